@@ -1,0 +1,73 @@
+#pragma once
+// Exchange of one table's text with plain text files: ".txt" keyed by hash,
+// ".ntxt" keyed by key name. Both formats share one implementation; they
+// differ only in the first field, the line order, the matching rule and the
+// file extension.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/SA_GXT.h"
+#include "transcoding/text_rule.h"
+
+namespace korvat {
+
+enum class ExchangeFormat { Txt, Ntxt };
+
+// ".txt" or ".ntxt".
+const char* ExchangeExtension(ExchangeFormat format);
+// The format chosen by a file's extension (case-insensitive), if any.
+std::optional<ExchangeFormat> FormatOfFile(const std::filesystem::path& path);
+
+// The key field of a .txt line: upper-case hexadecimal, below 0x1000 padded to
+// four digits.
+std::string TxtKeyField(std::uint32_t hash);
+
+// The file's bytes: one CR LF-ended line per entry (.txt in key order, .ntxt
+// in display order), key + " || " + DecodeForDisplay(text).
+std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
+                             const TextSettings& settings);
+// Writes them with a safe save. Throws GxtError.
+void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
+                 const std::filesystem::path& file);
+
+struct ImportLine {
+    std::string Key;   // trimmed part before the first "||"
+    std::string Text;  // trimmed part after it, screen text
+};
+// Splits, trims and skips lines as the import does. Never fails.
+std::vector<ImportLine> ParseImportBytes(std::string_view bytes);
+
+// The table an import file designates: the file's name without its folder
+// compared, ignoring letter case, with table name + extension. Also the stem
+// (the name before its first dot) for the message when none matches.
+struct ImportTarget {
+    std::optional<int> TableIndex;
+    std::string Stem;  // bytes of the file name, as the message shows them
+};
+ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
+                             ExchangeFormat format);
+
+enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead };
+
+struct ImportOutcome {
+    ImportStatus Status = ImportStatus::Applied;
+    int TableIndex = -1;
+    int Replaced = 0;     // lines that replaced a text, one per matched entry
+    std::string Message;  // the message to show (UTF-8), for every status
+};
+
+// Applies already parsed lines to table `tableIndex`; returns the count.
+int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
+                     ExchangeFormat format, const TextSettings& settings);
+
+// The whole import of one file: find the table, read and parse the whole
+// file, then apply it. Changes nothing unless Status is Applied.
+ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
+                             ExchangeFormat format, const TextSettings& settings);
+
+}  // namespace korvat

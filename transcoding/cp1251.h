@@ -1,0 +1,25 @@
+#pragma once
+// Windows-1251 as a code page: the Unicode character of each of the 256 byte
+// values (lossless: bytes without a character map to U+0080..U+009F style
+// code points of their own), conversion to and from UTF-8, and the
+// Windows-1251 upper-case conversion (Cyrillic included), independent of the
+// system locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvat {
+
+// The Unicode code point shown for a byte. Distinct for all 256 bytes.
+char32_t Cp1251ToUnicode(unsigned char byte);
+// The byte of a code point; false when the code point has no byte.
+bool UnicodeToCp1251(char32_t code, unsigned char& byte);
+
+std::string Cp1251ToUtf8(std::string_view bytes);
+// Characters without a byte become '?'.
+std::string Utf8ToCp1251(std::string_view utf8);
+
+std::string Cp1251UpperCase(std::string_view bytes);
+
+}  // namespace korvat

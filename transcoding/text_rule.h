@@ -1,0 +1,22 @@
+#pragma once
+// The one rule that turns stored text into screen text and back:
+// unchanged with decoding off; the font map in GTA SA mode; the fixed tables
+// in GTA IV mode.
+
+#include <string>
+#include <string_view>
+
+#include "transcoding/font_map.h"
+
+namespace korvat {
+
+struct TextSettings {
+    bool Usedecoding = false;
+    bool GTASA = true;
+    const FontMapTable* Map = nullptr;  // nullptr: the process-wide FontMap()
+};
+
+std::string DecodeForDisplay(std::string_view text, const TextSettings& settings);
+std::string EncodeForStorage(std::string_view text, const TextSettings& settings);
+
+}  // namespace korvat
