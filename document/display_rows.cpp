@@ -1,0 +1,42 @@
+#include "document/display_rows.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvat {
+
+namespace {
+
+template <class Predicate>
+int FirstRowWhere(const TTable& table, Predicate matches) {
+    for (std::size_t row = 0; row < table.Order.size(); ++row) {
+        const std::int32_t key = table.Order[row];
+        if (key >= 0 && static_cast<std::size_t>(key) < table.Keys.size() &&
+            matches(table.Keys[key]))
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int DisplayRowOfKey(const TTable& table, int key) {
+    const auto found = std::find(table.Order.begin(), table.Order.end(), key);
+    return found == table.Order.end() ? -1 : static_cast<int>(found - table.Order.begin());
+}
+
+int FirstRowWithHash(const TTable& table, std::uint32_t hash) {
+    return FirstRowWhere(table, [hash](const TGxtKey& k) { return k.Hash == hash; });
+}
+
+int FirstRowWithName(const TTable& table, std::string_view name) {
+    return FirstRowWhere(table, [name](const TGxtKey& k) { return k.Name == name; });
+}
+
+void RebuildOrder(TTable& table, bool keyNamesActive) {
+    table.Order.resize(table.Keys.size());
+    std::iota(table.Order.begin(), table.Order.end(), 0);
+    if (keyNamesActive) SortTableByName(table);
+}
+
+}  // namespace korvat

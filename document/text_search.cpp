@@ -1,0 +1,112 @@
+#include "document/text_search.h"
+
+#include <algorithm>
+
+#include "transcoding/cp1251.h"
+
+namespace korvat {
+
+const char* const kNothingFoundMessage = "Ничего не найдено";
+const char* const kNothingReplacedMessage = "Ничего не найдено.";
+
+SearchedText::SearchedText(const TextSettings& settings) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const std::string shown = DecodeForDisplay(one, settings);
+        decode_[byte] = shown.empty() ? static_cast<unsigned char>(byte)
+                                      : static_cast<unsigned char>(shown[0]);
+        if (decode_[byte] != byte) identity_ = false;
+    }
+}
+
+std::string_view SearchedText::operator()(std::string_view stored) {
+    if (identity_) return stored;
+    buffer_.resize(stored.size());
+    std::transform(stored.begin(), stored.end(), buffer_.begin(), [this](char c) {
+        return static_cast<char>(decode_[static_cast<unsigned char>(c)]);
+    });
+    return buffer_;
+}
+
+std::string FindNameKey(std::string_view typed, bool gtasa) {
+    const std::string cased = gtasa ? Cp1251UpperCase(typed) : std::string(typed);
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) < 33; };
+    const auto first = std::find_if_not(cased.begin(), cased.end(), isBlank);
+    const auto last = std::find_if_not(cased.rbegin(), cased.rend(), isBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash) {
+    for (std::size_t t = 0; t < doc.Tables.size(); ++t) {
+        const auto& keys = doc.Tables[t].Keys;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (keys[k].Hash == hash) return EntryRef{static_cast<int>(t), static_cast<int>(k)};
+    }
+    return std::nullopt;
+}
+
+void LearnKeyName(TTable& table, int key, std::string_view name) {
+    table.Keys.at(key).Name = std::string(name);
+    SortTableByName(table);
+}
+
+std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int resumeIndex,
+                                    std::string_view needle, const TextSettings& settings) {
+    if (needle.empty() || firstTable < 0) return std::nullopt;
+    SearchedText searched(settings);
+    std::size_t start = static_cast<std::size_t>(std::max(resumeIndex, 0));
+    for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, start = 0) {
+        const auto& keys = doc.Tables[t].Keys;
+        for (std::size_t k = start; k < keys.size(); ++k) {
+            if (searched(keys[k].Text).find(needle) == std::string_view::npos) continue;
+            const EntryRef hit{static_cast<int>(t), static_cast<int>(k)};
+            return StringHit{hit, hit.Key + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ReplaceAllOccurrences(std::string_view text, std::string_view find,
+                                  std::string_view replacement) {
+    if (find.empty()) return std::string(text);
+    std::string result;
+    result.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(find); at != std::string_view::npos;
+         at = text.find(find, from)) {
+        result.append(text.substr(from, at - from));
+        result.append(replacement);
+        from = at + find.size();
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
+ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view find,
+                           std::string_view replacement, const TextSettings& settings) {
+    ReplaceRun run;
+    if (firstTable < 0 || find.empty()) return run;
+    const std::size_t first = static_cast<std::size_t>(firstTable);
+    if (first < doc.Tables.size()) run.TablesSearched = static_cast<int>(doc.Tables.size() - first);
+    SearchedText searched(settings);
+    for (std::size_t t = first; t < doc.Tables.size(); ++t) {
+        auto& keys = doc.Tables[t].Keys;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const std::string_view shown = searched(keys[k].Text);
+            if (shown.find(find) == std::string_view::npos) continue;
+            const std::string changed = ReplaceAllOccurrences(shown, find, replacement);
+            if (changed == shown) continue;
+            keys[k].Text = EncodeForStorage(changed, settings);
+            run.Changed.push_back({static_cast<int>(t), static_cast<int>(k)});
+        }
+    }
+    return run;
+}
+
+std::string ReplaceReport(const ReplaceRun& run) {
+    if (run.Changed.empty()) return kNothingReplacedMessage;
+    return "Произведена замена в " + std::to_string(run.Changed.size()) + "-ти строках " +
+           std::to_string(run.TablesSearched) + "-ти таблиц ";
+}
+
+}  // namespace korvat
