@@ -1,0 +1,44 @@
+// Every committed fuzz corpus replayed through its target's entry: the seeds
+// and every input that once found a fault stay regression tests.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_targets.h"
+
+namespace korvat::fuzz {
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class CorpusReplay : public ::testing::TestWithParam<FuzzTarget> {};
+
+TEST_P(CorpusReplay, EveryInputKeepsTheTargetsProperties) {
+    const std::filesystem::path folder = std::filesystem::path(KORVAT_FUZZ_CORPUS_DIR) / GetParam().name;
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        try {
+            GetParam().run(FileBytes(entry.path()));
+        } catch (const PropertyViolation& violation) {
+            ADD_FAILURE() << entry.path().filename() << ": " << violation.what();
+        }
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "the corpus of " << GetParam().name << " is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTargets, CorpusReplay, ::testing::ValuesIn(kFuzzTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvat::fuzz
