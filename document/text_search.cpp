@@ -83,7 +83,8 @@ std::string ReplaceAllOccurrences(std::string_view text, std::string_view find,
 }
 
 ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view find,
-                           std::string_view replacement, const TextSettings& settings) {
+                           std::string_view replacement, const TextSettings& settings,
+                           const std::function<void(const EntryRef&)>& onChanged) {
     ReplaceRun run;
     if (firstTable < 0 || find.empty()) return run;
     const std::size_t first = static_cast<std::size_t>(firstTable);
@@ -98,6 +99,7 @@ ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view fi
             if (changed == shown) continue;
             keys[k].Text = EncodeForStorage(changed, settings);
             run.Changed.push_back({static_cast<int>(t), static_cast<int>(k)});
+            if (onChanged) onChanged(run.Changed.back());
         }
     }
     return run;

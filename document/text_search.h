@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,8 +74,11 @@ struct ReplaceRun {
 // Replace All over the tables from `firstTable` to the last, keys in key
 // order: an entry whose searched text changes gets the new text, encoded for
 // storage. Entries whose text would not change are left untouched.
+// `onChanged` hears of each change as it is made, so that a window can show
+// progress; it must not change the document.
 ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view find,
-                           std::string_view replacement, const TextSettings& settings);
+                           std::string_view replacement, const TextSettings& settings,
+                           const std::function<void(const EntryRef&)>& onChanged = {});
 
 // The report after a Replace All run (UTF-8).
 std::string ReplaceReport(const ReplaceRun& run);

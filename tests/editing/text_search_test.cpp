@@ -146,8 +146,11 @@ TEST(ReplaceInTablesTest, FromTheSelectedTableToTheLastWithCountsAndReport) {
     tables[1] = MakeTable("T1", {{1, "word"}});
     tables[5] = MakeTable("T5", {{1, "a word"}, {2, "no"}, {3, "word word"}, {4, "Word"}});
     auto doc = MakeDocument(std::move(tables));
-    const auto run = ReplaceInTables(doc, 3, "word", "term", {false, true, nullptr});
+    std::vector<EntryRef> heard;
+    const auto run = ReplaceInTables(doc, 3, "word", "term", {false, true, nullptr},
+                                     [&heard](const EntryRef& e) { heard.push_back(e); });
     EXPECT_EQ(run.Changed, (std::vector<EntryRef>{{5, 0}, {5, 2}}));
+    EXPECT_EQ(heard, run.Changed);
     EXPECT_EQ(run.TablesSearched, 7);
     EXPECT_EQ(ReplaceReport(run), "Произведена замена в 2-ти строках 7-ти таблиц ");
     EXPECT_EQ(doc.Tables[5].Keys[0].Text, "a term");
