@@ -1,0 +1,197 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace korvat::cli {
+namespace {
+
+enum class Option { Dir, Out, FontMap, Dictionary, Mode, Named, Bak, Decoding };
+
+struct OptionSpec {
+    std::string_view Name;
+    Option Id;
+    bool TakesValue;
+};
+
+constexpr std::array<OptionSpec, 8> kOptions{{
+    {"--dir", Option::Dir, true},
+    {"--out", Option::Out, true},
+    {"--fontmap", Option::FontMap, true},
+    {"--dictionary", Option::Dictionary, true},
+    {"--mode", Option::Mode, true},
+    {"--named", Option::Named, false},
+    {"--bak", Option::Bak, false},
+    {"--decoding", Option::Decoding, false},
+}};
+
+constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
+
+struct CommandSpec {
+    std::string_view Name;
+    CommandKind Kind;
+    std::size_t MinOperands;
+    std::size_t MaxOperands;
+    std::vector<Option> Allowed;
+};
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands{
+        {"info", CommandKind::Info, 1, 1, {}},
+        {"resave", CommandKind::Resave, 2, 2, {}},
+        {"export", CommandKind::Export, 1, kMany,
+         {Option::Dir, Option::Named, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::Dictionary}},
+        {"import", CommandKind::Import, 2, kMany,
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+        {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
+    };
+    return commands;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const auto& spec : kOptions) {
+        if (spec.Name == name) return &spec;
+    }
+    return nullptr;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const auto& spec : Commands()) {
+        if (spec.Name == name) return &spec;
+    }
+    return nullptr;
+}
+
+// Stores one option; returns a usage error or an empty string.
+std::string Apply(Arguments& args, Option id, const std::string& value) {
+    auto setNonEmpty = [](std::optional<std::string>& field, const std::string& v) {
+        if (v.empty()) return false;
+        field = v;
+        return true;
+    };
+    switch (id) {
+        case Option::Dir: return setNonEmpty(args.Dir, value) ? "" : "--dir needs a folder";
+        case Option::Out: return setNonEmpty(args.Out, value) ? "" : "--out needs a file";
+        case Option::FontMap:
+            return setNonEmpty(args.FontMapPath, value) ? "" : "--fontmap needs a path";
+        case Option::Dictionary:
+            return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
+        case Option::Mode:
+            if (value == "sa") args.GTASA = true;
+            else if (value == "iv") args.GTASA = false;
+            else return "--mode takes sa or iv, not '" + value + "'";
+            return "";
+        case Option::Named: args.Named = true; return "";
+        case Option::Bak: args.Bak = true; return "";
+        case Option::Decoding: args.Decoding = true; return "";
+    }
+    return "unknown option";
+}
+
+ParsedCommandLine Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (const auto& a : args) {
+        if (a == "--") return false;
+        if (a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
+    if (args.empty()) return Fail("no command given");
+    Arguments result;
+    if (AsksForHelp(args)) {
+        result.Command = CommandKind::Help;
+        return {result, ""};
+    }
+    if (args[0] == "--version") {
+        if (args.size() > 1) return Fail("--version takes no arguments");
+        result.Command = CommandKind::Version;
+        return {result, ""};
+    }
+    const CommandSpec* command = FindCommand(args[0]);
+    if (!command) return Fail("unknown command '" + args[0] + "'");
+    result.Command = command->Kind;
+
+    std::vector<Option> seen;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            result.Operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const OptionSpec* option = FindOption(name);
+        if (!option) return Fail("unknown option '" + name + "'");
+        if (std::find(command->Allowed.begin(), command->Allowed.end(), option->Id) ==
+            command->Allowed.end())
+            return Fail(name + " does not apply to " + std::string(command->Name));
+        if (std::find(seen.begin(), seen.end(), option->Id) != seen.end())
+            return Fail(name + " given twice");
+        seen.push_back(option->Id);
+
+        std::string value;
+        if (option->TakesValue) {
+            if (eq != std::string::npos) value = arg.substr(eq + 1);
+            else if (i + 1 < args.size()) value = args[++i];
+            else return Fail(name + " needs a value");
+        } else if (eq != std::string::npos) {
+            return Fail(name + " takes no value");
+        }
+        if (std::string error = Apply(result, option->Id, value); !error.empty())
+            return Fail(error);
+    }
+    if (result.Operands.size() < command->MinOperands)
+        return Fail(std::string(command->Name) + ": missing arguments");
+    if (result.Operands.size() > command->MaxOperands)
+        return Fail(std::string(command->Name) + ": too many arguments");
+    return {result, ""};
+}
+
+const char* UsageText() {
+    return "usage: korvat-gxt info FILE\n"
+           "       korvat-gxt resave FILE OUT\n"
+           "       korvat-gxt export FILE [TABLE ...] [--dir DIR] [--named] [--mode sa|iv]\n"
+           "                         [--decoding] [--fontmap PATH] [--dictionary PATH]\n"
+           "       korvat-gxt import FILE TEXTFILE ... [--out OUT] [--bak] [--mode sa|iv]\n"
+           "                         [--decoding] [--fontmap PATH]\n"
+           "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
+           "       korvat-gxt --help | --version\n";
+}
+
+const char* HelpText() {
+    return "korvat-gxt: batch work on GXT files (GTA SA and GTA IV text tables)\n"
+           "\n"
+           "  info FILE              variant, table and entry counts, entries per table\n"
+           "  resave FILE OUT        read FILE and write it to OUT as the editor saves it\n"
+           "  export FILE [TABLE..]  write DIR/NAME.txt per table (.ntxt with --named)\n"
+           "  import FILE TEXTFILE.. apply .txt/.ntxt files, then write FILE (or OUT) once\n"
+           "  hash NAME..            key hash of each name, 8 hexadecimal digits\n"
+           "  --help, --version      this text; the program's version\n"
+           "\n"
+           "  --dir DIR              export folder (default: the current folder)\n"
+           "  --named                key names from the dictionary, lines sorted by name\n"
+           "  --mode sa|iv           GTA SA or GTA IV mode (default: iv for 16-bit files)\n"
+           "  --decoding             transcode texts (font map in sa mode, fixed tables in iv)\n"
+           "  --fontmap PATH         FONTS.fmp to use (default: beside the program)\n"
+           "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
+           "program)\n"
+           "  --out OUT              import: write to OUT instead of FILE\n"
+           "  --bak                  import: keep the old file as .bak\n"
+           "\n"
+           "Exit status: 0 success, 1 failure, 2 usage error.\n";
+}
+
+}  // namespace korvat::cli

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of korvat-gxt: which command, its operands and options.
+// Parsing never fails by exception; a usage error is a returned message.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvat::cli {
+
+enum class CommandKind { Help, Version, Info, Resave, Export, Import, Hash };
+
+struct Arguments {
+    CommandKind Command = CommandKind::Help;
+    std::vector<std::string> Operands;  // UTF-8, in the order given
+    std::optional<std::string> Dir;
+    std::optional<std::string> Out;
+    std::optional<std::string> FontMapPath;
+    std::optional<std::string> DictionaryPath;
+    std::optional<bool> GTASA;  // --mode sa|iv; unset: chosen by the file
+    bool Named = false;
+    bool Bak = false;
+    bool Decoding = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<Arguments> Args;  // set when the command line is valid
+    std::string UsageError;         // why it is not, otherwise
+};
+
+// `args` excludes the program name. Options may stand anywhere after the
+// command, as "--opt VALUE" or "--opt=VALUE"; "--" ends the options.
+ParsedCommandLine ParseArguments(const std::vector<std::string>& args);
+
+// The short usage shown with a usage error, and the full help.
+const char* UsageText();
+const char* HelpText();
+
+}  // namespace korvat::cli

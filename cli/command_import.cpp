@@ -1,0 +1,44 @@
+// import FILE TEXTFILE...: "Import (txt)" / "Import with name" for each file,
+// then one save. Any failure leaves every file as it was.
+#include <utility>
+
+#include "cli/commands.h"
+#include "cli/document_access.h"
+#include "cli/progress.h"
+#include "cli/table_files.h"
+#include "filesystem/file_io.h"
+#include "interchange/text_exchange.h"
+
+namespace korvat::cli {
+
+int RunImport(const Arguments& args, Context& context) {
+    const auto file = PathFromUtf8(args.Operands[0]);
+    LoadedDocument loaded = LoadDocument(file);
+    RequireComplete(loaded, file);
+    GxtDocument& doc = loaded.Doc;
+
+    const bool gtasa = ChooseGtaSa(args, doc);
+    FontMapTable map;
+    LoadFontMapFor(args, context, gtasa, map);
+    const TextSettings settings = MakeTextSettings(args, gtasa, map);
+
+    std::vector<std::pair<std::string, int>> applied;  // table name, lines replaced
+    Progress progress(context.Err, context.ErrIsTerminal, "import", args.Operands.size() - 1);
+    for (std::size_t o = 1; o < args.Operands.size(); ++o) {
+        const auto textFile = PathFromUtf8(args.Operands[o]);
+        const auto format = FormatOfFile(textFile);
+        if (!format) throw Failure(files::PathText(textFile) + ": not a .txt or .ntxt file");
+        const ImportOutcome outcome = ImportTextFile(doc, textFile, *format, settings);
+        if (outcome.Status != ImportStatus::Applied)
+            throw Failure(files::PathText(textFile) + ": " + outcome.Message);
+        applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
+                             outcome.Replaced);
+        progress.Advance();
+    }
+
+    WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
+    for (const auto& [name, count] : applied) context.Out << name << '\t' << count << '\n';
+    return kExitOk;
+}
+
+}  // namespace korvat::cli

@@ -1,0 +1,231 @@
+// The companion run as a program: exact bytes, output, exit codes, and what
+// stays untouched when a command fails.
+#include <gtest/gtest.h>
+
+#include "companion_runner.h"
+#include "document/SA_GXT.h"
+#include "gxt_bytes.h"
+
+namespace korvat::testing {
+namespace {
+
+// One table MAIN: 0x11111111 "A", 0x22222222 "BC".
+std::string OneTableSA(std::uint32_t directoryOffset = 24) {
+    return Bytes().U32(0x00080004).Text("TABL").U32(12).Name8("MAIN").U32(directoryOffset)
+        .Text("TKEY").U32(16).U32(0).U32(0x11111111).U32(2).U32(0x22222222)
+        .Text("TDAT").U32(8).Text("A").Zeros(1).Text("BC").Zeros(4).Str();
+}
+
+std::string OneTableIV() {
+    return Bytes().U32(0x00100004).Text("TABL").U32(12).Name8("MAIN").U32(24)
+        .Text("TKEY").U32(16).U32(0).U32(0x11111111).U32(4).U32(0x22222222)
+        .Text("TDAT").U32(10).Text(std::string("A\0\0\0B\0C\0\0\0", 10)).Str();
+}
+
+// Two tables MAIN and AUD, one entry "AB" each.
+std::string TwoTablesSA() {
+    return Bytes().U32(0x00080004).Text("TABL").U32(24).Name8("MAIN").U32(36).Name8("AUD").U32(64)
+        .Text("TKEY").U32(8).U32(0).U32(0x0BADF00D).Text("TDAT").U32(4).Text("AB").Zeros(2)
+        .Name8("AUD").Text("TKEY").U32(8).U32(0).U32(0x12345678).Text("TDAT").U32(4)
+        .Text("AB").Zeros(2).Str();
+}
+
+std::string TwoTablesIV() {
+    const std::string ab16("A\0B\0\0\0", 6);
+    return Bytes().U32(0x00100004).Text("TABL").U32(24).Name8("MAIN").U32(36).Name8("AUD").U32(68)
+        .Text("TKEY").U32(8).U32(0).U32(0x0BADF00D).Text("TDAT").U32(8).Text(ab16).Zeros(2)
+        .Name8("AUD").Text("TKEY").U32(8).U32(0).U32(0x12345678).Text("TDAT").U32(6)
+        .Text(ab16).Str();
+}
+
+TEST(CompanionTest, ResaveReproducesTheWorkedExamples) {
+    const std::vector<std::pair<std::string, std::string>> examples{
+        {"one table SA", OneTableSA()}, {"one table IV", OneTableIV()},
+        {"two tables SA", TwoTablesSA()}, {"two tables IV", TwoTablesIV()}};
+    EXPECT_EQ(OneTableSA().size(), 64u);
+    EXPECT_EQ(OneTableIV().size(), 66u);
+    EXPECT_EQ(TwoTablesSA().size(), 100u);
+    EXPECT_EQ(TwoTablesIV().size(), 106u);
+    for (const auto& [what, bytes] : examples) {
+        ScratchFolder folder;
+        WriteBytes(folder / "in.gxt", bytes);
+        const auto resave = RunCompanion({"resave", ToUtf8(folder / "in.gxt"),
+                                          ToUtf8(folder / "out.gxt")});
+        ASSERT_EQ(resave.ExitCode, 0) << what << ": " << resave.Err;
+        EXPECT_EQ(ReadBytes(folder / "out.gxt"), bytes) << what;
+    }
+}
+
+TEST(CompanionTest, ResaveRecomputesWhatTheFileGotWrong) {
+    ScratchFolder folder;
+    WriteBytes(folder / "in.gxt", OneTableSA(0x999));
+    const auto run = RunCompanion({"resave", ToUtf8(folder / "in.gxt"), ToUtf8(folder / "out.gxt")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(folder / "out.gxt"), OneTableSA());
+}
+
+TEST(CompanionTest, InfoListsVariantTablesAndEntries) {
+    ScratchFolder folder;
+    WriteBytes(folder / "two.gxt", TwoTablesIV());
+    const auto run = RunCompanion({"info", ToUtf8(folder / "two.gxt")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "variant: 16-bit\ntables: 2\nentries: 2\nMAIN\t1\nAUD\t1\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST(CompanionTest, RejectedFilesFailWithTheReadersMessage) {
+    ScratchFolder folder;
+    WriteBytes(folder / "virus.gxt", Bytes().U32(0x00080004).Text("TABX").U32(0).Str());
+    WriteBytes(folder / "out.gxt", "keep me");
+    const auto info = RunCompanion({"info", ToUtf8(folder / "virus.gxt")});
+    EXPECT_EQ(info.ExitCode, 1);
+    EXPECT_NE(info.Err.find("Ваши Вирусы программа читать не будет. :)"), std::string::npos)
+        << info.Err;
+    const auto resave =
+        RunCompanion({"resave", ToUtf8(folder / "virus.gxt"), ToUtf8(folder / "out.gxt")});
+    EXPECT_EQ(resave.ExitCode, 1);
+    EXPECT_EQ(ReadBytes(folder / "out.gxt"), "keep me");
+    const auto missing = RunCompanion({"info", ToUtf8(folder / "none.gxt")});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_FALSE(missing.Err.empty());
+}
+
+TEST(CompanionTest, HashPrintsEightUpperCaseDigits) {
+    const auto sa = RunCompanion({"hash", "ABC", "123456789", ""});
+    ASSERT_EQ(sa.ExitCode, 0) << sa.Err;
+    EXPECT_EQ(sa.Out, "ABC\t5C7CFCB7\n123456789\t340BC6D9\n\tFFFFFFFF\n");
+    const auto iv = RunCompanion({"hash", "--mode", "iv", "ABC", "abc", "A", ""});
+    ASSERT_EQ(iv.ExitCode, 0) << iv.Err;
+    EXPECT_EQ(iv.Out, "ABC\tED131F5B\nabc\tED131F5B\nA\tCA2E9442\n\t00000000\n");
+}
+
+TEST(CompanionTest, UsageErrorsExitWithTwoAndShowTheUsage) {
+    const std::vector<std::vector<std::string>> bad{
+        {}, {"frobnicate"}, {"info"}, {"export", "f.gxt", "--bogus"}, {"import", "f.gxt"},
+        {"hash", "--mode", "gta5", "A"}, {"resave", "a", "b", "--bak"}};
+    for (const auto& args : bad) {
+        const auto run = RunCompanion(args);
+        EXPECT_EQ(run.ExitCode, 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_NE(run.Err.find("usage: korvat-gxt"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+TEST(CompanionTest, HelpAndVersion) {
+    const auto version = RunCompanion({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, "korvat-gxt 1.1.0.4\n");
+    const auto help = RunCompanion({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    for (const char* command : {"info", "resave", "export", "import", "hash"})
+        EXPECT_NE(help.Out.find(std::string("  ") + command + " "), std::string::npos) << command;
+}
+
+TEST(CompanionTest, FailedImportWritesNothing) {
+    ScratchFolder folder;
+    const auto gxt = folder / "two.gxt";
+    WriteBytes(gxt, TwoTablesSA());
+    WriteBytes(folder / "MAIN.txt", "BADF00D || XY\r\n");
+    WriteBytes(folder / "NOPE.txt", "12345678 || XY\r\n");
+    WriteBytes(folder / "AUD.csv", "12345678 || XY\r\n");
+    const std::vector<std::vector<std::string>> failing{
+        {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "NOPE.txt"), "--bak"},
+        {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "AUD.csv")},
+        {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "missing.txt")},
+        {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), "--out", ToUtf8(folder / "o.gxt"),
+         "--decoding", "--fontmap", ToUtf8(folder / "nofolder/FONTS.fmp")},
+    };
+    for (const auto& args : failing) {
+        const auto run = RunCompanion(args);
+        EXPECT_EQ(run.ExitCode, 1) << args[3];
+        EXPECT_FALSE(run.Err.empty());
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(ReadBytes(gxt), TwoTablesSA()) << args[3];
+        EXPECT_EQ(FolderEntries(folder.Path()),
+                  (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "two.gxt"}));
+    }
+    const auto noTable = RunCompanion(failing[0]);
+    EXPECT_NE(noTable.Err.find("В вашем GXT файле нет таблицы NOPE"), std::string::npos)
+        << noTable.Err;
+}
+
+TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {
+    ScratchFolder folder;
+    const auto gxt = folder / "two.gxt";
+    WriteBytes(gxt, TwoTablesSA());
+    WriteBytes(folder / "two.bak", "old backup");
+    WriteBytes(folder / "main.TXT", "BADF00D || XY\r\nBADF00D || QQ\r\nnot a line\r\n");
+    const auto run = RunCompanion({"import", ToUtf8(gxt), ToUtf8(folder / "main.TXT"), "--bak"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t2\n");
+    EXPECT_EQ(ReadBytes(folder / "two.bak"), TwoTablesSA());
+    GxtDocument doc;
+    ASSERT_TRUE(ReadGxt(doc, gxt).Accepted);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "QQ");
+    EXPECT_EQ(doc.Tables[1].Keys[0].Text, "AB");
+}
+
+TEST(CompanionTest, ExportFailuresWriteNothing) {
+    ScratchFolder folder;
+    const auto gxt = folder / "two.gxt";
+    WriteBytes(gxt, TwoTablesSA());
+    const auto out = folder / "out";
+    const std::vector<std::vector<std::string>> failing{
+        {"export", ToUtf8(gxt), "MAIN", "NOSUCH", "--dir", ToUtf8(out)},
+        {"export", ToUtf8(gxt), "--named", "--dir", ToUtf8(out), "--dictionary",
+         ToUtf8(folder / "missing.nke")},
+        {"export", ToUtf8(gxt), "--dir", ToUtf8(out), "--decoding", "--fontmap", ToUtf8(gxt)},
+    };
+    for (const auto& args : failing) {
+        const auto run = RunCompanion(args);
+        EXPECT_EQ(run.ExitCode, 1) << args[2];
+        EXPECT_FALSE(run.Err.empty());
+        EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out)) << args[2];
+    }
+    const auto sixteen = folder / "iv.gxt";
+    WriteBytes(sixteen, TwoTablesIV());
+    const auto forcedSA = RunCompanion({"export", ToUtf8(sixteen), "--mode", "sa", "--dir", ToUtf8(out)});
+    EXPECT_EQ(forcedSA.ExitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
+}
+
+// Names a table can have in a file, written as a GXT file by the core writer.
+std::string FileWithTables(const std::vector<std::string>& names) {
+    GxtDocument doc;
+    for (const auto& name : names) {
+        TTable table;
+        std::copy(name.begin(), name.end(), table.Name);
+        TGxtKey key;
+        key.Hash = 0x1234;
+        key.Name = HexKeyName(key.Hash);
+        key.Text = "T";
+        table.Keys.push_back(key);
+        table.Order.push_back(0);
+        table.KeyCount = 1;
+        doc.Tables.push_back(table);
+    }
+    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
+    return SerializeGxt(doc);
+}
+
+TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
+    ScratchFolder folder;
+    const std::vector<std::string> names{
+        "MAIN", "../EVIL", "..", ".", "", "CON", "nul.txt", "A\x01" "B", "COM1", "AB.",
+        "AB ", "A\\B", "A:B", "\xD2\xC5\xCA\xD1\xD2", "main", "/tmp/x"};
+    WriteBytes(folder / "odd.gxt", FileWithTables(names));
+    std::filesystem::create_directories(folder / "inner");
+    const auto dir = folder / "inner" / "out";
+    const auto run = RunCompanion({"export", ToUtf8(folder / "odd.gxt"), "--dir", ToUtf8(dir)});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"MAIN.txt", "ТЕКСТ.txt"}));
+    EXPECT_EQ(FolderEntries(folder / "inner"), std::vector<std::string>{"out"});
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"inner", "odd.gxt"}));
+    EXPECT_EQ(ReadBytes(dir / "MAIN.txt"), "1234 || T\r\n");
+    for (const char* shown : {"\"../EVIL\"", "\"..\"", "\"CON\"", "\"A\\x01B\"", "\"main\"",
+                              "\"/tmp/x\"", "\"\" "})
+        EXPECT_NE(run.Err.find(shown), std::string::npos) << shown << " in " << run.Err;
+}
+
+}  // namespace
+}  // namespace korvat::testing
