@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "transcoding/byte_tables.h"
+
 namespace korvat {
 
 extern const std::array<unsigned char, 176> FixedCodes;
@@ -20,6 +22,10 @@ void InitFixedTables();
 
 std::string FixedDecode(std::string_view text);  // file codes -> Windows-1251
 std::string FixedEncode(std::string_view text);  // Windows-1251 -> file codes
+
+// The precomputed tables behind the two conversions.
+const ByteTable& FixedDecodeTable();
+const ByteTable& FixedEncodeTable();
 
 // Cut to `length` bytes or fill with spaces up to it; empty when length <= 0.
 std::string PadToLength(std::string_view text, int length);

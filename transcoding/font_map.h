@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "transcoding/byte_tables.h"
+
 namespace korvat {
 
 inline constexpr int kFontSlots = 144;
@@ -26,6 +28,9 @@ public:
 
     std::string Decode(std::string_view text) const;
     std::string Encode(std::string_view text) const;
+    // The precomputed tables behind Decode and Encode.
+    const ByteTable& DecodeTable() const { return decode_; }
+    const ByteTable& EncodeTable() const { return encode_; }
 
 private:
     void Rebuild();

@@ -19,4 +19,9 @@ struct TextSettings {
 std::string DecodeForDisplay(std::string_view text, const TextSettings& settings);
 std::string EncodeForStorage(std::string_view text, const TextSettings& settings);
 
+// The table each direction uses under `settings`; nullptr when text passes
+// unchanged. For callers that convert many texts into buffers of their own.
+const ByteTable* DisplayTable(const TextSettings& settings);
+const ByteTable* StorageTable(const TextSettings& settings);
+
 }  // namespace korvat

@@ -1,0 +1,54 @@
+#include "transcoding/byte_tables.h"
+
+#include <cstddef>
+
+#include "transcoding/fixed_transcoding.h"
+
+namespace korvat {
+
+namespace {
+
+constexpr int kUnset = -1;
+
+void FillFirstOccurrences(std::array<int, 256>& result, std::span<const unsigned char> from,
+                          std::span<const unsigned char> to) {
+    const std::size_t count = from.size() < to.size() ? from.size() : to.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        if (result[from[p]] == kUnset) result[from[p]] = to[p];
+    }
+}
+
+}  // namespace
+
+ByteTable BuildByteTable(std::span<const unsigned char> from, std::span<const unsigned char> to) {
+    std::array<int, 256> found{};
+    found.fill(kUnset);
+    FillFirstOccurrences(found, from, to);
+    FillFirstOccurrences(found, FallbackFrom, FallbackTo);
+    ByteTable table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c] = found[c] == kUnset ? static_cast<unsigned char>(' ')
+                                      : static_cast<unsigned char>(found[c]);
+    }
+    return table;
+}
+
+void TranslateInPlace(std::string& text, const ByteTable& table) {
+    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
+
+std::string TranslateBytes(std::string_view text, const ByteTable& table) {
+    std::string result(text);
+    TranslateInPlace(result, table);
+    return result;
+}
+
+void AppendTranslated(std::string& out, std::string_view text, const ByteTable& table) {
+    const std::size_t start = out.size();
+    out.append(text);
+    for (std::size_t i = start; i < out.size(); ++i) {
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(out[i])]);
+    }
+}
+
+}  // namespace korvat
