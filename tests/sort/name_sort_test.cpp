@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/SA_GXT.h"
+
+namespace korvat {
+namespace {
+
+// The exchange sort that defines the display order, written out directly.
+void ExchangeSortByName(TTable& table) {
+    const auto name = [&](std::int32_t row) -> const std::string& {
+        return table.Keys[table.Order[row]].Name;
+    };
+    for (std::int32_t a = 0; a + 1 < table.KeyCount; ++a)
+        for (std::int32_t b = a + 1; b < table.KeyCount; ++b)
+            if (name(a) > name(b)) std::swap(table.Order[a], table.Order[b]);
+}
+
+TTable TableOf(const std::vector<std::string>& names) {
+    TTable table;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TGxtKey key;
+        key.Hash = static_cast<std::uint32_t>(i);
+        key.Name = names[i];
+        table.Keys.push_back(key);
+    }
+    table.KeyCount = static_cast<std::int32_t>(names.size());
+    table.Order.resize(names.size());
+    std::iota(table.Order.begin(), table.Order.end(), 0);
+    return table;
+}
+
+std::vector<std::string> RowNames(const TTable& table) {
+    std::vector<std::string> names;
+    for (std::int32_t index : table.Order) names.push_back(table.Keys[index].Name);
+    return names;
+}
+
+// Random table: names from a small alphabet so that equal names are common,
+// shown in a random display order.
+TTable RandomTable(std::mt19937& rng, std::size_t size, const std::vector<std::string>& alphabet) {
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::vector<std::string> names(size);
+    for (auto& name : names) name = alphabet[pick(rng)];
+    TTable table = TableOf(names);
+    std::shuffle(table.Order.begin(), table.Order.end(), rng);
+    return table;
+}
+
+void ExpectSameAsExchangeSort(TTable table) {
+    TTable expected = table;
+    ExchangeSortByName(expected);
+    SortTableByName(table);
+    ASSERT_EQ(table.Order, expected.Order) << "names: " << ::testing::PrintToString(RowNames(expected));
+}
+
+TEST(SortTableByName, EqualNamesComeOutAsTheExchangeSortLeavesThem) {
+    TTable table = TableOf({"B1", "B1", "A"});
+    SortTableByName(table);
+    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+TEST(SortTableByName, ComparesUnsignedBytesWithShorterPrefixFirst) {
+    TTable table = TableOf({"a", "ABC", "\x80", "Z", "AB", "", "\x7f", "\xff"});
+    SortTableByName(table);
+    EXPECT_EQ(RowNames(table),
+              (std::vector<std::string>{"", "AB", "ABC", "Z", "a", "\x7f", "\x80", "\xff"}));
+}
+
+TEST(SortTableByName, LeavesSortedOrderWithEqualNamesAsItIs) {
+    TTable table = TableOf({"A", "B", "B", "B", "C"});
+    table.Order = {0, 3, 1, 2, 4};
+    SortTableByName(table);
+    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 3, 1, 2, 4}));
+}
+
+TEST(SortTableByName, EmptyAndSingleEntryTablesStayAsTheyAre) {
+    TTable empty;
+    SortTableByName(empty);
+    EXPECT_TRUE(empty.Order.empty());
+    TTable single = TableOf({"X"});
+    SortTableByName(single);
+    EXPECT_EQ(single.Order, (std::vector<std::int32_t>{0}));
+}
+
+TEST(SortTableByName, MatchesExchangeSortOnSmallTablesRichInEqualNames) {
+    const std::vector<std::string> letters = {"A", "B", "C", "D"};
+    std::mt19937 rng(20240611);
+    for (std::size_t alphabetSize = 1; alphabetSize <= letters.size(); ++alphabetSize) {
+        const std::vector<std::string> alphabet(letters.begin(), letters.begin() + alphabetSize);
+        for (std::size_t size = 0; size <= 12; ++size)
+            for (int trial = 0; trial < 300; ++trial)
+                ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet));
+    }
+}
+
+TEST(SortTableByName, MatchesExchangeSortOnMediumTables) {
+    std::mt19937 rng(7);
+    const std::vector<std::vector<std::string>> alphabets = {
+        {"X"},
+        {"A", "B"},
+        {"01", "0A", "1F", "A0", "FF", "FFF"},
+        {"ABC", "AB", "A", "", "\x80", "\xC0\xC1", "z"},
+    };
+    for (const auto& alphabet : alphabets)
+        for (std::size_t size : {100, 257, 400})
+            for (int trial = 0; trial < 10; ++trial)
+                ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet));
+}
+
+// Realistic tables: mostly distinct hexadecimal names, a few repeated, in key
+// order or shuffled, and reversed runs (where the exchange sort moves the most).
+TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
+    std::mt19937 rng(99);
+    for (int trial = 0; trial < 20; ++trial) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 300; ++i) names.push_back(HexKeyName(static_cast<std::uint32_t>(rng())));
+        for (int i = 0; i < 20; ++i) names[rng() % names.size()] = names[rng() % names.size()];
+        TTable table = TableOf(names);
+        if (trial % 3 == 1) std::shuffle(table.Order.begin(), table.Order.end(), rng);
+        if (trial % 3 == 2) {
+            std::sort(table.Order.begin(), table.Order.end(),
+                      [&](int a, int b) { return names[a] > names[b]; });
+        }
+        ExpectSameAsExchangeSort(table);
+    }
+}
+
+TEST(SortKeysByName, SortsEveryTable) {
+    GxtDocument doc;
+    doc.Tables = {TableOf({"C", "A", "B"}), TableOf({}), TableOf({"B1", "B1", "A"})};
+    doc.TableCount = 3;
+    SortKeysByName(doc);
+    EXPECT_EQ(doc.Tables[0].Order, (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_TRUE(doc.Tables[1].Order.empty());
+    EXPECT_EQ(doc.Tables[2].Order, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+}  // namespace
+}  // namespace korvat
