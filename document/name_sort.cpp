@@ -40,13 +40,13 @@ public:
     explicit FenwickTree(std::size_t size) : tree_(size + 1, 0) {}
 
     void Add(std::size_t slot, int delta) {
-        for (std::size_t i = slot + 1; i < tree_.size(); i += i & (~i + 1)) tree_[i] += delta;
+        for (std::size_t i = slot + 1; i < tree_.size(); i += LowestBit(i)) tree_[i] += delta;
     }
 
     // Sum over slots [0, end).
     int PrefixSum(std::size_t end) const {
         int sum = 0;
-        for (std::size_t i = end; i > 0; i -= i & (~i + 1)) sum += tree_[i];
+        for (std::size_t i = end; i > 0; i -= LowestBit(i)) sum += tree_[i];
         return sum;
     }
 
@@ -65,6 +65,8 @@ public:
     }
 
 private:
+    static std::size_t LowestBit(std::size_t i) { return i & (~i + 1); }
+
     std::vector<int> tree_;
 };
 
@@ -112,10 +114,6 @@ std::vector<std::size_t> EqualNameOrder(const std::vector<int>& smallerBefore, i
     return stored;
 }
 
-bool IsSortedByName(const std::vector<std::string_view>& names) {
-    return std::is_sorted(names.begin(), names.end());
-}
-
 }  // namespace
 
 void SortTableByName(TTable& table) {
@@ -124,7 +122,7 @@ void SortTableByName(TTable& table) {
     std::vector<std::string_view> names(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row) names[row] = table.Keys[table.Order[row]].Name;
     // Non-decreasing names are never exchanged.
-    if (IsSortedByName(names)) return;
+    if (std::is_sorted(names.begin(), names.end())) return;
 
     std::vector<std::size_t> byName(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row) byName[row] = row;
