@@ -1,1 +1,183 @@
-// Filled in below.
+#include "interchange/text_exchange.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "filesystem/file_io.h"
+#include "interchange/exchange_format.h"
+#include "interchange/import_file.h"
+#include "transcoding/cp1251.h"
+
+namespace korvat {
+
+namespace {
+
+constexpr std::string_view kSeparator = " || ";
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::size_t ExportSizeEstimate(const TTable& table) {
+    std::size_t size = 0;
+    for (const TGxtKey& key : table.Keys) {
+        size += key.Text.size() + key.Name.size() + 8 + kSeparator.size() + kLineEnd.size();
+    }
+    return size;
+}
+
+void AppendLine(std::string& out, const TGxtKey& key, const ExchangeRules& rules,
+                const ByteTable* display) {
+    rules.AppendKey(out, key);
+    out.append(kSeparator);
+    if (display != nullptr) {
+        AppendTranslated(out, key.Text, *display);
+    } else {
+        out.append(key.Text);
+    }
+    out.append(kLineEnd);
+}
+
+std::string_view BaseName(std::string_view fileName) {
+    const std::size_t slash = fileName.find_last_of("/\\");
+    return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+}
+
+// The entries of a table ordered by hash, then by index, so that all entries
+// of one hash are found at once and in key order.
+class HashIndex {
+public:
+    explicit HashIndex(const TTable& table) {
+        entries_.reserve(table.Keys.size());
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            entries_.emplace_back(table.Keys[k].Hash, k);
+        }
+        std::sort(entries_.begin(), entries_.end());
+    }
+
+    template <typename Visit>
+    void ForEachEntry(std::uint32_t hash, Visit visit) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(),
+                                   std::pair<std::uint32_t, std::size_t>(hash, 0));
+        for (; it != entries_.end() && it->first == hash; ++it) visit(it->second);
+    }
+
+private:
+    std::vector<std::pair<std::uint32_t, std::size_t>> entries_;
+};
+
+// The stored form of an imported text. A zero byte would end the text in the
+// file, so it is stored as a space, as every byte without a place is.
+void StoreText(std::string& target, std::string_view text, const ByteTable* storage) {
+    target.assign(text);
+    if (storage != nullptr) TranslateInPlace(target, *storage);
+    std::replace(target.begin(), target.end(), '\0', ' ');
+}
+
+ImportOutcome Failure(ImportStatus status, std::string message) {
+    ImportOutcome outcome;
+    outcome.Status = status;
+    outcome.Message = std::move(message);
+    return outcome;
+}
+
+std::string AppliedMessage(const TTable& table, int replaced) {
+    return "В ваш GXT файл в таблице " + Cp1251ToUtf8(TableName(table)) + " заменены " +
+           std::to_string(replaced) + " строк(и).\r\nСохраните изменения.";
+}
+
+}  // namespace
+
+const char* ExchangeExtension(ExchangeFormat format) { return RulesOf(format).Extension; }
+
+std::optional<ExchangeFormat> FormatOfFile(const std::filesystem::path& path) {
+    const std::string extension =
+        Cp1251UpperCase(Utf8ToCp1251(files::PathText(path.extension())));
+    for (ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
+        if (extension == Cp1251UpperCase(ExchangeExtension(format))) return format;
+    }
+    return std::nullopt;
+}
+
+std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
+                             const TextSettings& settings) {
+    const ExchangeRules& rules = RulesOf(format);
+    const ByteTable* display = DisplayTable(settings);
+    std::string out;
+    out.reserve(ExportSizeEstimate(table));
+    if (rules.DisplayOrder) {
+        for (std::int32_t k : table.Order) {
+            if (k >= 0 && static_cast<std::size_t>(k) < table.Keys.size()) {
+                AppendLine(out, table.Keys[k], rules, display);
+            }
+        }
+    } else {
+        for (const TGxtKey& key : table.Keys) AppendLine(out, key, rules, display);
+    }
+    return out;
+}
+
+void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
+                 const std::filesystem::path& file) {
+    files::SafeWriteFile(file, ExportTableBytes(table, format, settings));
+}
+
+ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
+                             ExchangeFormat format) {
+    const std::string_view base = BaseName(fileName);
+    ImportTarget target;
+    const std::size_t dot = base.find('.');
+    target.Stem = dot == std::string_view::npos ? std::string() : std::string(base.substr(0, dot));
+
+    const std::string wanted = Cp1251UpperCase(base);
+    const std::string extension = ExchangeExtension(format);
+    for (std::size_t t = 0; t < doc.Tables.size(); ++t) {
+        if (Cp1251UpperCase(TableName(doc.Tables[t]) + extension) == wanted) {
+            target.TableIndex = static_cast<int>(t);
+            break;
+        }
+    }
+    return target;
+}
+
+int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
+                     ExchangeFormat format, const TextSettings& settings) {
+    if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= doc.Tables.size()) return 0;
+    TTable& table = doc.Tables[tableIndex];
+    const ExchangeRules& rules = RulesOf(format);
+    const ByteTable* storage = StorageTable(settings);
+    const HashIndex index(table);
+    int replaced = 0;
+    for (const ImportLine& line : lines) {
+        const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
+        if (!hash) continue;
+        index.ForEachEntry(*hash, [&](std::size_t k) {
+            StoreText(table.Keys[k].Text, line.Text, storage);
+            ++replaced;
+        });
+    }
+    return replaced;
+}
+
+ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
+                             ExchangeFormat format, const TextSettings& settings) {
+    const std::string fileName = Utf8ToCp1251(files::PathText(file.filename()));
+    const ImportTarget target = FindImportTable(doc, fileName, format);
+    if (!target.TableIndex) {
+        return Failure(ImportStatus::NoSuchTable,
+                       "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
+    }
+
+    const ImportFileBytes read = ReadImportFile(file);
+    if (read.Status != ImportStatus::Applied) {
+        return Failure(read.Status, read.Status == ImportStatus::CannotOpen
+                                        ? "File " + files::PathText(file) + " not found."
+                                        : "Error of the reading the line from file");
+    }
+
+    const std::vector<ImportLine> lines = ParseImportBytes(read.Bytes);
+    ImportOutcome outcome;
+    outcome.TableIndex = *target.TableIndex;
+    outcome.Replaced = ApplyImportLines(doc, outcome.TableIndex, lines, format, settings);
+    outcome.Message = AppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
+    return outcome;
+}
+
+}  // namespace korvat

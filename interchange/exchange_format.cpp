@@ -1,0 +1,75 @@
+#include "interchange/exchange_format.h"
+
+#include "document/CRC32u.h"
+
+namespace korvat {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::uint32_t kPaddedBelow = 0x1000;
+
+// Upper-case hexadecimal without leading zeros, at least `minDigits` digits.
+void AppendHex(std::string& out, std::uint32_t value, int minDigits) {
+    char digits[8];
+    int count = 0;
+    do {
+        digits[count++] = kHexDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    for (int i = count; i < minDigits; ++i) out += '0';
+    while (count > 0) out += digits[--count];
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;  // lower-case digits are not the key field's form
+}
+
+void AppendTxtKeyField(std::string& out, std::uint32_t hash) {
+    AppendHex(out, hash, hash < kPaddedBelow ? 4 : 1);
+}
+
+void AppendTxtKey(std::string& out, const TGxtKey& key) { AppendTxtKeyField(out, key.Hash); }
+
+void AppendName(std::string& out, const TGxtKey& key) { out.append(key.Name); }
+
+std::optional<std::uint32_t> TxtKeyHashOfLine(std::string_view key, bool) {
+    return TxtKeyHash(key);
+}
+
+std::optional<std::uint32_t> NameHashOfLine(std::string_view key, bool gtasa) {
+    return KeyHash(key, gtasa);
+}
+
+constexpr ExchangeRules kTxtRules{".txt", false, AppendTxtKey, TxtKeyHashOfLine};
+constexpr ExchangeRules kNtxtRules{".ntxt", true, AppendName, NameHashOfLine};
+
+}  // namespace
+
+const ExchangeRules& RulesOf(ExchangeFormat format) {
+    return format == ExchangeFormat::Ntxt ? kNtxtRules : kTxtRules;
+}
+
+std::string TxtKeyField(std::uint32_t hash) {
+    std::string field;
+    AppendTxtKeyField(field, hash);
+    return field;
+}
+
+std::optional<std::uint32_t> TxtKeyHash(std::string_view key) {
+    if (key.empty() || key.size() > 8) return std::nullopt;
+    std::uint32_t hash = 0;
+    for (char c : key) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) return std::nullopt;
+        hash = hash << 4 | static_cast<std::uint32_t>(digit);
+    }
+    // Only the exact forms count: no extra leading zeros.
+    if (key == TxtKeyField(hash)) return hash;
+    if (hash < kPaddedBelow && key == HexKeyName(hash)) return hash;
+    return std::nullopt;
+}
+
+}  // namespace korvat
