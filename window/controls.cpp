@@ -1,0 +1,101 @@
+#include "window/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSize>
+
+namespace korvat::ui {
+
+void RowModel::SetRows(QStringList rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int RowModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant RowModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    if (role == Qt::DisplayRole) return rows_[index.row()];
+    if (role == Qt::SizeHintRole) return QSize(1, row_height_);
+    return {};
+}
+
+TListBox::TListBox(QWidget* parent) : QListView(parent), model_(new RowModel(this)) {
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);  // one size for all rows: fast with 50,000 rows
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TListBox::SetRows(QStringList rows) {
+    setUpdatesEnabled(false);
+    model_->SetRows(std::move(rows));
+    setUpdatesEnabled(true);
+}
+
+void TListBox::Clear() { SetRows({}); }
+
+int TListBox::Count() const { return static_cast<int>(model_->Rows().size()); }
+
+QString TListBox::Row(int row) const {
+    return row >= 0 && row < Count() ? model_->Rows()[row] : QString();
+}
+
+int TListBox::ItemIndex() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current)) return -1;
+    return current.row();
+}
+
+void TListBox::SetItemIndex(int row) {
+    if (row < 0 || row >= Count()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = model_->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit Clicked();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = ItemIndex();
+    QListView::keyPressEvent(event);
+    if (ItemIndex() != before && ItemIndex() >= 0) emit Clicked();
+}
+
+TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void TRichEdit::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (OnKeyPress && text.size() == 1) {
+        QChar key = text[0];
+        OnKeyPress(key);
+        if (key.isNull()) {
+            event->accept();
+            return;
+        }
+        if (key != text[0]) {
+            insertPlainText(QString(key));
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TNameEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}
+
+}  // namespace korvat::ui

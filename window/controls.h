@@ -1,0 +1,88 @@
+#pragma once
+// The few controls whose behaviour Qt's widgets lack: a list box that takes
+// tens of thousands of rows in one step and reports user choices only, a text
+// box that lets the window see each typed character first, and a name box
+// that reports double-clicks.
+
+#include <functional>
+
+#include <QAbstractListModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace korvat::ui {
+
+// Read-only rows, replaced as a whole in one model reset.
+class RowModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void SetRows(QStringList rows);
+    const QStringList& Rows() const { return rows_; }
+    void SetRowHeight(int height) { row_height_ = height; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QStringList rows_;
+    int row_height_ = 13;
+};
+
+// A single-selection list box. Clicked() is emitted when the user chooses a
+// row, by mouse or keyboard, never when the program selects one.
+class TListBox final : public QListView {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // Replaces all rows with repainting suspended; no row is selected after.
+    void SetRows(QStringList rows);
+    void Clear();
+
+    int Count() const;
+    QString Row(int row) const;
+    // The selected row, -1 when none.
+    int ItemIndex() const;
+    // Selects a row (-1 or a row out of range clears the selection) and
+    // scrolls it into view.
+    void SetItemIndex(int row);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    RowModel* model_;
+};
+
+// The entry text box. OnKeyPress sees each typed character before the box
+// does; setting the character to null swallows the key.
+class TRichEdit final : public QPlainTextEdit {
+public:
+    explicit TRichEdit(QWidget* parent = nullptr);
+
+    std::function<void(QChar& key)> OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TNameEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace korvat::ui

@@ -1,0 +1,28 @@
+// The editor's entry point: splash, main window, event loop.
+
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+
+#include "window/StartU.h"
+#include "window/mainU.h"
+#include "window/platform/paths.h"
+#include "window/platform/qt_dialogs.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
+
+    korvat::ui::QtDialogs dialogs;
+    korvat::WindowEnvironment environment;
+    // The settings file, FONTS.fmp and the dictionaries live beside the program.
+    environment.ProgramDir = korvat::ui::ToPath(QCoreApplication::applicationDirPath()) / "";
+    std::error_code ignored;
+    environment.WorkingDir = std::filesystem::current_path(ignored);
+    environment.Dialogs = &dialogs;
+
+    std::unique_ptr<korvat::TmainF> main(korvat::StartEditor(environment));
+    main->show();
+    return app.exec();
+}

@@ -1,0 +1,240 @@
+#pragma once
+// The main window: its controls, menu, common dialogs and state fields, and
+// every handler of the editor's commands. The handlers live in several files,
+// one per command group (main_*.cpp).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QString>
+#include <QStringList>
+
+#include "transcoding/text_rule.h"
+#include "window/controls.h"
+#include "window/platform/dialogs.h"
+
+class QAction;
+class QHelpEvent;
+class QMenu;
+
+namespace korvat {
+
+struct GxtDocument;
+struct TGxtKey;
+struct TTable;
+class TFonts;
+class TreplasF;
+class TAddNameF;
+
+// What the window needs from the outside world; tests point it at
+// temporary folders and scripted dialogs.
+struct WindowEnvironment {
+    std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
+    std::filesystem::path WorkingDir;  // looked at first for dictionaries
+    ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
+};
+
+class TmainF : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TmainF(WindowEnvironment environment, QWidget* parent = nullptr);
+    ~TmainF() override;
+
+    // The dialogs that live as long as the program; created after the
+    // window (see program_windows.h).
+    void AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName);
+
+    const std::filesystem::path& ProgramDir() const { return env_.ProgramDir; }
+    const std::filesystem::path& WorkingDir() const { return env_.WorkingDir; }
+    ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
+
+    // Client area at creation; the border is fixed, only the program resizes.
+    static constexpr int kClientWidth = 687;
+    static constexpr int kClientHeight = 460;
+    void SetClientSize(int width, int height);
+
+    // ---- Controls (absolute places in the client area)
+    QWidget* Client = nullptr;  // the client area below the menu
+    QFrame* Panel1 = nullptr;
+    ui::TListBox* ListBox1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    ui::TListBox* ListBox2 = nullptr;
+    ui::TRichEdit* RichEdit1 = nullptr;
+    ui::TNameEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanels[3] = {};
+    QListWidget* ListBox3 = nullptr;
+
+    // ---- Menu
+    QAction* OpenGXT1 = nullptr;
+    QMenu* Reopen1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* CloseFile1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Fonts1 = nullptr;
+    QAction* Find1 = nullptr;
+    QAction* FindString1 = nullptr;
+    QAction* Findnext1 = nullptr;
+    QAction* Replase1 = nullptr;
+    QAction* Exporttxt1 = nullptr;
+    QAction* Importtxt1 = nullptr;
+    QAction* Exportwithname1 = nullptr;
+    QAction* ImportWSN = nullptr;
+    QAction* AddTab1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* CreateBak1 = nullptr;
+    QAction* GTASA1 = nullptr;
+    QAction* Usedecoding1 = nullptr;
+    QAction* AddKeyName1 = nullptr;
+
+    // ---- Common dialogs, shown through Dialogs()
+    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
+    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt")};
+    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString()};
+    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString()};
+    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
+    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
+
+    // ---- Window state
+    QString CurrentFile;  // empty: no file open
+    bool Busy = false;
+    bool CreateBak = false;
+    bool Usedecoding = false;
+    bool GTASA = true;
+    bool KeyNamesActive = false;
+    int FindResumeIndex = 0;
+    QStringList RecentFiles;
+    int HoverIndex = -1;
+    QString HoverHint;
+    bool FindNameOpen = false;
+    bool FindNameHidden = false;
+
+    // ---- Dialogs that live as long as the program
+    TFonts* Fonts = nullptr;
+    TreplasF* replasF = nullptr;
+    TAddNameF* AddNameF = nullptr;
+
+    // ---- Set-up and tear-down, settings, recent files
+    void FormCreate();
+    void FormDestroy();  // runs once, from closing or from destruction
+    void LoadSettings();
+    void SaveSettings();
+    bool AddRecent(const QString& path);
+    void BuildReopenMenu();
+    void ReopenItemClick(QAction* item);
+    void CreateBak1Click();
+    void Usedecoding1Click();
+    void GTASA1Click();
+    void StatusBar();  // idle handler
+
+    // ---- File commands and selection
+    void OpenGxtFile(const QString& path);
+    void OpenGXT1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void CloseFile1Click();
+    void Exit1Click();
+    void ListBox1Click();
+    void ListBox2Click();
+    void RichEdit1Change();
+    void FormResize();
+
+    // ---- Helpers the commands share
+    // The text rule's settings as the Config menu has them now.
+    TextSettings CurrentTextSettings() const;
+    // The selected table / entry of the document, nullptr when none.
+    TTable* SelectedTable() const;
+    TGxtKey* SelectedEntry() const;
+    // Sets the status label, sized to its text.
+    void SetLabel1(const QString& text);
+    // Sets Label1 to "Wait ..." and paints it.
+    void ShowWait();
+    // Lets pending window events run once.
+    static void ProcessMessages();
+    // The text box's text as bytes (lines joined by CR LF) and back.
+    std::string RichEdit1Bytes() const;
+    void SetRichEdit1Bytes(std::string_view bytes);
+    // Fills the lists from the document (no selection is made).
+    void FillTableList();
+    void FillEntryList();
+    // No file open: empty, disabled controls.
+    void ClearControls();
+    void EnableControls(bool enabled);
+
+    // ---- Find commands
+    void Find1Click();
+    void FindString1Click();
+    void Findnext1Click();
+    void AppMinimize();
+    void AppRestore();
+
+    // ---- Replace
+    void Replase1Click();
+
+    // ---- Entry commands
+    void AddTab1Click();
+    void Delete1Click();
+
+    // ---- Key names
+    void AddKeyName1Click();
+
+    // ---- Text exchange
+    void Exporttxt1Click();
+    void Importtxt1Click();
+    void Exportwithname1Click();
+    void ImportWSNClick();
+
+    // ---- Font map
+    void Fonts1Click();
+
+    // ---- Token palette
+    void RichEdit1KeyPress(QChar& Key);
+    void ListBox3KeyPress(QChar& Key);  // a null Key: the key was used
+    void ListBox3DblClick();
+    void ListBox3MouseMove(const QPoint& pos);  // pos in ListBox3's viewport
+    void Edit1DblClick();
+    // Hint for the palette item under the mouse; true when it handled the event.
+    bool PaletteShowHint(QHelpEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut, void (TmainF::*handler)());
+    QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,
+                          void (TmainF::*handler)());
+    // Reads `path` into the document, shows what the reader reports, and says
+    // whether the file was accepted. An I/O error empties the document.
+    bool ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable);
+    // The warning for a file whose blocks end early (nothing when whole).
+    void WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable);
+    // Fills both lists and shows row 0 of each (a fresh read).
+    void ShowFirstEntry();
+    // Fills the table list, then selects the rows through the click handlers.
+    void ShowRows(int tableRow, int entryRow);
+    // Copies the text box, trimmed and encoded, into the selected entry.
+    void StoreTextBox();
+    void EnterNoFileState();
+    void RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
+                                  int tableRow, int entryRow);
+
+    WindowEnvironment env_;
+    bool destroyed_ = false;
+    bool was_minimized_ = false;
+};
+
+}  // namespace korvat

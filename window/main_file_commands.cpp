@@ -1,0 +1,204 @@
+// The File menu: open, save, save under a new name, close, exit.
+
+#include "document/SA_GXT.h"
+#include "filesystem/errors.h"
+#include "window/mainU.h"
+#include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
+
+namespace korvat {
+namespace {
+
+std::string_view TrimControlBytes(std::string_view text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+QString ErrorText(const GxtError& error) { return QString::fromUtf8(error.what()); }
+
+}  // namespace
+
+bool TmainF::ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable) {
+    truncatedTable.reset();
+    ReadObserver observer;
+    observer.OnSixteenBitHeader = [this] {
+        GTASA = false;
+        GTASA1->setChecked(false);
+        GTASA1->setEnabled(false);
+    };
+    GxtDocument& doc = TheDocument();
+    ReadOutcome outcome;
+    try {
+        outcome = ReadGxt(doc, ui::ToPath(path), observer);
+    } catch (const GxtError& error) {
+        ClearGxt(doc);
+        Dialogs().Error(this, ErrorText(error));
+        return false;
+    }
+    if (!outcome.Accepted) {
+        ClearGxt(doc);
+        Dialogs().Message(this, QString::fromUtf8(outcome.RejectMessage));
+        return false;
+    }
+    truncatedTable = outcome.TruncatedTable;
+    return true;
+}
+
+void TmainF::WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable) {
+    if (!truncatedTable) return;
+    const auto& tables = TheDocument().Tables;
+    const int index = *truncatedTable;
+    const QString name = index >= 0 && index < static_cast<int>(tables.size())
+                             ? ui::BytesToQString(TableName(tables[static_cast<std::size_t>(index)]))
+                             : QString();
+    Dialogs().Warning(this, QStringLiteral("File ") + path + QStringLiteral(" ends early: table ") + name +
+                                QStringLiteral(" and the tables after it are incomplete."));
+}
+
+void TmainF::EnterNoFileState() {
+    CurrentFile.clear();
+    SetLabel1(QString());
+    ClearControls();
+    Busy = false;
+}
+
+void TmainF::StoreTextBox() {
+    TGxtKey* entry = SelectedEntry();
+    if (entry == nullptr) return;
+    const std::string text = RichEdit1Bytes();
+    if (text.empty()) return;
+    entry->Text = EncodeForStorage(TrimControlBytes(text), CurrentTextSettings());
+}
+
+void TmainF::ShowFirstEntry() {
+    FillTableList();
+    ListBox1->SetItemIndex(0);
+    FillEntryList();
+    ListBox2->SetItemIndex(0);
+    if (const TGxtKey* entry = SelectedEntry())
+        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+}
+
+void TmainF::OpenGxtFile(const QString& path) {
+    CurrentFile = path;
+    Busy = true;
+    KeyNamesActive = false;
+    FindResumeIndex = 0;
+    ShowWait();
+    ClearControls();
+    Usedecoding1->setEnabled(true);
+    GTASA1->setEnabled(true);
+
+    std::optional<int> truncatedTable;
+    if (!ReadIntoDocument(path, truncatedTable)) {
+        EnterNoFileState();
+        return;
+    }
+    ShowFirstEntry();
+    SetLabel1(QString());
+    EnableControls(true);
+    AddRecent(path);
+    Busy = false;
+    WarnIfTruncated(path, truncatedTable);
+}
+
+void TmainF::OpenGXT1Click() {
+    const auto chosen = Dialogs().OpenFile(this, OpenDialog1);
+    if (!chosen) return;
+    CurrentFile = ui::FromPath(*chosen);
+    OpenGxtFile(CurrentFile);
+}
+
+void TmainF::Save1Click() {
+    if (CurrentFile.isEmpty()) return;
+    Busy = true;
+    ShowWait();
+    StoreTextBox();
+    try {
+        WriteGxt(TheDocument(), ui::ToPath(CurrentFile), CreateBak);
+    } catch (const GxtError& error) {
+        Dialogs().Error(this, ErrorText(error));
+    }
+    // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
+    // left set would hide the save prompt for the rest of the run.
+    SetLabel1(QString());
+    Busy = false;
+}
+
+void TmainF::SaveAs1Click() {
+    if (CurrentFile.isEmpty()) return;
+    const auto chosen = Dialogs().SaveFile(this, SaveDialog1);
+    if (!chosen) return;
+
+    Busy = true;
+    ProcessMessages();
+    ShowWait();
+    Edit1->clear();
+    const bool keyNamesWereActive = KeyNamesActive;
+    KeyNamesActive = false;
+    const QString previousFile = CurrentFile;
+    CurrentFile = ui::FromPath(*chosen);
+
+    const int tableRow = ListBox1->ItemIndex();
+    const int entryRow = ListBox2->ItemIndex();
+    StoreTextBox();
+    ClearControls();
+    ProcessMessages();
+
+    try {
+        WriteGxt(TheDocument(), *chosen, false);
+    } catch (const GxtError& error) {
+        Dialogs().Error(this, ErrorText(error));
+        RestoreAfterFailedSaveAs(previousFile, keyNamesWereActive, tableRow, entryRow);
+        return;
+    }
+    std::optional<int> truncatedTable;
+    if (!ReadIntoDocument(CurrentFile, truncatedTable)) {
+        EnterNoFileState();
+        return;
+    }
+    ShowRows(tableRow, entryRow);
+    SetLabel1(QString());
+    ProcessMessages();
+    EnableControls(true);
+    AddRecent(CurrentFile);
+    Busy = false;
+    WarnIfTruncated(CurrentFile, truncatedTable);
+}
+
+void TmainF::ShowRows(int tableRow, int entryRow) {
+    FillTableList();
+    ListBox1->SetItemIndex(tableRow);
+    ListBox1Click();
+    ListBox2->SetItemIndex(entryRow);
+    ListBox2Click();
+}
+
+// The write failed, but the document in memory is whole: the window goes
+// back to the file that was open, as it was, so the user can try again.
+void TmainF::RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
+                                      int tableRow, int entryRow) {
+    CurrentFile = previousFile;
+    KeyNamesActive = keyNamesWereActive;
+    ShowRows(tableRow, entryRow);
+    SetLabel1(QString());
+    EnableControls(true);
+    Busy = false;
+}
+
+void TmainF::CloseFile1Click() {
+    if (CurrentFile.isEmpty()) return;
+    CurrentFile.clear();
+    ClearGxt(TheDocument());
+    Edit1->clear();
+    ClearControls();
+    Busy = false;
+    FindResumeIndex = 0;
+    KeyNamesActive = false;
+}
+
+void TmainF::Exit1Click() { close(); }
+
+}  // namespace korvat

@@ -1,0 +1,121 @@
+// What the window shows of the document: the two lists, the text box, the
+// status label, and the two selection handlers every command reuses.
+
+#include <QCoreApplication>
+
+#include "document/SA_GXT.h"
+#include "window/mainU.h"
+#include "window/platform/cp1251_text.h"
+
+namespace korvat {
+
+TextSettings TmainF::CurrentTextSettings() const {
+    TextSettings settings;
+    settings.Usedecoding = Usedecoding;
+    settings.GTASA = GTASA;
+    return settings;
+}
+
+TTable* TmainF::SelectedTable() const {
+    auto& tables = TheDocument().Tables;
+    const int row = ListBox1->ItemIndex();
+    if (row < 0 || row >= static_cast<int>(tables.size())) return nullptr;
+    return &tables[static_cast<std::size_t>(row)];
+}
+
+TGxtKey* TmainF::SelectedEntry() const {
+    TTable* table = SelectedTable();
+    const int row = ListBox2->ItemIndex();
+    if (table == nullptr || row < 0 || row >= static_cast<int>(table->Order.size())) return nullptr;
+    const int key = table->Order[static_cast<std::size_t>(row)];
+    if (key < 0 || key >= static_cast<int>(table->Keys.size())) return nullptr;
+    return &table->Keys[static_cast<std::size_t>(key)];
+}
+
+void TmainF::SetLabel1(const QString& text) {
+    Label1->setText(text);
+    // The label grows with its text, as an auto-sized label does; its height
+    // is the one the layout figures rely on.
+    Label1->resize(std::max(1, Label1->fontMetrics().horizontalAdvance(text) + 2), Label1->height());
+}
+
+void TmainF::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TmainF::ShowWait() {
+    SetLabel1(QStringLiteral("Wait ..."));
+    ProcessMessages();
+}
+
+std::string TmainF::RichEdit1Bytes() const { return ui::TextBoxBytes(*RichEdit1); }
+
+void TmainF::SetRichEdit1Bytes(std::string_view bytes) { ui::SetTextBoxBytes(*RichEdit1, bytes); }
+
+void TmainF::FillTableList() {
+    QStringList rows;
+    const auto& tables = TheDocument().Tables;
+    rows.reserve(static_cast<qsizetype>(tables.size()));
+    for (const auto& table : tables) rows << ui::BytesToQString(TableName(table));
+    ListBox1->SetRows(std::move(rows));
+}
+
+void TmainF::FillEntryList() {
+    QStringList rows;
+    if (const TTable* table = SelectedTable()) {
+        rows.reserve(static_cast<qsizetype>(table->Order.size()));
+        for (const int key : table->Order) {
+            const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
+            rows << (valid ? ui::BytesToQString(table->Keys[static_cast<std::size_t>(key)].Name) : QString());
+        }
+    }
+    ListBox2->SetRows(std::move(rows));
+}
+
+void TmainF::EnableControls(bool enabled) {
+    ListBox1->setEnabled(enabled);
+    ListBox2->setEnabled(enabled);
+    RichEdit1->setEnabled(enabled);
+}
+
+void TmainF::ClearControls() {
+    ListBox1->Clear();
+    ListBox2->Clear();
+    RichEdit1->clear();
+    EnableControls(false);
+}
+
+void TmainF::ListBox1Click() {
+    if (CurrentFile.isEmpty()) return;
+    Busy = true;
+    SetLabel1(QString());
+    ListBox2->Clear();
+    RichEdit1->clear();
+    ShowWait();
+    FillEntryList();
+    ProcessMessages();
+    ListBox2->SetItemIndex(0);
+    if (const TGxtKey* entry = SelectedEntry())
+        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    SetLabel1(QString());
+    Busy = false;
+}
+
+void TmainF::ListBox2Click() {
+    if (CurrentFile.isEmpty()) return;
+    Busy = true;
+    RichEdit1->clear();
+    if (const TGxtKey* entry = SelectedEntry())
+        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (KeyNamesActive)
+        Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    else
+        Edit1->clear();
+    SetLabel1(QString());
+    Busy = false;
+}
+
+void TmainF::RichEdit1Change() {
+    if (!CurrentFile.isEmpty() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
+}
+
+}  // namespace korvat

@@ -1,0 +1,238 @@
+// The main window's construction: controls at their places, the menu, and
+// the window events that lead to handlers.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "window/mainU.h"
+#include "window/program_resources.h"
+
+namespace korvat {
+namespace {
+
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+QFont PixelFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+}  // namespace
+
+TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), env_(std::move(environment)) {
+    Q_ASSERT(env_.Dialogs != nullptr);
+    InitProgramResources();
+    setObjectName(QStringLiteral("mainF"));
+    setWindowTitle(QStringLiteral("Korvat_Editor"));
+    setWindowIcon(ProgramIcon());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    BuildControls();
+    BuildMenu();
+    SetClientSize(kClientWidth, kClientHeight);
+    FormCreate();
+}
+
+TmainF::~TmainF() { FormDestroy(); }
+
+void TmainF::AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName) {
+    Fonts = fonts;
+    replasF = replas;
+    AddNameF = addName;
+}
+
+void TmainF::BuildControls() {
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(Client);
+
+    Panel1 = new QFrame(Client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    ListBox1 = new ui::TListBox(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(0, 0, 129, 224);
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::Panel);
+    Panel2->setFrameShadow(QFrame::Raised);
+    Panel2->setGeometry(0, 224, 129, 15);
+    ListBox2 = new ui::TListBox(Panel1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::ListBox1Click);
+    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::ListBox2Click);
+
+    RichEdit1 = new ui::TRichEdit(Client);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(136, 0, 545, 393);
+    RichEdit1->setFont(PixelFont(QStringLiteral("Courier New"), 15));
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->OnKeyPress = [this](QChar& key) { RichEdit1KeyPress(key); };
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TmainF::RichEdit1Change);
+
+    Edit1 = new ui::TNameEdit(Client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(136, 416, 161, 21);
+    Edit1->setReadOnly(true);
+    connect(Edit1, &ui::TNameEdit::DoubleClicked, this, &TmainF::Edit1DblClick);
+
+    Label1 = new QLabel(Client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont = PixelFont(QStringLiteral("Arial Black"), 19);
+    labelFont.setBold(true);
+    labelFont.setItalic(true);
+    Label1->setFont(labelFont);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, kMaroon);
+    Label1->setPalette(labelPalette);
+    Label1->setGeometry(392, 405, 71, 27);
+
+    Image1 = new QLabel(Client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(640, 401, 32, 32);
+    Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+
+    StatusBar1 = new QStatusBar(Client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(21);
+    const int panelWidths[3] = {340, 60, 100};
+    for (int i = 0; i < 3; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanels[i]->setFixedWidth(panelWidths[i]);
+        StatusPanels[i]->setFrameShape(QFrame::Panel);
+        StatusPanels[i]->setFrameShadow(QFrame::Sunken);
+        StatusBar1->addWidget(StatusPanels[i]);
+    }
+
+    ListBox3 = new QListWidget(Client);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setGeometry(424, 8, 249, 97);
+    ListBox3->setMouseTracking(true);
+    ListBox3->viewport()->installEventFilter(this);
+    ListBox3->raise();
+    Client->installEventFilter(this);  // last: FormResize needs every control
+}
+
+QAction* TmainF::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                             const QKeySequence& shortcut, void (TmainF::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+}
+
+void TmainF::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    OpenGXT1 = AddMenuItem(file, "OpenGXT1", QStringLiteral("Open GXT"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                           &TmainF::OpenGXT1Click);
+    Reopen1 = file->addMenu(QStringLiteral("Reopen"));
+    Reopen1->setObjectName(QStringLiteral("Reopen1"));
+    file->addSeparator();
+    Save1 = AddMenuItem(file, "Save1", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                        &TmainF::Save1Click);
+    SaveAs1 = AddMenuItem(file, "SaveAs1", QStringLiteral("Save As..."), {}, &TmainF::SaveAs1Click);
+    CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("Close File"), {}, &TmainF::CloseFile1Click);
+    file->addSeparator();
+    Exit1 = AddMenuItem(file, "Exit1", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                        &TmainF::Exit1Click);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+    Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("Fonts"), {}, &TmainF::Fonts1Click);
+    edit->addSeparator();
+    Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find Name"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                        &TmainF::Find1Click);
+    FindString1 = AddMenuItem(edit, "FindString1", QStringLiteral("Find String"),
+                              QKeySequence(Qt::CTRL | Qt::Key_F), &TmainF::FindString1Click);
+    Findnext1 = AddMenuItem(edit, "Findnext1", QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3),
+                            &TmainF::Findnext1Click);
+    Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("Replase..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+                           &TmainF::Replase1Click);
+    edit->addSeparator();
+    Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("Export (txt)"), {}, &TmainF::Exporttxt1Click);
+    Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("Import (txt)"), {}, &TmainF::Importtxt1Click);
+    edit->addSeparator();
+    Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export with name"), {},
+                                  &TmainF::Exportwithname1Click);
+    ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import with name"), {}, &TmainF::ImportWSNClick);
+
+    QMenu* entry = bar->addMenu(QStringLiteral("Entry"));
+    AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("Add"), {}, &TmainF::AddTab1Click);
+    Delete1 = AddMenuItem(entry, "Delete1", QStringLiteral("Delete"), {}, &TmainF::Delete1Click);
+
+    QMenu* config = bar->addMenu(QStringLiteral("Config"));
+    CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .bak"), &TmainF::CreateBak1Click);
+    GTASA1 = AddCheckItem(config, "GTASA1", QStringLiteral("GTASA"), &TmainF::GTASA1Click);
+    Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("Use decoding"), &TmainF::Usedecoding1Click);
+    config->addSeparator();
+    AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add Key Name"), {}, &TmainF::AddKeyName1Click);
+}
+
+QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& caption,
+                              void (TmainF::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    // Qt flips the mark before `triggered`; the handlers flip it themselves,
+    // so the automatic flip is undone first.
+    connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+        action->setChecked(!checked);
+        (this->*handler)();
+    });
+    return action;
+}
+
+void TmainF::SetClientSize(int width, int height) {
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(width, height + menuHeight);
+    Client->setGeometry(0, menuHeight, width, height);
+    FormResize();
+}
+
+void TmainF::FormResize() {
+    const int H = Client->height();
+    const int W = Client->width();
+    const int S = StatusBar1->height();
+    Panel1->setGeometry(0, 0, 129, H - S);
+    ListBox2->setGeometry(0, 239, 129, std::max(0, H - S - 239));
+    StatusBar1->setGeometry(0, H - S, W, S);
+
+    Label1->move(W / 2, H - Label1->height() - S - 10);
+    Image1->move(W - Image1->width() - 10, H - Image1->height() - S - 10);
+    RichEdit1->resize(frameGeometry().width() - RichEdit1->x() - 10, H - S - 50);
+    StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105);
+    Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
+}
+
+void TmainF::closeEvent(QCloseEvent* event) {
+    FormDestroy();
+    event->accept();
+}
+
+void TmainF::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool minimized = isMinimized();
+    if (minimized && !was_minimized_) AppMinimize();
+    if (!minimized && was_minimized_) AppRestore();
+    was_minimized_ = minimized;
+}
+
+bool TmainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client && event->type() == QEvent::Resize) FormResize();
+    if (ListBox3 && watched == ListBox3->viewport() && event->type() == QEvent::ToolTip)
+        return PaletteShowHint(static_cast<QHelpEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace korvat

@@ -1,0 +1,40 @@
+#pragma once
+// Every modal interaction of the editor goes through this one interface: the
+// real program shows Qt's message boxes and file dialogs; window tests install
+// a scripted implementation that answers from a queue and records every
+// message, so the real windows can be driven without a person.
+
+#include <filesystem>
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace korvat::ui {
+
+// A file dialog as the window describes it. The filter is written as
+// "description|pattern" pairs separated by '|'; there is never a default
+// extension and never a question before overwriting.
+struct FileDialogSpec {
+    QString Filter;
+    QString FileName;  // proposed name in the name box, may be empty
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void Message(QWidget* parent, const QString& text) = 0;  // plain box
+    virtual void Warning(QWidget* parent, const QString& text) = 0;
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;  // true: Yes
+
+    // The chosen path, or nullopt when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,
+                                                          const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::filesystem::path> SaveFile(QWidget* parent,
+                                                          const FileDialogSpec& spec) = 0;
+};
+
+}  // namespace korvat::ui

@@ -1,0 +1,54 @@
+#include "window/platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "window/platform/paths.h"
+
+namespace korvat::ui {
+
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(';', ' ') + ')';
+    return filters.join(QStringLiteral(";;"));
+}
+
+void QtDialogs::Message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+void QtDialogs::Warning(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, QStringLiteral("Warning"), text);
+}
+
+void QtDialogs::Error(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+}
+
+bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QStringLiteral("Confirm"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
+                                                         const FileDialogSpec& spec) {
+    const QString name =
+        QFileDialog::getOpenFileName(parent, QString(), spec.FileName, QtFilter(spec.Filter));
+    if (name.isEmpty()) return std::nullopt;
+    return ToPath(name);
+}
+
+std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
+                                                         const FileDialogSpec& spec) {
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), spec.FileName,
+                                                      QtFilter(spec.Filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return ToPath(name);
+}
+
+}  // namespace korvat::ui

@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs seam shown with Qt's own message boxes and file dialogs.
+
+#include "window/platform/dialogs.h"
+
+namespace korvat::ui {
+
+class QtDialogs final : public Dialogs {
+public:
+    void Message(QWidget* parent, const QString& text) override;
+    void Warning(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    std::optional<std::filesystem::path> OpenFile(QWidget* parent,
+                                                  const FileDialogSpec& spec) override;
+    std::optional<std::filesystem::path> SaveFile(QWidget* parent,
+                                                  const FileDialogSpec& spec) override;
+};
+
+// "GXT(SA/IV)|*.gxt" -> "GXT(SA/IV) (*.gxt)", one Qt filter per pair.
+QString QtFilter(const QString& filter);
+
+}  // namespace korvat::ui
