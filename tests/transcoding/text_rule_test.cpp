@@ -1,0 +1,55 @@
+#include "transcoding/text_rule.h"
+
+#include <gtest/gtest.h>
+
+#include "transcoding/fixed_transcoding.h"
+
+namespace korvat {
+namespace {
+
+// Stored codes and typed characters on which the three schemes all differ.
+const std::string kStored = "\x8E\x41\xC0~";
+const std::string kTyped = "\xC0\x41\xAB~";
+
+FontMapTable CustomMap() {
+    std::array<unsigned char, kFontSlots> slots = MapCodes;
+    slots[33] = 0xE0;  // code 0x41 shows а
+    FontMapTable map;
+    map.SetSlots(slots);
+    return map;
+}
+
+TEST(TextRule, ChoosesTheSchemeBySettings) {
+    const FontMapTable map = CustomMap();
+    struct Case {
+        bool usedecoding;
+        bool gtasa;
+        std::string shown;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {false, true, kStored, kTyped},
+        {false, false, kStored, kTyped},
+        {true, true, map.Decode(kStored), map.Encode(kTyped)},
+        {true, false, FixedDecode(kStored), FixedEncode(kTyped)},
+    };
+    ASSERT_NE(map.Decode(kStored), FixedDecode(kStored));
+    ASSERT_NE(map.Decode(kStored), kStored);
+    for (const Case& c : cases) {
+        const TextSettings settings{c.usedecoding, c.gtasa, &map};
+        EXPECT_EQ(DecodeForDisplay(kStored, settings), c.shown) << c.usedecoding << c.gtasa;
+        EXPECT_EQ(EncodeForStorage(kTyped, settings), c.stored) << c.usedecoding << c.gtasa;
+    }
+}
+
+TEST(TextRule, WithoutAMapUsesTheSharedOne) {
+    FontMap() = CustomMap();
+    const TextSettings settings{true, true, nullptr};
+    EXPECT_EQ(DecodeForDisplay("A", settings), "\xE0");
+    EXPECT_EQ(EncodeForStorage("\xE0", settings), "A");
+    FontMap().SetDefault();
+    EXPECT_EQ(DecodeForDisplay("A", settings), "A");
+}
+
+}  // namespace
+}  // namespace korvat
