@@ -2,7 +2,9 @@
 // Key-name dictionaries (GTASA.nke, GTAIV.nke): reading, applying names to the
 // document, and teaching the dictionary a new name.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ std::optional<std::vector<std::string>> LoadKeyNames(const std::filesystem::path
 // each name used at most once, exactly as the one-name-at-a-time procedure
 // that defines it. Consumes `names`.
 void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names, bool gtasa);
+// The same with the key hash given, so that tests can force hash collisions.
+void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names,
+                   const std::function<std::uint32_t(std::string_view)>& keyHash);
 
 // True only when the file can be read, is not empty, and lacks `name`.
 bool DictionaryLacksName(const std::filesystem::path& path, std::string_view name);

@@ -23,6 +23,10 @@ std::string PathText(const Path& path);
 
 bool FileExists(const Path& path);
 
+// The file that a chain of symbolic links at `path` ends at (`path` itself
+// when it is no link); the file need not exist.
+Path ResolveLinks(const Path& path);
+
 // The whole file in one read. Throws when it cannot be opened or read whole.
 std::string ReadWholeFile(const Path& path);
 
