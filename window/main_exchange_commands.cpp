@@ -1,0 +1,83 @@
+// "Export (txt)", "Import (txt)", "Export with name", "Import with name": one
+// table's text to and from a plain text file. The formats and the import
+// itself live in the core; this is the dialogs, the messages and the refresh.
+
+#include "document/SA_GXT.h"
+#include "filesystem/errors.h"
+#include "interchange/text_exchange.h"
+#include "window/mainU.h"
+#include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
+
+namespace korvat {
+namespace {
+
+const QString kKeyNamesFirst = QStringLiteral("Прежде нажмите \"Add Key Name\"");
+
+void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSpec dialog) {
+    const TTable* table = window.SelectedTable();
+    if (table == nullptr) return;
+    dialog.FileName = ui::BytesToQString(TableName(*table) + ExchangeExtension(format));
+    const auto path = window.Dialogs().SaveFile(&window, dialog);
+    if (!path) return;
+    window.ShowWait();
+    try {
+        ExportTable(*table, format, window.CurrentTextSettings(), *path);
+    } catch (const GxtError& error) {
+        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
+    }
+    window.SetLabel1(QString());
+}
+
+// The core applies nothing unless the whole file was read, so on every
+// failure the document and the window stay exactly as they were.
+void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileDialogSpec& dialog) {
+    const auto path = window.Dialogs().OpenFile(&window, dialog);
+    if (!path) return;
+    window.ShowWait();
+    ImportOutcome outcome;
+    try {
+        outcome = ImportTextFile(TheDocument(), *path, format, window.CurrentTextSettings());
+    } catch (const GxtError& error) {
+        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
+        window.SetLabel1(QString());
+        return;
+    }
+    window.Dialogs().Message(&window, QString::fromUtf8(outcome.Message));
+    if (outcome.Status != ImportStatus::Applied) {
+        window.SetLabel1(QString());
+        return;
+    }
+    window.ListBox1->SetItemIndex(outcome.TableIndex);
+    window.ListBox1Click();
+    window.SetLabel1(QString());
+    window.RichEdit1Change();
+}
+
+}  // namespace
+
+void TmainF::Exporttxt1Click() {
+    if (CurrentFile.isEmpty()) return;
+    ExportSelectedTable(*this, ExchangeFormat::Txt, SaveDialog2);
+}
+
+void TmainF::Importtxt1Click() {
+    if (CurrentFile.isEmpty()) return;
+    ImportIntoNamedTable(*this, ExchangeFormat::Txt, OpenDialog2);
+}
+
+void TmainF::Exportwithname1Click() {
+    if (CurrentFile.isEmpty()) return;
+    if (!KeyNamesActive) {
+        Dialogs().Message(this, kKeyNamesFirst);
+        return;
+    }
+    ExportSelectedTable(*this, ExchangeFormat::Ntxt, SaveDialog3);
+}
+
+void TmainF::ImportWSNClick() {
+    if (CurrentFile.isEmpty()) return;
+    ImportIntoNamedTable(*this, ExchangeFormat::Ntxt, OpenDialog3);
+}
+
+}  // namespace korvat

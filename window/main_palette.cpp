@@ -1,0 +1,171 @@
+// The token palette (ListBox3), opened by "~" in the text box in GTA SA mode,
+// and the copying of the entry name from the name box.
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "window/mainU.h"
+#include "window/palette_tokens.h"
+#include "window/platform/cp1251_text.h"
+
+namespace korvat {
+namespace {
+
+constexpr char16_t kEnter = 13;
+constexpr char16_t kEscape = 27;
+constexpr char16_t kSpace = 32;
+
+// Near the bottom of the text box the palette opens this much higher.
+constexpr int kBottomMargin = 55;
+constexpr int kLift = 110;
+// The hint's top-left corner, from the item's top-right corner.
+constexpr int kHintLeftOfItemRight = 150;
+constexpr int kHintAboveItemTop = 3;
+// QToolTip puts a tip this far right of and below the point it is given.
+const QPoint kToolTipOffset(2, 16);
+
+// The palette's key, mouse-move and double-click events, routed to the
+// window's handlers. Installed when the palette is first opened: until then
+// it has no items and is never shown.
+class PaletteEvents final : public QObject {
+public:
+    explicit PaletteEvents(TmainF* window) : QObject(window->ListBox3), window_(window) {
+        setObjectName(QStringLiteral("PaletteEvents"));
+        window->ListBox3->installEventFilter(this);
+        window->ListBox3->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QListWidget* palette = window_->ListBox3;
+        if (watched == palette && event->type() == QEvent::KeyPress)
+            return KeyPress(static_cast<QKeyEvent*>(event));
+        if (watched != palette->viewport()) return false;
+        if (event->type() == QEvent::MouseMove) {
+            window_->ListBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            window_->ListBox3DblClick();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool KeyPress(QKeyEvent* event) {
+        QChar key;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = QChar(kEnter);
+        else if (event->text().size() == 1) key = event->text()[0];
+        if (key.isNull()) return false;  // arrows, Page Up/Down, Home, End
+        window_->ListBox3KeyPress(key);
+        return key.isNull();
+    }
+
+    TmainF* window_;
+};
+
+void EnsurePaletteEvents(TmainF& window) {
+    if (window.ListBox3->findChild<PaletteEvents*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        new PaletteEvents(&window);
+}
+
+// Where the palette opens: under the caret, kept inside the text box's right
+// edge, and lifted when the caret is in the lower part of the box.
+QPoint PalettePlace(const TmainF& window) {
+    const QWidget* box = window.RichEdit1;
+    const QRect caret = window.RichEdit1->cursorRect();
+    const int lineHeight = QFontMetrics(box->font()).height();
+    int left = box->x() + caret.x();
+    int top = box->y() + caret.y() + lineHeight;
+    const int rightmost = box->x() + box->width() - window.ListBox3->width();
+    if (left >= rightmost) left = rightmost;
+    if (top >= box->height() - kBottomMargin) top -= kLift;
+    return {left, top};
+}
+
+void OpenPalette(TmainF& window) {
+    EnsurePaletteEvents(window);
+    QListWidget* palette = window.ListBox3;
+    palette->clear();
+    for (std::string_view token : PaletteTokens) palette->addItem(ui::BytesToQString(token));
+    palette->move(PalettePlace(window));
+    palette->setCurrentRow(0);
+    palette->show();
+    palette->raise();
+    palette->setFocus();
+}
+
+// Writes the chosen token over the text box's selection as typing would, so
+// that the text box reports the change.
+void InsertChosenToken(TmainF& window) {
+    if (const QListWidgetItem* item = window.ListBox3->currentItem())
+        window.RichEdit1->insertPlainText(item->text());
+    window.RichEdit1->setFocus();
+}
+
+}  // namespace
+
+void TmainF::RichEdit1KeyPress(QChar& Key) {
+    if (!GTASA) return;
+    if (Key == QLatin1Char('~') && ListBox3->isHidden()) {
+        Key = QChar();
+        OpenPalette(*this);
+    } else if (Key == QChar(kEscape) && ListBox3->isVisible()) {
+        ListBox3->hide();
+    }
+}
+
+void TmainF::ListBox3KeyPress(QChar& Key) {
+    if (Key == QChar(kEnter) || Key == QChar(kSpace)) {
+        if (ListBox3->count() > 0) InsertChosenToken(*this);
+        ListBox3->hide();
+        Key = QChar();
+    } else if (Key == QChar(kEscape)) {
+        ListBox3->hide();
+        Key = QChar();
+    }
+}
+
+void TmainF::ListBox3DblClick() {
+    if (ListBox3->count() == 0) return;
+    InsertChosenToken(*this);
+    ListBox3->hide();
+}
+
+void TmainF::ListBox3MouseMove(const QPoint& pos) {
+    const int index = ListBox3->indexAt(pos).row();  // -1 below the last item
+    if (index == HoverIndex) return;
+    HoverIndex = index;
+    QToolTip::hideText();
+    const bool known = index >= 0 && index < kPaletteSize && GTASA;
+    HoverHint = known ? ui::BytesToQString(PaletteHints[static_cast<std::size_t>(index)]) : QString();
+}
+
+bool TmainF::PaletteShowHint(QHelpEvent* event) {
+    QListWidgetItem* item = HoverIndex >= 0 ? ListBox3->item(HoverIndex) : nullptr;
+    if (item == nullptr || HoverHint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QRect rect = ListBox3->visualItemRect(item);
+    const QPoint corner(rect.x() + rect.width() - kHintLeftOfItemRight, rect.y() - kHintAboveItemTop);
+    QToolTip::showText(ListBox3->viewport()->mapToGlobal(corner) - kToolTipOffset, HoverHint,
+                       ListBox3->viewport());
+    return true;
+}
+
+void TmainF::Edit1DblClick() {
+    if (!KeyNamesActive) return;
+    const int row = ListBox2->ItemIndex();
+    if (row < 0) return;
+    Edit1->setText(ListBox2->Row(row));
+    Edit1->selectAll();
+    QGuiApplication::clipboard()->setText(Edit1->text(), QClipboard::Clipboard);
+}
+
+}  // namespace korvat
