@@ -22,6 +22,8 @@ struct RoundTripCase {
     bool Named;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.Label; }
+
 bool UsesGtaSa(const RoundTripCase& c) { return c.Mode ? *c.Mode == "sa" : !c.SixteenBit; }
 
 // A map that draws Cyrillic letters in the upper slots, as translations do.
