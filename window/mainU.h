@@ -31,6 +31,7 @@ struct TTable;
 class TFonts;
 class TreplasF;
 class TAddNameF;
+class FindDialog;
 
 // What the window needs from the outside world; tests point it at
 // temporary folders and scripted dialogs.
@@ -176,6 +177,18 @@ public:
     void Findnext1Click();
     void AppMinimize();
     void AppRestore();
+    FindDialog* FindDialog1 = nullptr;  // Find Name; both are created on first use
+    FindDialog* FindDialog2 = nullptr;  // Find String
+    void CreateFindDialogs();
+    void FindDialog1Find();
+    void FindDialog1Close();
+    void FindDialog2Find();
+    // Selects table `table` and the row of entry `key`, and shows the entry.
+    void ShowFoundEntry(int table, int key);
+    // Find Name with key names shown: the found entry takes the typed name.
+    void LearnFoundName(int table, int key, const std::string& name);
+    // Selects the first occurrence of `text` after the text box's selection.
+    void SelectInTextBox(const QString& text);
 
     // ---- Replace
     void Replase1Click();
@@ -183,9 +196,15 @@ public:
     // ---- Entry commands
     void AddTab1Click();
     void Delete1Click();
+    // The add-entry dialog's Add: true when the entry was added.
+    bool AddEntryNamed(const QString& typed);
+    // Teaches the dictionary a name; shows why it could not.
+    void RecordLearnedName(const std::string& name);
 
     // ---- Key names
     void AddKeyName1Click();
+    // Reads the dictionary and names the entries; false when it could not be read.
+    bool LoadAndApplyKeyNames();
 
     // ---- Text exchange
     void Exporttxt1Click();

@@ -1,14 +1,46 @@
 #pragma once
-// The replace dialog: created once at start-up, hidden, and kept for the whole run.
+// The replace dialog: replaces a string by another in the entry texts of the
+// tables from the selected one to the last. Created once at start-up, hidden,
+// shown modally and kept for the whole run.
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace korvat {
+
+class TmainF;
+struct EntryRef;
 
 class TreplasF : public QDialog {
     Q_OBJECT
 public:
-    explicit TreplasF(QWidget* parent = nullptr);
+    explicit TreplasF(TmainF* mainF);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* FindEdit;
+    QLineEdit* RepEdit;
+    QPushButton* ReplaBTN;
+    QPushButton* ExitBTN;
+
+    int ReplaceCount = 0;  // entries changed by the current run
+
+    void FormActivate();
+    void ReplaBTNClick();
+    void ExitBTNClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Selects the changed entry in the main window and shows it.
+    void ShowChangedEntry(const EntryRef& changed);
+
+    TmainF* mainF_;
 };
 
 }  // namespace korvat
