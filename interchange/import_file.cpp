@@ -5,6 +5,16 @@
 
 namespace korvat {
 
+namespace {
+
+// The file layer names the step that failed at the start of its message;
+// an import reports a file it cannot open differently from one it cannot read.
+bool FailedToOpen(const GxtError& error) {
+    return std::string_view(error.what()).starts_with("Cannot open ");
+}
+
+}  // namespace
+
 ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     ImportFileBytes result;
     if (!files::FileExists(file)) {
@@ -13,8 +23,8 @@ ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     }
     try {
         result.Bytes = files::ReadWholeFile(file);
-    } catch (const GxtError&) {
-        result.Status = ImportStatus::CannotRead;
+    } catch (const GxtError& error) {
+        result.Status = FailedToOpen(error) ? ImportStatus::CannotOpen : ImportStatus::CannotRead;
     }
     return result;
 }

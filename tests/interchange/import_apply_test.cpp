@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/CRC32u.h"
+#include "interchange/text_exchange.h"
+#include "tests/interchange/exchange_fixture.h"
+
+namespace korvat {
+namespace {
+
+using test::MakeDocument;
+using test::MakeTable;
+using test::Texts;
+using Lines = std::vector<ImportLine>;
+
+const TextSettings kPlain{false, true, nullptr};
+
+class ApplyTxt : public ::testing::Test {
+protected:
+    GxtDocument doc = MakeDocument({
+        MakeTable("OTHER", {{0x1234, "other"}}),
+        MakeTable("MAIN", {{0x1234, "a"}, {0xABC, "b"}, {0x5, "c"}, {0x1234, "d"},
+                           {0xDEADBEEF, "e"}}),
+    });
+
+    int Apply(const Lines& lines, const TextSettings& settings = kPlain) {
+        return ApplyImportLines(doc, 1, lines, ExchangeFormat::Txt, settings);
+    }
+    std::vector<std::string> Main() const { return Texts(doc.Tables[1]); }
+};
+
+TEST_F(ApplyTxt, EveryEntryWithTheHashGetsTheTextAndCounts) {
+    EXPECT_EQ(Apply({{"1234", "new"}}), 2);
+    EXPECT_EQ(Main(), (std::vector<std::string>{"new", "b", "c", "new", "e"}));
+    EXPECT_EQ(Texts(doc.Tables[0]), std::vector<std::string>{"other"});
+}
+
+TEST_F(ApplyTxt, LaterLinesWinAndEveryLineCounts) {
+    EXPECT_EQ(Apply({{"DEADBEEF", "first"}, {"DEADBEEF", "second"}}), 2);
+    EXPECT_EQ(Main()[4], "second");
+}
+
+TEST_F(ApplyTxt, EmptyTextReplacesAndCounts) {
+    EXPECT_EQ(Apply({{"DEADBEEF", ""}}), 1);
+    EXPECT_EQ(Main()[4], "");
+}
+
+TEST_F(ApplyTxt, SmallHashesMatchInBothForms) {
+    EXPECT_EQ(Apply({{"0ABC", "padded"}, {"0005", "five"}}), 2);
+    EXPECT_EQ(Main()[1], "padded");
+    EXPECT_EQ(Main()[2], "five");
+    EXPECT_EQ(Apply({{"ABC", "short"}, {"05", "two digits"}}), 2);
+    EXPECT_EQ(Main()[1], "short");
+    EXPECT_EQ(Main()[2], "two digits");
+}
+
+TEST_F(ApplyTxt, KeysInOtherFormsMatchNothing) {
+    const Lines lines = {{"deadbeef", "x"}, {"DeadBeef", "x"}, {"0DEADBEEF", "x"},
+                         {"5", "x"},        {"005", "x"},      {"00ABC", "x"},
+                         {"01234", "x"},    {"0x1234", "x"},   {" 1234", "x"},
+                         {"", "x"},         {"12 34", "x"},    {"1234567890", "x"}};
+    const auto before = Main();
+    EXPECT_EQ(Apply(lines), 0);
+    EXPECT_EQ(Main(), before);
+}
+
+TEST_F(ApplyTxt, TextsAreEncodedForStorage) {
+    const TextSettings fixed{true, false, nullptr};
+    EXPECT_EQ(Apply({{"DEADBEEF", "\xC0\xFF~"}}, fixed), 1);
+    EXPECT_EQ(Main()[4], "\x8E\xCD~");
+}
+
+TEST_F(ApplyTxt, ZeroBytesAreNeverStored) {
+    EXPECT_EQ(Apply({{"DEADBEEF", std::string("a\0b", 3)}}), 1);
+    EXPECT_EQ(Main()[4], "a b");
+}
+
+TEST_F(ApplyTxt, OnlyTextsChange) {
+    const TTable before = doc.Tables[1];
+    doc.Tables[1].Order = {4, 3, 2, 1, 0};
+    Apply({{"1234", "x"}, {"0ABC", "y"}});
+    const TTable& after = doc.Tables[1];
+    EXPECT_EQ(after.Order, (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
+    ASSERT_EQ(after.Keys.size(), before.Keys.size());
+    for (std::size_t k = 0; k < before.Keys.size(); ++k) {
+        EXPECT_EQ(after.Keys[k].Hash, before.Keys[k].Hash);
+        EXPECT_EQ(after.Keys[k].Name, before.Keys[k].Name);
+    }
+}
+
+TEST_F(ApplyTxt, TableOutOfRangeChangesNothing) {
+    EXPECT_EQ(ApplyImportLines(doc, 2, {{"1234", "x"}}, ExchangeFormat::Txt, kPlain), 0);
+    EXPECT_EQ(ApplyImportLines(doc, -1, {{"1234", "x"}}, ExchangeFormat::Txt, kPlain), 0);
+    EXPECT_EQ(Main()[0], "a");
+}
+
+TEST(ApplyNtxt, NamesAreHashedWithTheKeyHashOfTheMode) {
+    const std::uint32_t saIntro = Crc32KeyHash("INTRO");
+    const std::uint32_t ivIntro = JenkinsKeyHash("INTRO");
+    GxtDocument doc = MakeDocument({MakeTable(
+        "MAIN", {{saIntro, "sa"}, {ivIntro, "iv"}, {saIntro, "sa twin"}, {0x1234, "hex"}})});
+    auto apply = [&](const Lines& lines, bool gtasa) {
+        return ApplyImportLines(doc, 0, lines, ExchangeFormat::Ntxt, {false, gtasa, nullptr});
+    };
+
+    EXPECT_EQ(apply({{"INTRO", "A"}}, true), 2);
+    EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"A", "iv", "A", "hex"}));
+    EXPECT_EQ(apply({{"intro", "B"}}, true), 0);  // GTA SA hashes the bytes as they stand
+    EXPECT_EQ(apply({{"intro", "C"}}, false), 1);  // GTA IV ignores the case
+    EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"A", "C", "A", "hex"}));
+    // An entry without a key name is exported under its hexadecimal name,
+    // which hashes to something else.
+    EXPECT_EQ(apply({{"1234", "D"}}, true), 0);
+}
+
+TEST(ApplyNtxt, EmptyNameHashesAsTheEmptyName) {
+    GxtDocument doc = MakeDocument({MakeTable("MAIN", {{0xFFFFFFFF, "sa"}, {0x0, "iv"}})});
+    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "x"}}, ExchangeFormat::Ntxt, {false, true, nullptr}), 1);
+    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "y"}}, ExchangeFormat::Ntxt, {false, false, nullptr}), 1);
+    EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(ApplyNtxt, NamesWithInnerSpacesKeepThem) {
+    GxtDocument doc = MakeDocument({MakeTable("MAIN", {{Crc32KeyHash("A B"), "old"}})});
+    EXPECT_EQ(ApplyImportLines(doc, 0, ParseImportBytes("  A B  || new\r\n"), ExchangeFormat::Ntxt,
+                               {false, true, nullptr}),
+              1);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "new");
+}
+
+TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {
+    const GxtDocument doc = MakeDocument({MakeTable("INTRO", {}), MakeTable("MAIN", {}),
+                                          MakeTable("main", {}), MakeTable("\xC0\xC1", {}),
+                                          MakeTable("LONGNAME", {})});
+    struct Case {
+        const char* fileName;
+        ExchangeFormat format;
+        std::optional<int> table;
+        const char* stem;
+    };
+    const Case cases[] = {
+        {"MAIN.txt", ExchangeFormat::Txt, 1, "MAIN"},
+        {"main.TXT", ExchangeFormat::Txt, 1, "main"},  // the first table that matches
+        {"/some/folder/Main.txt", ExchangeFormat::Txt, 1, "Main"},
+        {"C:\\games\\MAIN.txt", ExchangeFormat::Txt, 1, "MAIN"},
+        {"MAIN.ntxt", ExchangeFormat::Ntxt, 1, "MAIN"},
+        {"MAIN.ntxt", ExchangeFormat::Txt, std::nullopt, "MAIN"},
+        {"MAIN.txt", ExchangeFormat::Ntxt, std::nullopt, "MAIN"},
+        {"MAIN.backup.txt", ExchangeFormat::Txt, std::nullopt, "MAIN"},
+        {"MAIN", ExchangeFormat::Txt, std::nullopt, ""},
+        {"\xE0\xE1.txt", ExchangeFormat::Txt, 3, "\xE0\xE1"},  // Cyrillic letters ignore case too
+        {"LONGNAME.TXT", ExchangeFormat::Txt, 4, "LONGNAME"},
+        {".txt", ExchangeFormat::Txt, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const ImportTarget target = FindImportTable(doc, c.fileName, c.format);
+        EXPECT_EQ(target.TableIndex, c.table) << c.fileName;
+        EXPECT_EQ(target.Stem, c.stem) << c.fileName;
+    }
+}
+
+}  // namespace
+}  // namespace korvat

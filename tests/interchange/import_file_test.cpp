@@ -1,0 +1,167 @@
+// The whole import of a file, its outcomes and messages, and export followed
+// by import.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/CRC32u.h"
+#include "filesystem/fault_injection.h"
+#include "filesystem/file_io.h"
+#include "interchange/text_exchange.h"
+#include "tests/interchange/exchange_fixture.h"
+#include "tests/transcoding/temp_folder.h"
+
+namespace korvat {
+namespace {
+
+using test::MakeDocument;
+using test::MakeTable;
+using test::Texts;
+
+const TextSettings kPlain{false, true, nullptr};
+
+class ImportFile : public ::testing::Test {
+protected:
+    void TearDown() override { files::testing::Reset(); }
+
+    test::TempFolder folder;
+    GxtDocument doc = MakeDocument({
+        MakeTable("INTRO", {{0x1234, "intro"}}),
+        MakeTable("\xCC\xC5\xCD\xDE", {{0x1234, "a"}, {0xABC, "b"}}),  // МЕНЮ
+    });
+};
+
+TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
+    const auto file = folder.Put("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt",  // меню.txt
+                                 "1234 || one\r\n0ABC || two\r\nFFFF || none\r\n");
+    const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
+    EXPECT_EQ(outcome.Status, ImportStatus::Applied);
+    EXPECT_EQ(outcome.TableIndex, 1);
+    EXPECT_EQ(outcome.Replaced, 2);
+    EXPECT_EQ(outcome.Message,
+              "В ваш GXT файл в таблице МЕНЮ заменены 2 строк(и).\r\nСохраните изменения.");
+    EXPECT_EQ(Texts(doc.Tables[1]), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(Texts(doc.Tables[0]), std::vector<std::string>{"intro"});
+}
+
+TEST_F(ImportFile, NothingMatchedIsStillApplied) {
+    const auto file = folder.Put("intro.txt", "1234 || \r\n");
+    const ImportOutcome zero =
+        ImportTextFile(doc, folder.Put("Intro.TXT", "9999 || x\r\nno bars\r\n"), ExchangeFormat::Txt, kPlain);
+    EXPECT_EQ(zero.Status, ImportStatus::Applied);
+    EXPECT_EQ(zero.Replaced, 0);
+    EXPECT_EQ(zero.Message,
+              "В ваш GXT файл в таблице INTRO заменены 0 строк(и).\r\nСохраните изменения.");
+    EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Replaced, 1);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "");
+}
+
+TEST_F(ImportFile, NoSuchTableNamesTheStem) {
+    struct Case {
+        const char* fileName;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"MISSING.txt", "В вашем GXT файле нет таблицы MISSING"},
+        {"INTRO.backup.txt", "В вашем GXT файле нет таблицы INTRO"},
+        {"INTRO", "В вашем GXT файле нет таблицы "},
+        {"\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.ntxt", "В вашем GXT файле нет таблицы меню"},
+    };
+    const GxtDocument before = doc;
+    for (const Case& c : cases) {
+        const ImportOutcome outcome =
+            ImportTextFile(doc, folder.Put(c.fileName, "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
+        EXPECT_EQ(outcome.Status, ImportStatus::NoSuchTable) << c.fileName;
+        EXPECT_EQ(outcome.Message, c.message) << c.fileName;
+    }
+    EXPECT_EQ(Texts(doc.Tables[0]), Texts(before.Tables[0]));
+    EXPECT_EQ(Texts(doc.Tables[1]), Texts(before.Tables[1]));
+}
+
+TEST_F(ImportFile, MissingFileCannotBeOpened) {
+    const auto file = folder.Path() / "INTRO.txt";
+    const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
+    EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
+    EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+}
+
+TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
+    const auto file = folder.Put("INTRO.txt", "1234 || changed\r\n");
+    struct Case {
+        int failingOperation;  // the n-th file operation of the import fails
+        ImportStatus status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, ImportStatus::CannotOpen, "File " + files::PathText(file) + " not found."},
+        {2, ImportStatus::CannotRead, "Error of the reading the line from file"},
+    };
+    for (const Case& c : cases) {
+        files::testing::Reset();
+        files::testing::FailNthOperation(c.failingOperation);
+        const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
+        EXPECT_EQ(outcome.Status, c.status) << files::testing::LastInjectedFailure();
+        EXPECT_EQ(outcome.Message, c.message);
+        EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+    }
+    files::testing::Reset();
+    EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Status, ImportStatus::Applied);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "changed");
+}
+
+TEST_F(ImportFile, FolderInsteadOfAFileIsReportedNotApplied) {
+    std::filesystem::create_directory(folder.Path() / "INTRO.txt");
+    const ImportOutcome outcome =
+        ImportTextFile(doc, folder.Path() / "INTRO.txt", ExchangeFormat::Txt, kPlain);
+    EXPECT_NE(outcome.Status, ImportStatus::Applied);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+}
+
+std::string WithoutEndSpaces(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+// Export then import gives back the same document, for every scheme, as long
+// as texts carry no blanks at their ends and no line breaks.
+TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
+    std::string every;
+    for (int b = 0x21; b < 0x100; ++b) {
+        if (b != '|') every += static_cast<char>(b);
+    }
+    const std::uint32_t hashes[] = {0x0, 0x5, 0xABC, 0xFFF, 0x1000, 0x12345678, 0xFFFFFFFF};
+    for (const ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
+        for (const TextSettings settings : {TextSettings{false, true, nullptr},
+                                            TextSettings{true, true, nullptr},
+                                            TextSettings{true, false, nullptr}}) {
+            std::vector<test::EntrySpec> entries;
+            for (std::uint32_t hash : hashes) {
+                // Texts that survive the scheme's decoding and encoding unchanged.
+                const std::string text = EncodeForStorage(DecodeForDisplay(every, settings), settings);
+                const bool named = format == ExchangeFormat::Ntxt;
+                const std::string name = "KEY_" + std::to_string(hash);
+                entries.push_back({named ? KeyHash(name, settings.GTASA) : hash,
+                                   WithoutEndSpaces(text.substr(hash % 50, 40)),
+                                   named ? name : ""});
+            }
+            GxtDocument original = MakeDocument({MakeTable("OTHER", {}), MakeTable("MAIN", entries)});
+            const auto file = folder.Path() / (std::string("MAIN") + ExchangeExtension(format));
+            ExportTable(original.Tables[1], format, settings, file);
+
+            GxtDocument imported = original;
+            for (TGxtKey& key : imported.Tables[1].Keys) key.Text = "overwritten";
+            const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
+            ASSERT_EQ(outcome.Status, ImportStatus::Applied);
+            EXPECT_EQ(outcome.Replaced, static_cast<int>(entries.size()));
+            EXPECT_EQ(Texts(imported.Tables[1]), Texts(original.Tables[1]))
+                << ExchangeExtension(format) << " decoding " << settings.Usedecoding << " GTASA "
+                << settings.GTASA;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvat
