@@ -1,0 +1,155 @@
+// Writing GXT files: the worked layouts byte for byte, backups, safe save.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "document/SA_GXT.h"
+#include "filesystem/fault_injection.h"
+#include "gxt_fixtures.h"
+#include "scratch_folder.h"
+
+namespace korvat {
+namespace {
+
+using namespace korvat::testing;
+namespace fs = std::filesystem;
+
+GxtDocument MainDocument(std::uint32_t version) {
+    return MakeDocument(version, {MakeTable("MAIN", {{0x11111111, "A"}, {0x22222222, "BC"}})});
+}
+
+GxtDocument TwoTablesOfAB(std::uint32_t version) {
+    return MakeDocument(version, {MakeTable("ONE", {{1, "AB"}}), MakeTable("TWO", {{2, "AB"}})});
+}
+
+TEST(WriteGxtBytes, MainExampleInBothVariants) {
+    GxtDocument sa = MainDocument(kGxtVersionSA);
+    EXPECT_EQ(SerializeGxt(sa), MainFileSA());
+    EXPECT_EQ(sa.Tables[0].Offset, 24);
+    EXPECT_EQ(sa.Tables[0].DataSize, 8u);
+    EXPECT_EQ(sa.Tables[0].PadCount, 3u);
+    EXPECT_EQ(sa.Tables[0].Keys[1].Offset, 2u);
+    EXPECT_TRUE(sa.Tables[0].Keys[0].Encoded.empty());
+
+    GxtDocument iv = MainDocument(kGxtVersionIV);
+    const std::string bytes = SerializeGxt(iv);
+    EXPECT_EQ(bytes.size(), 66u);
+    EXPECT_EQ(bytes, MainFileIV());
+    EXPECT_EQ(iv.Tables[0].PadCount, 0u);
+    EXPECT_EQ(iv.Tables[0].Keys[1].Encoded, Bytes({'B', 0, 'C', 0, 0, 0}));
+}
+
+TEST(WriteGxtBytes, ReadingTheExamplesAndWritingThemBackGivesTheSameBytes) {
+    for (const std::string& file : {MainFileSA(), MainFileIV()}) {
+        GxtDocument doc;
+        ASSERT_TRUE(ParseGxt(doc, file).Accepted);
+        EXPECT_EQ(SerializeGxt(doc), file);
+    }
+}
+
+TEST(WriteGxtBytes, TwoTablesPadAllButTheLastSixteenBitTable) {
+    GxtDocument iv = TwoTablesOfAB(kGxtVersionIV);
+    const std::string ivBytes = SerializeGxt(iv);
+    const std::string ivExpected =
+        Le32(kGxtVersionIV) + "TABL" + Le32(24) + Name8("ONE") + Le32(36) + Name8("TWO") +
+        Le32(68) + "TKEY" + Le32(8) + Le32(0) + Le32(1) + "TDAT" + Le32(8) +
+        Bytes({'A', 0, 'B', 0, 0, 0, 0, 0}) + Name8("TWO") + "TKEY" + Le32(8) + Le32(0) +
+        Le32(2) + "TDAT" + Le32(6) + Bytes({'A', 0, 'B', 0, 0, 0});
+    EXPECT_EQ(ivBytes.size(), 106u);
+    EXPECT_EQ(ivBytes, ivExpected);
+    EXPECT_EQ(iv.Tables[0].PadCount, 2u);
+
+    GxtDocument sa = TwoTablesOfAB(kGxtVersionSA);
+    const std::string saBytes = SerializeGxt(sa);
+    const std::string saExpected =
+        Le32(kGxtVersionSA) + "TABL" + Le32(24) + Name8("ONE") + Le32(36) + Name8("TWO") +
+        Le32(64) + "TKEY" + Le32(8) + Le32(0) + Le32(1) + "TDAT" + Le32(4) + Bytes({'A', 'B', 0, 0}) +
+        Name8("TWO") + "TKEY" + Le32(8) + Le32(0) + Le32(2) + "TDAT" + Le32(4) +
+        Bytes({'A', 'B', 0, 0});
+    EXPECT_EQ(saBytes.size(), 100u);
+    EXPECT_EQ(saBytes, saExpected);
+}
+
+TEST(WriteGxtBytes, EmptyTextsEmptyTablesAndFullNames) {
+    GxtDocument doc = MakeDocument(
+        kGxtVersionSA, {MakeTable("ABCDEFGH", {{5, ""}}), MakeTable("NONE", {}), MakeTable("X", {{6, ""}})});
+    doc.Tables[1].Name[6] = 'q';  // bytes after the first zero are kept
+    const std::string bytes = SerializeGxt(doc);
+    const std::string expected =
+        Le32(kGxtVersionSA) + "TABL" + Le32(36) + "ABCDEFGH" + Le32(48) +
+        std::string("NONE\0\0q\0", 8) + Le32(76) + Name8("X") + Le32(100) + "TKEY" + Le32(8) +
+        Le32(0) + Le32(5) + "TDAT" + Le32(4) + Bytes({0, 0, 0, 0}) + std::string("NONE\0\0q\0", 8) +
+        "TKEY" + Le32(0) + "TDAT" + Le32(0) + Name8("X") + "TKEY" + Le32(8) + Le32(0) + Le32(6) +
+        "TDAT" + Le32(4) + Bytes({0, 0, 0, 0});
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(TableName(doc.Tables[1]), "NONE");
+}
+
+TEST(BackupPathOf, ReplacesTheLastExtensionOrAppends) {
+    const struct {
+        const char* path;
+        const char* backup;
+    } cases[] = {{"D:/t/main.gxt", "D:/t/main.bak"},
+                 {"/t/american.v2.gxt", "/t/american.v2.bak"},
+                 {"/t/main", "/t/main.bak"},
+                 {"/dir.d/main", "/dir.d/main.bak"},
+                 {"/t/main.", "/t/main.bak"},
+                 {"/t/.gxt", "/t/.bak"}};
+    for (const auto& c : cases) EXPECT_EQ(BackupPath(c.path), fs::path(c.backup)) << c.path;
+}
+
+class WriteGxtFile : public ::testing::Test {
+protected:
+    void TearDown() override { files::testing::Reset(); }
+    ScratchFolder folder;
+};
+
+TEST_F(WriteGxtFile, SaveWithBackupMovesTheOldFileToBak) {
+    PutFile(folder / "main.gxt", "old file");
+    PutFile(folder / "main.bak", "old backup");
+    GxtDocument doc = MainDocument(kGxtVersionSA);
+    WriteGxt(doc, folder / "main.gxt", true);
+    EXPECT_EQ(FileBytes(folder / "main.gxt"), MainFileSA());
+    EXPECT_EQ(FileBytes(folder / "main.bak"), "old file");
+    EXPECT_EQ(FolderContents(folder.path()).size(), 2u);
+    WriteGxt(doc, folder / "main.gxt", false);
+    EXPECT_EQ(FileBytes(folder / "main.bak"), "old file");
+}
+
+TEST_F(WriteGxtFile, BackupWithoutFileFailsAndWritesNothing) {
+    GxtDocument doc = MainDocument(kGxtVersionSA);
+    try {
+        WriteGxt(doc, folder / "main.gxt", true);
+        ADD_FAILURE() << "no error";
+    } catch (const GxtError& error) {
+        EXPECT_STREQ(error.what(), "Unable to create backup file.");
+    }
+    EXPECT_TRUE(FolderContents(folder.path()).empty());
+    EXPECT_EQ(doc.Tables[0].DataSize, 8u) << "the recomputed sizes stay";
+}
+
+TEST_F(WriteGxtFile, FailedWriteKeepsTheOldFileAndBackup) {
+    PutFile(folder / "main.gxt", "old file");
+    PutFile(folder / "main.bak", "old backup");
+    const auto before = FolderContents(folder.path());
+    GxtDocument doc = MainDocument(kGxtVersionIV);
+    files::testing::Reset();
+    files::testing::FailNthOperation(2);  // the write of the new bytes
+    EXPECT_THROW(WriteGxt(doc, folder / "main.gxt", true), GxtError);
+    EXPECT_EQ(FolderContents(folder.path()), before);
+}
+
+TEST_F(WriteGxtFile, BackupThroughALinkLiesBesideTheRealFile) {
+    fs::create_directory(folder / "real");
+    PutFile(folder / "real" / "game.gxt", "old file");
+    fs::create_symlink(fs::path("real") / "game.gxt", folder / "main.gxt");
+    GxtDocument doc = MainDocument(kGxtVersionSA);
+    WriteGxt(doc, folder / "main.gxt", true);
+    EXPECT_TRUE(fs::is_symlink(folder / "main.gxt"));
+    EXPECT_EQ(FileBytes(folder / "main.gxt"), MainFileSA());
+    EXPECT_EQ(FileBytes(folder / "real" / "game.bak"), "old file");
+}
+
+}  // namespace
+}  // namespace korvat

@@ -1,0 +1,106 @@
+// Reading, writing in place and the failure seam of the file layer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
+#include "filesystem/file_io.h"
+#include "scratch_folder.h"
+
+namespace korvat::files {
+namespace {
+
+using korvat::testing::FileBytes;
+using korvat::testing::PutFile;
+using korvat::testing::ScratchFolder;
+using ::testing::HasSubstr;
+namespace seam = files::testing;
+
+class FileIo : public ::testing::Test {
+protected:
+    void SetUp() override { seam::Reset(); }
+    void TearDown() override { seam::Reset(); }
+    ScratchFolder folder;
+};
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const GxtError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(FileIo, ReadsEveryByteAsStored) {
+    std::string bytes = "A\r\nB\0\x1A\xFF end";
+    bytes.push_back('\0');
+    PutFile(folder / "data.bin", bytes);
+    EXPECT_EQ(ReadWholeFile(folder / "data.bin"), bytes);
+    EXPECT_EQ(TryReadWholeFile(folder / "data.bin"), bytes);
+    EXPECT_EQ(FileSize(folder / "data.bin"), bytes.size());
+    PutFile(folder / "empty", "");
+    EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
+}
+
+TEST_F(FileIo, MissingFileIsReportedWithPathAndReason) {
+    const Path missing = folder / "missing.gxt";
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(missing); }),
+              "Cannot open file " + PathText(missing) + ": No such file or directory");
+    EXPECT_EQ(TryReadWholeFile(missing), std::nullopt);
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_EQ(FileSize(missing), std::nullopt);
+}
+
+TEST_F(FileIo, CyrillicFolderNamesWork) {
+    const Path dir = folder / Path(u8"Перевод игры");
+    std::filesystem::create_directory(dir);
+    const Path file = dir / Path(u8"текст.gxt");
+    SafeWriteFile(file, "bytes");
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(ReadWholeFile(file), "bytes");
+    EXPECT_THAT(PathText(file), HasSubstr("Перевод игры/текст.gxt"));
+}
+
+TEST_F(FileIo, WriteAtOverwritesInPlaceAndNeverCreates) {
+    PutFile(folder / "dict", "0123456789");
+    WriteAt(folder / "dict", 3, "ab");
+    WriteAt(folder / "dict", 9, "XYZ");
+    EXPECT_EQ(FileBytes(folder / "dict"), "012ab5678XYZ");
+    EXPECT_THROW(WriteAt(folder / "none", 0, "x"), GxtError);
+    EXPECT_FALSE(FileExists(folder / "none"));
+}
+
+TEST_F(FileIo, SeamFailsExactlyTheNthOperation) {
+    PutFile(folder / "a", "abc");
+    ReadWholeFile(folder / "a");
+    const int perRead = seam::OperationCount();
+    ASSERT_GT(perRead, 0);
+    for (int n = 1; n <= perRead; ++n) {
+        seam::Reset();
+        seam::FailNthOperation(n);
+        EXPECT_THROW(ReadWholeFile(folder / "a"), GxtError) << n;
+        EXPECT_FALSE(seam::LastInjectedFailure().empty());
+        // The seam fires once; the next call goes through.
+        EXPECT_EQ(ReadWholeFile(folder / "a"), "abc");
+    }
+    seam::Reset();
+    seam::FailNthOperation(perRead + 1);
+    EXPECT_EQ(ReadWholeFile(folder / "a"), "abc");
+    EXPECT_TRUE(seam::LastInjectedFailure().empty());
+}
+
+TEST_F(FileIo, InjectedFailureReadsLikeTheSystemsOwn) {
+    PutFile(folder / "a", "abc");
+    seam::FailNthOperation(1);
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "a"); }),
+              "Cannot open file " + PathText(folder / "a") + ": Permission denied");
+    EXPECT_EQ(seam::LastInjectedFailure(), "open");
+    seam::FailNthOperation(2);
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "a"); }),
+              "Cannot read file " + PathText(folder / "a") + ": Input/output error");
+}
+
+}  // namespace
+}  // namespace korvat::files

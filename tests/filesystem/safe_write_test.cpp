@@ -1,0 +1,149 @@
+// The safe save: the target and its backup survive every failing step.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
+#include "filesystem/file_io.h"
+#include "scratch_folder.h"
+
+namespace korvat::files {
+namespace {
+
+namespace fs = std::filesystem;
+namespace seam = files::testing;
+using korvat::testing::FileBytes;
+using korvat::testing::FolderContents;
+using korvat::testing::PutFile;
+using korvat::testing::ScratchFolder;
+
+class SafeWrite : public ::testing::Test {
+protected:
+    void SetUp() override { seam::Reset(); }
+    void TearDown() override { seam::Reset(); }
+    ScratchFolder folder;
+};
+
+TEST_F(SafeWrite, CreatesReplacesAndLeavesNoTemporaryFile) {
+    SafeWriteFile(folder / "t.gxt", "first");
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "first");
+    SafeWriteFile(folder / "t.gxt", "second, longer");
+    SafeWriteFile(folder / "t.gxt", "3");
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "3");
+    EXPECT_EQ(FolderContents(folder.path()).size(), 1u);
+}
+
+TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
+    PutFile(folder / "t.gxt", "old");
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(folder / "t.gxt", perms);
+    SafeWriteFile(folder / "t.gxt", "new");
+    EXPECT_EQ(fs::status(folder / "t.gxt").permissions(), perms);
+}
+
+TEST_F(SafeWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
+    fs::create_directory(folder / "real");
+    PutFile(folder / "real" / "main.gxt", "old");
+    fs::create_symlink(fs::path("real") / "main.gxt", folder / "link.gxt");
+    fs::create_symlink("link.gxt", folder / "link2.gxt");
+    SafeWriteFile(folder / "link2.gxt", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.gxt"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link2.gxt"));
+    EXPECT_EQ(FileBytes(folder / "real" / "main.gxt"), "new");
+    EXPECT_EQ(ResolveLinks(folder / "link2.gxt"), folder / "real" / "main.gxt");
+    EXPECT_EQ(FolderContents(folder / "real").size(), 1u);
+}
+
+TEST_F(SafeWrite, BackupTakesTheOldFileAndReplacesAnOldBackup) {
+    PutFile(folder / "t.gxt", "old");
+    PutFile(folder / "t.bak", "older");
+    SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "new");
+    EXPECT_EQ(FileBytes(folder / "t.bak"), "old");
+    EXPECT_EQ(FolderContents(folder.path()).size(), 2u);
+}
+
+TEST_F(SafeWrite, BackupWithoutAFileFailsAndWritesNothing) {
+    PutFile(folder / "t.bak", "older");
+    try {
+        SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
+        ADD_FAILURE() << "no error";
+    } catch (const GxtError& error) {
+        EXPECT_STREQ(error.what(), kBackupFailedMessage);
+    }
+    EXPECT_EQ(FolderContents(folder.path()), (std::map<std::string, std::string>{
+                                                 {"t.bak", FolderContents(folder.path())["t.bak"]}}));
+    EXPECT_EQ(FileBytes(folder / "t.bak"), "older");
+}
+
+TEST_F(SafeWrite, BackupOntoTheTargetItselfIsRefused) {
+    PutFile(folder / "t.bak", "old");
+    EXPECT_THROW(SafeWriteFile(folder / "t.bak", "new", BackupRequest{folder / "t.bak"}), GxtError);
+    EXPECT_EQ(FileBytes(folder / "t.bak"), "old");
+}
+
+TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    PutFile(folder / "t.gxt", "old");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "old");
+}
+
+struct Scenario {
+    const char* name;
+    bool oldTarget;
+    bool oldBackup;
+    bool backup;
+};
+
+class SafeWriteFaults : public SafeWrite, public ::testing::WithParamInterface<Scenario> {
+protected:
+    void Arrange() {
+        if (GetParam().oldTarget) {
+            PutFile(folder / "t.gxt", "old");
+            fs::permissions(folder / "t.gxt", fs::perms::owner_read | fs::perms::owner_write);
+        }
+        if (GetParam().oldBackup) PutFile(folder / "t.bak", "older");
+    }
+    void Act() {
+        std::optional<BackupRequest> request;
+        if (GetParam().backup) request = BackupRequest{folder / "t.bak"};
+        SafeWriteFile(folder / "t.gxt", "new bytes", request);
+    }
+};
+
+TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
+    Arrange();
+    seam::Reset();
+    Act();
+    const int steps = seam::OperationCount();
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "new bytes");
+    for (int n = 1; n <= steps; ++n) {
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        Arrange();
+        const auto before = FolderContents(folder.path());
+        seam::Reset();
+        seam::FailNthOperation(n);
+        EXPECT_THROW(Act(), GxtError) << "step " << n;
+        EXPECT_EQ(FolderContents(folder.path()), before)
+            << "step " << n << " (" << seam::LastInjectedFailure() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SafeWriteFaults,
+                         ::testing::Values(Scenario{"NewFile", false, false, false},
+                                           Scenario{"Replace", true, false, false},
+                                           Scenario{"ReplaceBesideBackup", true, true, false},
+                                           Scenario{"Backup", true, false, true},
+                                           Scenario{"BackupOverOldBackup", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvat::files
