@@ -282,6 +282,15 @@ void SafeWriteFile(const Path& target, std::string_view bytes,
             throw GxtError(kBackupFailedMessage);
         }
     }
+#ifdef _WIN32
+    // Windows refuses to replace a read-only file only at the final move, when
+    // the temporary copy exists and has been made read-only too (and then
+    // cannot be removed); refuse before anything is written.
+    const DWORD attributes = GetFileAttributesW(real.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        Throw("replace", real, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
+    }
+#endif
     const Path temp = UniqueNameBeside(real);
     try {
         CreateWithBytes(temp, bytes);

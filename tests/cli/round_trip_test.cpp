@@ -145,7 +145,7 @@ TEST_P(RoundTripTest, ExportThenImportGivesBackTheResavedFile) {
     std::vector<std::string> expectedFiles;
     std::string expectedReport;
     for (const char* name : {"MAIN", "AUD", "ТЕКСТ"}) {
-        importArgs.push_back(ToUtf8(folder / "тексты" / (name + extension)));
+        importArgs.push_back(ToUtf8(folder / (std::string("тексты/") + name + extension)));
         expectedFiles.push_back(name + extension);
         expectedReport += std::string(name) + "\t" + std::to_string(kEntriesPerTable) + "\n";
     }
