@@ -21,19 +21,16 @@
 #include "window/platform/paths.h"
 #include "window/program_windows.h"
 #include "window/replasU.h"
-#include "scripted_dialogs.h"
+#include "window_fixture.h"
 
 namespace korvat {
 namespace {
 
-using testing::DialogKind;
-using testing::ScriptedDialogs;
-
 struct Entry {
-    std::string Name;  // hashed in the mode of the test
+    std::string Name;  // hashed in the mode of the test; "#hex" gives the hash itself
     std::string Text;
 };
-using TableSpec = std::pair<std::string, std::vector<Entry>>;
+using NamedTable = std::pair<std::string, std::vector<Entry>>;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -45,57 +42,36 @@ QStringList SortedNames(std::vector<std::string> names) {
     return rows;
 }
 
-class EditingWindowTest : public ::testing::Test {
+class EditingWindowTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvat_editing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "program");
-        std::filesystem::create_directories(dir_ / "work");
-        window_ = std::make_unique<TmainF>(
-            WindowEnvironment{dir_ / "program", dir_ / "work", &dialogs_});
-        CreateProgramDialogs(*window_);
-    }
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { main_ = &Start(); }
 
     void SetMode(bool gtasa, bool decoding) {
-        window_->GTASA1->setChecked(gtasa);
-        window_->GTASA = gtasa;
-        window_->Usedecoding1->setChecked(decoding);
-        window_->Usedecoding = decoding;
+        main_->GTASA1->setChecked(gtasa);
+        main_->GTASA = gtasa;
+        main_->Usedecoding1->setChecked(decoding);
+        main_->Usedecoding = decoding;
     }
 
     // Writes an 8-bit GXT file whose keys are hashed in the current mode and opens it.
-    void Open(const std::vector<TableSpec>& tables) {
-        GxtDocument doc;
-        doc.GxtVersion = kGxtVersionSA;
+    void Open(const std::vector<NamedTable>& tables) {
+        std::vector<testing::TableSpec> specs;
         for (const auto& [name, entries] : tables) {
-            TTable table;
-            for (std::size_t i = 0; i < name.size() && i < 8; ++i) table.Name[i] = name[i];
+            testing::TableSpec spec{name, {}};
             for (const auto& e : entries) {
-                TGxtKey key;
-                key.Hash = e.Name.rfind("#", 0) == 0 ? std::stoul(e.Name.substr(1), nullptr, 16)
-                                                     : KeyHash(e.Name, window_->GTASA);
-                key.Name = HexKeyName(key.Hash);
-                key.Text = e.Text;
-                table.Keys.push_back(key);
-                table.Order.push_back(table.KeyCount++);
+                const std::uint32_t hash =
+                    e.Name.rfind("#", 0) == 0
+                        ? static_cast<std::uint32_t>(std::stoul(e.Name.substr(1), nullptr, 16))
+                        : KeyHash(e.Name, main_->GTASA);
+                spec.Entries.push_back({hash, e.Text});
             }
-            doc.Tables.push_back(table);
+            specs.push_back(spec);
         }
-        doc.TableCount = static_cast<int>(doc.Tables.size());
-        const auto path = dir_ / "work" / "test.gxt";
-        std::ofstream(path, std::ios::binary) << SerializeGxt(doc);
-        const bool gtasa = window_->GTASA;
-        window_->CurrentFile = ui::FromPath(path);
-        window_->OpenGxtFile(window_->CurrentFile);
-        ASSERT_EQ(window_->GTASA, gtasa);
-        ASSERT_EQ(TheDocument().TableCount, doc.TableCount);
+        const bool gtasa = main_->GTASA;
+        WindowTest::Open(MakeGxt("test.gxt", specs));
+        ASSERT_EQ(main_->GTASA, gtasa);
+        ASSERT_EQ(TheDocument().TableCount, static_cast<int>(tables.size()));
+        dialogs_.ClearShown();
     }
 
     // A dictionary in the program folder holding these names.
@@ -108,7 +84,7 @@ protected:
         std::ofstream(DictionaryPath(), std::ios::binary) << bytes;
     }
     std::filesystem::path DictionaryPath() const {
-        return dir_ / "program" / DictionaryFile(window_->GTASA);
+        return ProgramDir() / DictionaryFile(main_->GTASA);
     }
     std::vector<std::string> DictionaryNames() const {
         std::ifstream in(DictionaryPath(), std::ios::binary);
@@ -117,20 +93,20 @@ protected:
     }
 
     void SelectTable(int row) {  // as the user does
-        window_->ListBox1->SetItemIndex(row);
-        window_->ListBox1Click();
+        main_->ListBox1->SetItemIndex(row);
+        main_->ListBox1Click();
     }
     void SelectRow(int row) {
-        window_->ListBox2->SetItemIndex(row);
-        window_->ListBox2Click();
+        main_->ListBox2->SetItemIndex(row);
+        main_->ListBox2Click();
     }
-    int Table() const { return window_->ListBox1->ItemIndex(); }
-    int Row() const { return window_->ListBox2->ItemIndex(); }
-    std::string TextBox() const { return window_->RichEdit1Bytes(); }
-    QString RowName(int row) const { return window_->ListBox2->Row(row); }
+    int Table() const { return main_->ListBox1->ItemIndex(); }
+    int Row() const { return main_->ListBox2->ItemIndex(); }
+    std::string TextBox() const { return main_->RichEdit1Bytes(); }
+    QString RowName(int row) const { return main_->ListBox2->Row(row); }
     QStringList Rows() const {
         QStringList rows;
-        for (int r = 0; r < window_->ListBox2->Count(); ++r) rows << RowName(r);
+        for (int r = 0; r < main_->ListBox2->Count(); ++r) rows << RowName(r);
         return rows;
     }
     QString LastMessage() const {
@@ -138,36 +114,34 @@ protected:
     }
 
     void FindName(const QString& text) {
-        window_->Find1Click();
-        ASSERT_NE(window_->FindDialog1, nullptr);
-        window_->FindDialog1->SetFindText(text);
-        window_->FindDialog1Find();
+        main_->Find1Click();
+        ASSERT_NE(main_->FindDialog1, nullptr);
+        main_->FindDialog1->SetFindText(text);
+        main_->FindDialog1Find();
     }
     void FindString(const QString& text) {
-        window_->FindString1Click();
-        ASSERT_NE(window_->FindDialog2, nullptr);
-        window_->FindDialog2->SetFindText(text);
-        window_->FindDialog2Find();
+        main_->FindString1Click();
+        ASSERT_NE(main_->FindDialog2, nullptr);
+        main_->FindDialog2->SetFindText(text);
+        main_->FindDialog2Find();
     }
     void Replace(const QString& find, const QString& with) {
-        TreplasF& dialog = *window_->replasF;
+        TreplasF& dialog = *main_->replasF;
         dialog.FormActivate();
         dialog.FindEdit->setText(find);
         dialog.RepEdit->setText(with);
         dialog.ReplaBTNClick();
     }
     bool Add(const QString& typed) {
-        TAddNameF& dialog = *window_->AddNameF;
+        TAddNameF& dialog = *main_->AddNameF;
         dialog.AddNameText->setText(typed);
         const std::size_t before = TheDocument().Tables[Table()].Keys.size();
         dialog.AddBtn1Click();
         return TheDocument().Tables[Table()].Keys.size() > before;
     }
-    void AddKeyNames() { window_->AddKeyName1Click(); }
+    void AddKeyNames() { main_->AddKeyName1Click(); }
 
-    std::filesystem::path dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<TmainF> window_;
+    TmainF* main_ = nullptr;
 };
 
 const QString kNothingFound = U("Ничего не найдено");
@@ -182,8 +156,8 @@ TEST_F(EditingWindowTest, FindNameUpperCasesAndTrimsInGtaSaModeAndTakesTheEarlie
     EXPECT_EQ(Table(), 0);
     EXPECT_EQ(Row(), 1);
     EXPECT_EQ(TextBox(), "in main");
-    EXPECT_TRUE(window_->FindDialog1->isVisible());  // stays open for more searches
-    EXPECT_TRUE(window_->Label1->text().isEmpty());
+    EXPECT_TRUE(main_->FindDialog1->isVisible());  // stays open for more searches
+    EXPECT_TRUE(main_->Label1->text().isEmpty());
 
     FindName(U("abcdefgh"));
     EXPECT_EQ(LastMessage(), kSaRule);
@@ -216,11 +190,11 @@ TEST_F(EditingWindowTest, FindNameWithKeyNamesLearnsTheNameOnce) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ZZZ", "z"}, {"ABC", "learned"}, {"MMM", "m"}}}});
     AddKeyNames();
-    ASSERT_TRUE(window_->KeyNamesActive);
+    ASSERT_TRUE(main_->KeyNamesActive);
     FindName(U("abc"));
     EXPECT_EQ(Rows(), SortedNames({"ABC", HexKeyName(KeyHash("MMM", true)), "ZZZ"}));
     EXPECT_EQ(RowName(Row()), U("ABC"));
-    EXPECT_EQ(window_->Edit1->text(), U("ABC"));
+    EXPECT_EQ(main_->Edit1->text(), U("ABC"));
     EXPECT_EQ(TextBox(), "learned");
     FindName(U("abc"));
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABC"}));
@@ -250,18 +224,18 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
     Open({{"MAIN", {{"CAT", "c"}, {"BEE", "b"}, {"ANT", "a"}}}, {"OTHER", {{"ANT", "x"}}}});
     SelectTable(1);
     AddKeyNames();
-    EXPECT_TRUE(window_->KeyNamesActive);
+    EXPECT_TRUE(main_->KeyNamesActive);
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(RowName(0), U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
     SelectTable(0);
     EXPECT_EQ(Rows(), SortedNames({HexKeyName(KeyHash("CAT", true)), "ANT", "BEE"}));
-    EXPECT_TRUE(window_->Label1->text().isEmpty());
+    EXPECT_TRUE(main_->Label1->text().isEmpty());
 }
 
 TEST_F(EditingWindowTest, AddKeyNameWithoutDictionaryChangesNothing) {
     Open({{"MAIN", {{"CAT", "c"}}}});
     AddKeyNames();
-    EXPECT_FALSE(window_->KeyNamesActive);
+    EXPECT_FALSE(main_->KeyNamesActive);
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_EQ(Row(), 0);
 }
@@ -273,29 +247,29 @@ TEST_F(EditingWindowTest, FindNextWalksEveryHitOnceThenReportsNothing) {
     SelectTable(1);
     FindString(U("cat"));
     std::vector<std::pair<int, std::string>> hits{{Table(), TextBox()}};
-    EXPECT_EQ(window_->RichEdit1->textCursor().selectionStart(), 2);
-    EXPECT_EQ(window_->RichEdit1->textCursor().selectedText(), U("cat"));
-    EXPECT_FALSE(window_->FindDialog2->isVisible());
+    EXPECT_EQ(main_->RichEdit1->textCursor().selectionStart(), 2);
+    EXPECT_EQ(main_->RichEdit1->textCursor().selectedText(), U("cat"));
+    EXPECT_FALSE(main_->FindDialog2->isVisible());
     for (int i = 0; i < 2; ++i) {
-        window_->Findnext1Click();
+        main_->Findnext1Click();
         hits.push_back({Table(), TextBox()});
     }
     EXPECT_EQ(hits, (std::vector<std::pair<int, std::string>>{
                         {1, "a cat"}, {1, "cats and cats"}, {2, "bobcat"}}));
     EXPECT_TRUE(dialogs_.Shown().empty());
-    window_->Findnext1Click();
+    main_->Findnext1Click();
     EXPECT_EQ(LastMessage(), kNothingFound);
     EXPECT_EQ(TextBox(), "bobcat");  // the selection stays
-    EXPECT_EQ(window_->FindResumeIndex, 0);
+    EXPECT_EQ(main_->FindResumeIndex, 0);
 }
 
 TEST_F(EditingWindowTest, FindNextContinuesInAHandChosenTableAtTheRememberedIndex) {
     Open({{"T0", {{"A", "x"}, {"B", "hit"}}},
           {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
     FindString(U("hit"));
-    ASSERT_EQ(window_->FindResumeIndex, 2);
+    ASSERT_EQ(main_->FindResumeIndex, 2);
     SelectTable(1);
-    window_->Findnext1Click();
+    main_->Findnext1Click();
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(Row(), 2);
 }
@@ -306,14 +280,14 @@ TEST_F(EditingWindowTest, FindStringComparesDecodedTextWithDecodingOn) {
     Open({{"T0", {{"A", "x"}, {"B", FixedEncode("\xCF\xF0\xE8\xE2\xE5\xF2 " + word)}}}});
     FindString(ui::BytesToQString(word));
     EXPECT_EQ(Row(), 1);
-    EXPECT_EQ(window_->RichEdit1->textCursor().selectedText(), ui::BytesToQString(word));
+    EXPECT_EQ(main_->RichEdit1->textCursor().selectedText(), ui::BytesToQString(word));
     SetMode(false, false);
     FindString(ui::BytesToQString(word));
     EXPECT_EQ(LastMessage(), kNothingFound);
 }
 
 TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange) {
-    std::vector<TableSpec> tables;
+    std::vector<NamedTable> tables;
     for (int t = 0; t < 10; ++t) tables.push_back({"T" + std::to_string(t), {{"K" + std::to_string(t), "word"}}});
     tables[5].second = {{"A5", "aaaa"}, {"B5", "no"}, {"C5", "xaay"}, {"D5", "AA"}};
     Open(tables);
@@ -325,7 +299,7 @@ TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange
     EXPECT_EQ(TextBox(), "xay");
     EXPECT_EQ(TheDocument().Tables[5].Keys[0].Text, "aa");
     EXPECT_EQ(TheDocument().Tables[5].Keys[3].Text, "AA");  // case counts
-    EXPECT_NE(window_->Label1->text(), U("SAVE Ctrl+S "));
+    EXPECT_NE(main_->Label1->text(), U("SAVE Ctrl+S "));
 
     SelectTable(6);
     Replace(U("word"), QString());
@@ -351,7 +325,7 @@ TEST_F(EditingWindowTest, ReplaceReencodesCyrillicWithDecodingOn) {
 TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ONE", "1"}}}, {"OTHER", {{"TAKEN", "2"}}}});
-    EXPECT_EQ(window_->AddNameF->AddNameText->text(), U("AddNameText"));
+    EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("AddNameText"));
     EXPECT_FALSE(Add(U("AddNameText")));
     EXPECT_EQ(LastMessage(), kSaRule);
     EXPECT_FALSE(Add(U("abcdefgh")));
@@ -364,8 +338,8 @@ TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     const std::uint32_t hash = KeyHash("ABCDEFG", true);
     EXPECT_EQ(RowName(Row()), U(HexKeyName(hash).c_str()));
     EXPECT_EQ(TextBox(), "Add string");
-    EXPECT_TRUE(window_->Label1->text().isEmpty());
-    EXPECT_EQ(window_->AddNameF->AddNameText->text(), U("abcdefg"));  // kept for the next use
+    EXPECT_TRUE(main_->Label1->text().isEmpty());
+    EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("abcdefg"));  // kept for the next use
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABCDEFG"}));
     const auto& keys = TheDocument().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 2u);
@@ -382,7 +356,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     ASSERT_FALSE(top.empty());
     Open({{"MAIN", {{"#10", "a"}, {"#30", "b"}}}});
     AddKeyNames();
-    ASSERT_TRUE(window_->KeyNamesActive);
+    ASSERT_TRUE(main_->KeyNamesActive);
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
     const auto& keys = TheDocument().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 3u);
@@ -390,7 +364,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     EXPECT_EQ(keys[1].Hash, 0x30u);
     EXPECT_EQ(keys[2].Name, top);
     EXPECT_EQ(Rows(), (QStringList{U("10"), U("30"), QString::fromStdString(top)}));
-    EXPECT_EQ(window_->Edit1->text(), QString::fromStdString(top));
+    EXPECT_EQ(main_->Edit1->text(), QString::fromStdString(top));
     EXPECT_TRUE(Add(U("AddNameText")));  // no length limit in this mode
 }
 
@@ -406,26 +380,26 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
                     {"#7", "g"}}},
           {"ONE", {{"#8", "only"}}}});
     dialogs_.AnswerQuestion(false);
-    window_->Delete1Click();
+    main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Удалить выбранную строку?"));
     EXPECT_EQ(TheDocument().Tables[0].KeyCount, 7);
 
     dialogs_.AnswerQuestion(true);
-    window_->Delete1Click();  // the first entry
+    main_->Delete1Click();  // the first entry
     EXPECT_EQ(Row(), 0);
     EXPECT_EQ(TextBox(), "b");
-    EXPECT_EQ(window_->Label1->text(), U("SAVE Ctrl+S "));
+    EXPECT_EQ(main_->Label1->text(), U("SAVE Ctrl+S "));
 
     SelectRow(5);
     dialogs_.AnswerQuestion(true);
-    window_->Delete1Click();
+    main_->Delete1Click();
     EXPECT_EQ(Row(), 4);
     EXPECT_EQ(TextBox(), "f");
     EXPECT_EQ(Rows(), (QStringList{"02", "03", "04", "05", "06"}));
 
     SelectTable(1);
     dialogs_.AnswerQuestion(true);
-    window_->Delete1Click();
+    main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Нельзя удвлять эту запись"));
     EXPECT_EQ(TheDocument().Tables[1].KeyCount, 1);
 }
@@ -437,7 +411,7 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
     ASSERT_EQ(Rows(), (QStringList{"ANT", "BEE", "COW", "DOG"}));
     SelectRow(2);
     dialogs_.AnswerQuestion(true);
-    window_->Delete1Click();
+    main_->Delete1Click();
     EXPECT_EQ(Rows(), (QStringList{"ANT", "BEE", "DOG"}));
     EXPECT_EQ(RowName(Row()), U("BEE"));
     EXPECT_EQ(TextBox(), "b");
@@ -445,27 +419,27 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
 
 TEST_F(EditingWindowTest, FindNameDialogComesBackAfterMinimizeAndRestore) {
     Open({{"MAIN", {{"ONE", "1"}}}});
-    window_->Find1Click();
-    ASSERT_TRUE(window_->FindDialog1->isVisible());
-    window_->AppMinimize();
-    EXPECT_FALSE(window_->FindDialog1->isVisible());
-    window_->AppRestore();
-    EXPECT_TRUE(window_->FindDialog1->isVisible());
+    main_->Find1Click();
+    ASSERT_TRUE(main_->FindDialog1->isVisible());
+    main_->AppMinimize();
+    EXPECT_FALSE(main_->FindDialog1->isVisible());
+    main_->AppRestore();
+    EXPECT_TRUE(main_->FindDialog1->isVisible());
 
-    window_->FindDialog1->CloseDialog();  // closed by the user: stays closed
-    window_->AppMinimize();
-    window_->AppRestore();
-    EXPECT_FALSE(window_->FindDialog1->isVisible());
+    main_->FindDialog1->CloseDialog();  // closed by the user: stays closed
+    main_->AppMinimize();
+    main_->AppRestore();
+    EXPECT_FALSE(main_->FindDialog1->isVisible());
 }
 
 TEST_F(EditingWindowTest, FindNameWithNoFileOpenShowsNothingThenOrLater) {
-    window_->Find1Click();
-    window_->AppMinimize();
-    window_->AppRestore();
-    EXPECT_TRUE(window_->FindDialog1 == nullptr || !window_->FindDialog1->isVisible());
-    window_->FindString1Click();
-    window_->Findnext1Click();
-    EXPECT_TRUE(window_->FindDialog2 == nullptr || !window_->FindDialog2->isVisible());
+    main_->Find1Click();
+    main_->AppMinimize();
+    main_->AppRestore();
+    EXPECT_TRUE(main_->FindDialog1 == nullptr || !main_->FindDialog1->isVisible());
+    main_->FindString1Click();
+    main_->Findnext1Click();
+    EXPECT_TRUE(main_->FindDialog2 == nullptr || !main_->FindDialog2->isVisible());
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
