@@ -17,6 +17,7 @@ void DictionaryTarget(std::string_view data);
 void FontMapTarget(std::string_view data);
 void ImportLinesTarget(std::string_view data);
 void DtfReaderTarget(std::string_view data);
+void IniFileTarget(std::string_view data);
 
 struct FuzzTarget {
     const char* name;  // also the folder of its corpus: fuzz/corpus/<name>/
@@ -30,6 +31,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"font_map", FontMapTarget},
     {"import_lines", ImportLinesTarget},
     {"dtf_reader", DtfReaderTarget},
+    {"ini_file", IniFileTarget},
 };
 
 }  // namespace korvat::fuzz

@@ -24,6 +24,11 @@ if ((${#targets[@]} == 0)); then
   exit 1
 fi
 
+# Some targets write the file under test to a scratch folder on every input
+# (the program reads those files by folder); memory-backed storage keeps the
+# safe save's flushes from bounding the speed.
+if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
+
 work="$dir/fuzz-runs"
 findings="$dir/findings"
 rm -rf "$work" "$findings"

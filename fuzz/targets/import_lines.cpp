@@ -2,14 +2,17 @@
 // bytes. The lines are compared with a direct rendering of the line rules,
 // then applied to a document whose entries carry the keys the file names, in
 // both formats and both variants: only texts change, and each entry gets the
-// text of the last line that matches it.
+// text of the last line that matches it (a zero byte, which would end the text
+// in the file, stored as a space).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "document/CRC32u.h"
+#include "fuzz/document_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "interchange/text_exchange.h"
@@ -106,6 +109,7 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
         for (const ImportLine& line : lines) {
             if (!Matches(line, was.Keys[k].Hash, format, gtasa)) continue;
             expectedText = line.Text;
+            std::replace(expectedText.begin(), expectedText.end(), '\0', ' ');
             ++expectedCount;
         }
         Require(now.Keys[k].Hash == was.Keys[k].Hash && now.Keys[k].Name == was.Keys[k].Name,
@@ -113,6 +117,7 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
         Require(now.Keys[k].Text == expectedText, "entry " + std::to_string(k) + " has the wrong text");
     }
     Require(replaced == expectedCount, "the count of replaced texts is wrong");
+    RequireDocumentInvariants(after, "after the import");
     const TTable& other = after.Tables[0];
     for (std::size_t k = 0; k < other.Keys.size(); ++k) {
         Require(other.Keys[k].Text == before.Tables[0].Keys[k].Text, "another table was changed");
