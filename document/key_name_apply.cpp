@@ -104,8 +104,8 @@ void NameList::NameTable(TTable& table) {
 
 }  // namespace
 
-void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names,
-                   const std::function<std::uint32_t(std::string_view)>& keyHash) {
+void ApplyKeyNamesWithHash(GxtDocument& doc, std::vector<std::string> names,
+                           const std::function<std::uint32_t(std::string_view)>& keyHash) {
     NameList list(std::move(names), keyHash);
     for (TTable& table : doc.Tables) {
         if (list.Empty()) break;
@@ -114,8 +114,8 @@ void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names,
 }
 
 void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names, bool gtasa) {
-    ApplyKeyNames(doc, std::move(names),
-                  [gtasa](std::string_view name) { return KeyHash(name, gtasa); });
+    ApplyKeyNamesWithHash(doc, std::move(names),
+                          [gtasa](std::string_view name) { return KeyHash(name, gtasa); });
 }
 
 }  // namespace korvat

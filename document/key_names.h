@@ -31,8 +31,8 @@ std::optional<std::vector<std::string>> LoadKeyNames(const std::filesystem::path
 // that defines it. Consumes `names`.
 void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names, bool gtasa);
 // The same with the key hash given, so that tests can force hash collisions.
-void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names,
-                   const std::function<std::uint32_t(std::string_view)>& keyHash);
+void ApplyKeyNamesWithHash(GxtDocument& doc, std::vector<std::string> names,
+                           const std::function<std::uint32_t(std::string_view)>& keyHash);
 
 // True only when the file can be read, is not empty, and lacks `name`.
 bool DictionaryLacksName(const std::filesystem::path& path, std::string_view name);

@@ -1,0 +1,207 @@
+// Key-name dictionaries: parsing, loading, applying, appending, recording.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document/CRC32u.h"
+#include "document/key_names.h"
+#include "gxt_fixtures.h"
+#include "scratch_folder.h"
+
+namespace korvat {
+namespace {
+
+using namespace korvat::testing;
+namespace fs = std::filesystem;
+
+// AB, an empty name and CD, with the given end offset.
+std::string AbCdDictionary(std::uint32_t endOffset) {
+    return Le32(endOffset) + std::string("AB\0\0CD\0", 7) + std::string(4, '\0');
+}
+
+TEST(ParseDictionary, NamesUpToTheEndOffset) {
+    using Names = std::vector<std::string>;
+    const struct {
+        std::string bytes;
+        Names names;
+    } cases[] = {
+        {AbCdDictionary(11), {"AB", "CD"}},
+        {AbCdDictionary(10), {"AB"}},  // CD has no zero before the end
+        {Le32(4) + std::string(4, '\0'), {}},
+        {AbCdDictionary(3), {}},
+        {AbCdDictionary(0), {}},
+        {AbCdDictionary(0xFFFFFFFF), {"AB", "CD"}},  // past the file: up to its end
+        {Le32(99) + "AB" + std::string(1, '\0') + "XY", {"AB"}},
+        {Le32(16) + std::string("N1\0N1\0N2\0", 9) + std::string(3, '\0'), {"N1", "N1", "N2"}},
+        {"", {}},
+        {std::string("\x0B\x00", 2), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseDictionary(c.bytes), c.names);
+}
+
+class Dictionaries : public ::testing::Test {
+protected:
+    fs::path Program() const { return folder / "program"; }
+    fs::path Work() const { return folder / "work"; }
+    void SetUp() override {
+        fs::create_directory(Program());
+        fs::create_directory(Work());
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
+    EXPECT_EQ(LoadKeyNames(Program(), true), std::nullopt);
+    PutFile(Program() / "GTASA.nke", AbCdDictionary(11));
+    PutFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
+    EXPECT_EQ(LoadKeyNames(Program(), true), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(LoadKeyNames(Program(), false), std::vector<std::string>{}) << "loads, with no names";
+    PutFile(Program() / "GTAIV.nke", "");
+    EXPECT_EQ(LoadKeyNames(Program(), false), std::nullopt);
+    EXPECT_STREQ(DictionaryFile(true), "GTASA.nke");
+    EXPECT_STREQ(DictionaryFile(false), "GTAIV.nke");
+}
+
+TEST_F(Dictionaries, LacksNameOnlyForAReadableNonEmptyFile) {
+    const fs::path file = Program() / "GTASA.nke";
+    EXPECT_FALSE(DictionaryLacksName(file, "XYZ"));
+    PutFile(file, "");
+    EXPECT_FALSE(DictionaryLacksName(file, "XYZ"));
+    PutFile(file, AbCdDictionary(11));
+    EXPECT_TRUE(DictionaryLacksName(file, "XYZ"));
+    EXPECT_TRUE(DictionaryLacksName(file, "ab")) << "names compare byte for byte";
+    EXPECT_FALSE(DictionaryLacksName(file, "CD"));
+}
+
+TEST_F(Dictionaries, AppendWritesNameTerminatorZerosAndEndOffset) {
+    const fs::path file = Program() / "GTASA.nke";
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {AbCdDictionary(11), Le32(15) + std::string("AB\0\0CD\0XYZ\0\0\0\0\0", 15)},
+        // Bytes after the four zeros are overwritten only as far as needed.
+        {AbCdDictionary(11) + "tail-bytes",
+         Le32(15) + std::string("AB\0\0CD\0XYZ\0\0\0\0\0", 15) + "-bytes"},
+        // An end offset below 4 never lets the name overwrite the header.
+        {AbCdDictionary(1), Le32(8) + std::string("XYZ\0\0\0\0\0", 8) + std::string("\0\0\0", 3)},
+        // Past the file's end the name goes at the end, kept apart from an
+        // unfinished name.
+        {Le32(500) + "AB", Le32(11) + std::string("AB\0XYZ\0\0\0\0\0", 11)},
+        {Le32(500) + std::string("AB\0", 3), Le32(11) + std::string("AB\0XYZ\0\0\0\0\0", 11)},
+        {"\x01\x02", Le32(8) + std::string("XYZ\0\0\0\0\0", 8)},
+    };
+    for (const auto& c : cases) {
+        PutFile(file, c.before);
+        AppendKeyName(file, "XYZ");
+        EXPECT_EQ(FileBytes(file), c.after);
+        EXPECT_EQ(ParseDictionary(FileBytes(file)).back(), "XYZ");
+    }
+    PutFile(file, "");
+    AppendKeyName(file, "XYZ");
+    EXPECT_EQ(FileBytes(file), "") << "an empty dictionary is left alone";
+    EXPECT_THROW(AppendKeyName(Program() / "none.nke", "XYZ"), GxtError);
+    EXPECT_FALSE(fs::exists(Program() / "none.nke"));
+}
+
+TEST_F(Dictionaries, RecordAppendsOnlyToTheProgramsDictionary) {
+    RecordOutcome outcome = RecordKeyName("XYZ", true, Program(), Work());
+    EXPECT_FALSE(outcome.Appended);
+    EXPECT_EQ(outcome.Message, "Couldn't find GTASA.nke.");
+    EXPECT_EQ(RecordKeyName("XYZ", false, Program(), Work()).Message, "Couldn't find GTAIV.nke.");
+
+    // Found in the working folder only: no message, and nothing is written.
+    PutFile(Work() / "GTASA.nke", AbCdDictionary(11));
+    outcome = RecordKeyName("XYZ", true, Program(), Work());
+    EXPECT_FALSE(outcome.Appended);
+    EXPECT_EQ(outcome.Message, "");
+    EXPECT_EQ(FileBytes(Work() / "GTASA.nke"), AbCdDictionary(11));
+    EXPECT_FALSE(fs::exists(Program() / "GTASA.nke"));
+
+    PutFile(Program() / "GTASA.nke", AbCdDictionary(11));
+    outcome = RecordKeyName("CD", true, Program(), Work());
+    EXPECT_FALSE(outcome.Appended) << "a listed name is not added again";
+    EXPECT_EQ(FileBytes(Program() / "GTASA.nke"), AbCdDictionary(11));
+    outcome = RecordKeyName("XYZ", true, Program(), Work());
+    EXPECT_TRUE(outcome.Appended);
+    EXPECT_EQ(outcome.Message, "");
+    EXPECT_EQ(ParseDictionary(FileBytes(Program() / "GTASA.nke")),
+              (std::vector<std::string>{"AB", "CD", "XYZ"}));
+    EXPECT_EQ(FileBytes(Work() / "GTASA.nke"), AbCdDictionary(11));
+}
+
+// The defining procedure, one name at a time.
+void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
+                           const std::function<std::uint32_t(std::string_view)>& keyHash) {
+    for (TTable& table : doc.Tables) {
+        std::size_t j = 0;
+        while (j < names.size()) {
+            const std::uint32_t hash = keyHash(names[j]);
+            auto entry = std::find_if(table.Keys.begin(), table.Keys.end(),
+                                      [&](const TGxtKey& key) { return key.Hash == hash; });
+            if (entry == table.Keys.end()) {
+                ++j;
+                continue;
+            }
+            entry->Name = names[j];
+            names[j] = names.back();
+            names.pop_back();
+        }
+    }
+}
+
+TEST(ApplyKeyNames, TheEarlierTableGetsTheName) {
+    const std::uint32_t abc = Crc32KeyHash("ABC");
+    GxtDocument doc = MakeDocument(kGxtVersionSA, {MakeTable("A", {{1, ""}, {abc, ""}, {abc, ""}}),
+                                                   MakeTable("B", {{abc, ""}})});
+    doc.Tables[0].Keys[0].Name = "OLDNAME";
+    ApplyKeyNames(doc, {"XYZ", "ABC"}, true);
+    EXPECT_EQ(doc.Tables[0].Keys[0].Name, "OLDNAME");
+    EXPECT_EQ(doc.Tables[0].Keys[1].Name, "ABC");
+    EXPECT_EQ(doc.Tables[0].Keys[2].Name, HexKeyName(abc));
+    EXPECT_EQ(doc.Tables[1].Keys[0].Name, HexKeyName(abc));
+    // GTA IV hashes fold case.
+    GxtDocument iv = MakeDocument(kGxtVersionIV, {MakeTable("A", {{JenkinsKeyHash("abc"), ""}})});
+    ApplyKeyNames(iv, {"AbC"}, false);
+    EXPECT_EQ(iv.Tables[0].Keys[0].Name, "AbC");
+}
+
+TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
+    std::mt19937 random(2024);
+    // A tiny hash space: many different names share a hash.
+    const auto tinyHash = [](std::string_view name) { return Crc32KeyHash(name) % 7; };
+    for (int round = 0; round < 3000; ++round) {
+        std::uniform_int_distribution<int> nameCount(0, 14);
+        std::uniform_int_distribution<int> letter(0, 5);
+        std::uniform_int_distribution<int> tableCount(0, 5);
+        std::uniform_int_distribution<int> entryCount(0, 6);
+        std::uniform_int_distribution<std::uint32_t> hash(0, 8);
+        std::vector<std::string> names(static_cast<std::size_t>(nameCount(random)));
+        for (std::string& name : names) {
+            name = std::string(1, static_cast<char>('A' + letter(random)));
+            if (letter(random) < 2) name += static_cast<char>('A' + letter(random));
+        }
+        std::vector<TTable> tables;
+        const int t = tableCount(random);
+        for (int i = 0; i < t; ++i) {
+            std::vector<EntrySpec> entries;
+            const int e = entryCount(random);
+            for (int k = 0; k < e; ++k) entries.push_back({hash(random), ""});
+            tables.push_back(MakeTable("T", entries));
+        }
+        GxtDocument fast = MakeDocument(kGxtVersionSA, tables);
+        GxtDocument direct = fast;
+        ApplyKeyNamesWithHash(fast, names, tinyHash);
+        ApplyKeyNamesDirectly(direct, names, tinyHash);
+        for (std::size_t i = 0; i < direct.Tables.size(); ++i) {
+            for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k) {
+                ASSERT_EQ(fast.Tables[i].Keys[k].Name, direct.Tables[i].Keys[k].Name)
+                    << "round " << round << " table " << i << " entry " << k;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvat
