@@ -1,6 +1,7 @@
 #include "window/platform/cp1251_text.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "transcoding/cp1251.h"
 
@@ -35,7 +36,9 @@ bool FitsCp1251(const QString& text) {
 }
 
 std::string TextBoxBytes(const QPlainTextEdit& box) {
-    QString text = box.toPlainText();
+    // The raw text: toPlainText() would turn no-break spaces (byte 0xA0)
+    // into plain spaces.
+    QString text = box.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -1,0 +1,80 @@
+// The window's controls, menu and the places FormResize gives them.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "window_fixture.h"
+
+namespace korvat::testing {
+namespace {
+
+using Layout = WindowTest;
+
+TEST_F(Layout, InitialClientAreaFigures) {
+    Start();
+    EXPECT_EQ(W().Client->size(), QSize(687, 460));
+    EXPECT_EQ(W().StatusBar1->height(), 21);
+    EXPECT_EQ(W().Label1->pos(), QPoint(343, 402));
+    EXPECT_EQ(W().Image1->pos(), QPoint(645, 397));
+    EXPECT_EQ(W().RichEdit1->height(), 389);
+    EXPECT_EQ(W().RichEdit1->x(), 136);
+    EXPECT_EQ(W().StatusPanels[0]->width(), 522);
+    EXPECT_EQ(W().StatusPanels[1]->width(), 60);
+    EXPECT_EQ(W().StatusPanels[2]->width(), 100);
+    EXPECT_EQ(W().Edit1->geometry(), QRect(136, 408, 161, 21));
+    EXPECT_EQ(W().ListBox1->geometry(), QRect(0, 0, 129, 224));
+    EXPECT_EQ(W().Panel1->geometry(), QRect(0, 0, 129, 439));
+    EXPECT_EQ(W().ListBox3->geometry(), QRect(424, 8, 249, 97));
+}
+
+TEST_F(Layout, ResizedClientAreaFigures) {
+    Start();
+    W().SetClientSize(800, 600);
+    EXPECT_EQ(W().Label1->x(), 400);
+    EXPECT_EQ(W().RichEdit1->height(), 529);
+    EXPECT_EQ(W().Label1->y(), 600 - 27 - 21 - 10);
+    EXPECT_EQ(W().Image1->pos(), QPoint(800 - 42, 600 - 63));
+    EXPECT_EQ(W().StatusPanels[0]->width(), 800 - 165);
+    EXPECT_EQ(W().StatusBar1->geometry(), QRect(0, 579, 800, 21));
+}
+
+TEST_F(Layout, ShownWindowKeepsTheFigures) {
+    Start();
+    W().show();
+    EXPECT_EQ(W().Client->size(), QSize(687, 460));
+    EXPECT_EQ(W().Label1->pos(), QPoint(343, 402));
+    EXPECT_EQ(W().windowTitle(), "Korvat_Editor");
+}
+
+TEST_F(Layout, MenuItemsCarryTheirCaptionsAndShortcuts) {
+    Start();
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {"OpenGXT1", "Open GXT", "Ctrl+O"}, {"Save1", "Save", "Ctrl+S"}, {"SaveAs1", "Save As...", ""},
+        {"CloseFile1", "Close File", ""}, {"Exit1", "Exit", "Ctrl+Q"}, {"Fonts1", "Fonts", ""},
+        {"Find1", "Find Name", "Ctrl+N"}, {"FindString1", "Find String", "Ctrl+F"},
+        {"Findnext1", "Find Next", "F3"}, {"Replase1", "Replase...", "Ctrl+R"},
+        {"Exporttxt1", "Export (txt)", ""}, {"Importtxt1", "Import (txt)", ""},
+        {"Exportwithname1", "Export with name", ""}, {"ImportWSN", "Import with name", ""},
+        {"AddTab1", "Add", ""}, {"Delete1", "Delete", ""}, {"CreateBak1", "Create .bak", ""},
+        {"GTASA1", "GTASA", ""}, {"Usedecoding1", "Use decoding", ""}, {"AddKeyName1", "Add Key Name", ""},
+    };
+    for (const auto& item : items) {
+        auto* action = W().findChild<QAction*>(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), item.caption) << item.name;
+        EXPECT_EQ(action->shortcut().toString(), item.shortcut) << item.name;
+    }
+    QStringList menus;
+    for (QAction* menu : W().menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Entry", "Config"}));
+    EXPECT_EQ(W().Reopen1->title(), "Reopen");
+}
+
+}  // namespace
+}  // namespace korvat::testing

@@ -1,0 +1,316 @@
+// The main window driven end to end: open, browse, type, save, save as,
+// close, and the files the reader refuses.
+
+#include <QLabel>
+
+#include "document/SA_GXT.h"
+#include "transcoding/fixed_transcoding.h"
+#include "window/platform/cp1251_text.h"
+#include "window_fixture.h"
+
+namespace korvat::testing {
+namespace {
+
+using MainWindow = WindowTest;
+
+QStringList Rows(const ui::TListBox& list) {
+    QStringList rows;
+    for (int r = 0; r < list.Count(); ++r) rows << list.Row(r);
+    return rows;
+}
+
+QString BoxText(TmainF& w) { return w.RichEdit1->toPlainText(); }
+
+void ExpectNoFileOpen(TmainF& w) {
+    EXPECT_TRUE(w.CurrentFile.isEmpty());
+    EXPECT_EQ(w.ListBox1->Count(), 0);
+    EXPECT_EQ(w.ListBox2->Count(), 0);
+    EXPECT_TRUE(BoxText(w).isEmpty());
+    EXPECT_FALSE(w.ListBox1->isEnabled());
+    EXPECT_FALSE(w.ListBox2->isEnabled());
+    EXPECT_FALSE(w.RichEdit1->isEnabled());
+    EXPECT_EQ(TheDocument().Tables.size(), 0u);
+    EXPECT_FALSE(w.Busy);
+}
+
+TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].Text, QStringLiteral("GXT(SA/IV)|*.gxt"));
+
+    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "SECOND"}));
+    EXPECT_EQ(Rows(*W().ListBox2), (QStringList{"10", "2A3", "FFFF0001"}));
+    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(BoxText(W()), "first");
+    EXPECT_TRUE(W().Label1->text().isEmpty());
+    EXPECT_TRUE(W().ListBox1->isEnabled() && W().ListBox2->isEnabled() && W().RichEdit1->isEnabled());
+    EXPECT_FALSE(W().Busy);
+    EXPECT_EQ(W().RecentFiles.value(0), PathText(file));
+    W().StatusBar();
+    EXPECT_EQ(Panel(0), "  sample.gxt");
+}
+
+TEST_F(MainWindow, CancelledOpenDialogChangesNothing) {
+    Start();
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().OpenGXT1Click();
+    ExpectNoFileOpen(W());
+}
+
+TEST_F(MainWindow, BrowsingTablesAndEntries) {
+    Start();
+    Open(MakeSample());
+    ClickEntry(2);
+    EXPECT_EQ(BoxText(W()), "third");
+    ClickTable(1);
+    EXPECT_EQ(Rows(*W().ListBox2), QStringList{"77"});
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(BoxText(W()), "only");
+    EXPECT_TRUE(W().Label1->text().isEmpty());
+    EXPECT_TRUE(W().Edit1->text().isEmpty());
+}
+
+TEST_F(MainWindow, TypingPromptsToSaveAndAnotherEntryDiscardsIt) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    Type("changed");
+    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
+    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "first");
+    ClickEntry(1);
+    EXPECT_TRUE(W().Label1->text().isEmpty());
+    ClickEntry(0);
+    EXPECT_EQ(BoxText(W()), "first");
+}
+
+TEST_F(MainWindow, SaveStoresTheTrimmedTextAndWritesTheFile) {
+    struct Case {
+        QString typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"  word\n", "word"},                  // blanks and line breaks around are dropped
+        {"two\nlines", "two\r\nlines"},        // inner line breaks are CR LF
+        {"   ", ""},                           // only blanks: the text is emptied
+        {"", "second"},                        // empty box: the entry keeps its text
+    };
+    for (const auto& c : cases) {
+        const auto file = MakeSample();
+        Start();
+        Open(file);
+        ClickEntry(1);
+        W().RichEdit1->setPlainText(c.typed);
+        W().Save1Click();
+        EXPECT_EQ(TheDocument().Tables[0].Keys[1].Text, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(StoredText(file, 0, 1), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(StoredText(file, 0, 0), "first");
+        EXPECT_TRUE(W().Label1->text().isEmpty());
+        EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+        EXPECT_EQ(BoxText(W()), c.typed) << "the box keeps the text as typed";
+        EXPECT_FALSE(std::filesystem::exists(BackupPath(file)));
+        Finish();
+    }
+}
+
+TEST_F(MainWindow, SaveWithCreateBakKeepsThePreviousFile) {
+    const auto file = MakeSample();
+    const std::string before = ReadFileBytes(file);
+    Start();
+    W().CreateBak1Click();
+    Open(file);
+    W().RichEdit1->setPlainText("new");
+    W().Save1Click();
+    EXPECT_EQ(ReadFileBytes(Data("sample.bak")), before);
+    EXPECT_EQ(StoredText(file, 0, 0), "new");
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+}
+
+TEST_F(MainWindow, SaveTranscodesWithTheCurrentSettings) {
+    const std::string stored = "\x80\x90\xA0";
+    const auto file = MakeGxt("iv.gxt", {{"MAIN", {{1, stored}}}});
+    Start();
+    W().Usedecoding1Click();
+    W().GTASA1Click();  // GTA IV mode: the fixed tables
+    Open(file);
+    EXPECT_EQ(W().RichEdit1Bytes(), FixedDecode(stored));
+    W().RichEdit1->setPlainText(QStringLiteral("Текст"));
+    W().Save1Click();
+    EXPECT_EQ(StoredText(file, 0, 0), FixedEncode(ui::QStringToBytes(QStringLiteral("Текст"))));
+}
+
+TEST_F(MainWindow, SaveAndCloseDoNothingWithoutAFile) {
+    Start();
+    W().Save1Click();
+    W().SaveAs1Click();  // no dialog is asked for
+    W().CloseFile1Click();
+    ExpectNoFileOpen(W());
+    EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+TEST_F(MainWindow, SaveAsWritesTheNewFileAndReadsItBack) {
+    const auto file = MakeSample();
+    const auto target = Data("copy");  // no extension: used as typed
+    Start();
+    W().CreateBak1Click();  // Save As never makes a backup
+    Open(file);
+    W().KeyNamesActive = true;
+    W().Edit1->setText("NAME");
+    ClickEntry(2);
+    W().RichEdit1->setPlainText(" renamed ");
+    dialogs_.AnswerSaveFile(target);
+    W().SaveAs1Click();
+
+    EXPECT_EQ(dialogs_.Shown().back().Text, "GXT(SA/IV)|*.gxt");
+    EXPECT_EQ(dialogs_.Shown().back().FileName, "*.gxt");
+    EXPECT_EQ(W().CurrentFile, PathText(target));
+    EXPECT_EQ(StoredText(target, 0, 2), "renamed");
+    EXPECT_EQ(StoredText(file, 0, 2), "third") << "the old file is untouched";
+    EXPECT_FALSE(std::filesystem::exists(BackupPath(target)));
+    EXPECT_FALSE(W().KeyNamesActive);
+    EXPECT_TRUE(W().Edit1->text().isEmpty());
+    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 2);
+    EXPECT_EQ(BoxText(W()), "renamed");
+    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    EXPECT_EQ(W().RecentFiles.value(0), PathText(target));
+    EXPECT_FALSE(W().Busy);
+}
+
+TEST_F(MainWindow, SaveAsCancelledChangesNothing) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().SaveAs1Click();
+    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().ListBox2->Count(), 3);
+}
+
+TEST_F(MainWindow, SaveAsFailureGoesBackToTheOpenFile) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    ClickTable(0);
+    ClickEntry(1);
+    W().RichEdit1->setPlainText("kept");
+    dialogs_.AnswerSaveFile(Data("missing folder") / "x.gxt");
+    W().SaveAs1Click();
+
+    ASSERT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
+    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().ListBox1->Count(), 2);
+    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(BoxText(W()), "kept");
+    EXPECT_TRUE(W().ListBox1->isEnabled() && W().RichEdit1->isEnabled());
+    EXPECT_FALSE(W().Busy);
+    // The user can try again, and Save still writes the open file.
+    W().Save1Click();
+    EXPECT_EQ(StoredText(file, 0, 1), "kept");
+}
+
+TEST_F(MainWindow, CloseFileEmptiesTheWindow) {
+    Start();
+    Open(MakeSample());
+    Type("unsaved");
+    W().FindResumeIndex = 5;
+    W().CloseFile1Click();
+    ExpectNoFileOpen(W());
+    EXPECT_EQ(W().FindResumeIndex, 0);
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty());
+}
+
+TEST_F(MainWindow, RejectedHeaderAfterAnOpenFileLeavesNoFile) {
+    const auto good = MakeSample();
+    const auto bad = Data("bad.gxt");
+    WriteFileBytes(bad, std::string("\x04\x00\x09\x00TABL\x00\x00\x00\x00", 12));
+    Start();
+    Open(good);
+    Open(bad);
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{QString::fromUtf8(kBadHeaderMessage)});
+    ExpectNoFileOpen(W());
+    EXPECT_TRUE(W().Label1->text().isEmpty());
+    W().Save1Click();
+    EXPECT_EQ(ReadFileBytes(bad).size(), 12u);
+}
+
+TEST_F(MainWindow, MissingFileShowsTheErrorAndLeavesNoFile) {
+    Start();
+    Open(Data("gone.gxt"));
+    const QStringList errors = dialogs_.Texts(DialogKind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("gone.gxt")) << errors[0].toStdString();
+    ExpectNoFileOpen(W());
+    EXPECT_TRUE(W().RecentFiles.isEmpty());
+}
+
+TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
+    const std::string whole = GxtBytes({{"MAIN", {{1, "a"}}}, {"LAST", {{2, "bbbbbbbbbbbb"}}}});
+    const auto file = Data("cut.gxt");
+    WriteFileBytes(file, whole.substr(0, whole.size() - 6));
+    Start();
+    Open(file);
+    ASSERT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_GE(W().ListBox1->Count(), 1);
+    const QStringList warnings = dialogs_.Texts(DialogKind::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0], "File " + PathText(file) + " ends early: table LAST and the tables after it are incomplete.");
+}
+
+TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
+    // A directory of no tables; the reader still needs a "TKEY" to find its end.
+    const auto empty = Data("empty.gxt");
+    WriteFileBytes(empty, GxtBytes({}) + "TKEY");
+    const auto hollow = MakeGxt("hollow.gxt", {{"NONE", {}}});
+    Start();
+    Open(empty);
+    EXPECT_EQ(W().CurrentFile, PathText(empty));
+    EXPECT_EQ(W().ListBox1->Count(), 0);
+    EXPECT_EQ(W().ListBox1->ItemIndex(), -1);
+    W().ListBox1Click();
+    W().ListBox2Click();
+    W().RichEdit1->setPlainText("nowhere to go");
+    W().Save1Click();
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+    EXPECT_EQ(ReadFileBytes(empty), GxtBytes({}));
+
+    Open(hollow);
+    EXPECT_EQ(W().ListBox1->Count(), 1);
+    EXPECT_EQ(W().ListBox2->Count(), 0);
+    EXPECT_TRUE(BoxText(W()).isEmpty());
+    W().Save1Click();
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+}
+
+TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
+    const auto iv = MakeGxt("iv.gxt", {{"MAIN", {{5, "ab"}}}}, kGxtVersionIV);
+    const auto sa = MakeSample();
+    Start();
+    Open(iv);
+    EXPECT_FALSE(W().GTASA);
+    EXPECT_FALSE(W().GTASA1->isChecked());
+    EXPECT_FALSE(W().GTASA1->isEnabled());
+    EXPECT_EQ(BoxText(W()), "ab");
+    W().StatusBar();
+    EXPECT_EQ(Panel(1), " GTA IV");
+
+    Open(sa);  // enabled again, but the mark stays off
+    EXPECT_TRUE(W().GTASA1->isEnabled());
+    EXPECT_FALSE(W().GTASA1->isChecked());
+    EXPECT_FALSE(W().GTASA);
+}
+
+TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheSettings) {
+    Start();
+    W().show();
+    W().Exit1Click();
+    EXPECT_FALSE(W().isVisible());
+    EXPECT_TRUE(std::filesystem::exists(IniPath()));
+}
+
+}  // namespace
+}  // namespace korvat::testing

@@ -1,0 +1,62 @@
+#pragma once
+// A dialogs seam for window tests: answers questions and file dialogs from a
+// queue prepared by the test, records every box shown, and fails the test
+// when a dialog is asked for that the test did not prepare.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "window/platform/dialogs.h"
+
+namespace korvat::testing {
+
+enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile };
+
+struct ShownDialog {
+    DialogKind Kind;
+    QString Text;    // message text, or the file dialog's filter
+    QString FileName;  // file dialogs: the proposed name
+};
+
+class ScriptedDialogs final : public ui::Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    void AnswerQuestion(bool yes);
+    // nullopt: the user cancels.
+    void AnswerOpenFile(std::optional<std::filesystem::path> path);
+    void AnswerSaveFile(std::optional<std::filesystem::path> path);
+
+    const std::vector<ShownDialog>& Shown() const { return shown_; }
+    // The texts of the boxes of one kind, in the order shown.
+    QStringList Texts(DialogKind kind) const;
+    void ClearShown() { shown_.clear(); }
+    bool AllAnswersUsed() const { return answers_.empty(); }
+
+    void Message(QWidget* parent, const QString& text) override;
+    void Warning(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    std::optional<std::filesystem::path> OpenFile(QWidget* parent,
+                                                  const ui::FileDialogSpec& spec) override;
+    std::optional<std::filesystem::path> SaveFile(QWidget* parent,
+                                                  const ui::FileDialogSpec& spec) override;
+
+private:
+    struct Answer {
+        DialogKind Kind;
+        bool Yes = false;
+        std::optional<std::filesystem::path> Path;
+    };
+    std::optional<Answer> Take(DialogKind kind);
+
+    std::deque<Answer> answers_;
+    std::vector<ShownDialog> shown_;
+};
+
+}  // namespace korvat::testing

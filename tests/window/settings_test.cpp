@@ -1,0 +1,241 @@
+// Set-up and tear-down: the settings file, the recent list with its Reopen
+// submenu, the Config items and the status bar.
+
+#include <QAction>
+#include <QMenu>
+
+#include "window/platform/cp1251_text.h"
+#include "transcoding/fixed_transcoding.h"
+#include "transcoding/font_map.h"
+#include "window/platform/ini_file.h"
+#include "window/platform/paths.h"
+#include "window_fixture.h"
+
+namespace korvat::testing {
+namespace {
+
+using Settings = WindowTest;
+
+QStringList ReopenCaptions(TmainF& w) {
+    QStringList captions;
+    for (QAction* item : w.Reopen1->actions()) captions << item->objectName() + "|" + item->text();
+    return captions;
+}
+
+TEST_F(Settings, FirstStartWithoutSettingsFile) {
+    Start();
+    EXPECT_FALSE(W().Usedecoding1->isChecked());
+    EXPECT_FALSE(W().CreateBak1->isChecked());
+    EXPECT_TRUE(W().GTASA1->isChecked());
+    EXPECT_FALSE(W().Usedecoding || W().CreateBak);
+    EXPECT_TRUE(W().GTASA);
+    EXPECT_TRUE(W().Reopen1->actions().isEmpty());
+    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_EQ(W().Edit1->toolTip(), "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
+    EXPECT_TRUE(W().ListBox3->isHidden());
+    EXPECT_EQ(W().HoverIndex, -1);
+    W().StatusBar();
+    EXPECT_EQ(Panel(0), "  ");
+    EXPECT_EQ(Panel(1), " GTA SA");
+    EXPECT_EQ(Panel(2), " decoding : No");
+    EXPECT_TRUE(dialogs_.Shown().empty());
+
+    Finish();
+    EXPECT_EQ(ReadFileBytes(IniPath()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n");
+}
+
+TEST_F(Settings, StoredModeAndDecodingAreShown) {
+    WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n");
+    Start();
+    EXPECT_FALSE(W().GTASA);
+    EXPECT_TRUE(W().Usedecoding);
+    EXPECT_FALSE(W().CreateBak);
+    W().StatusBar();
+    EXPECT_EQ(Panel(1), " GTA IV");
+    EXPECT_EQ(Panel(2), " decoding : Yes");
+}
+
+TEST_F(Settings, AnyNonZeroIntegerIsOn) {
+    WriteFileBytes(IniPath(), "[CONFIG]\r\nCreateBak=-2\r\nUsedecoding=$10\r\n");
+    Start();
+    EXPECT_TRUE(W().CreateBak);
+    EXPECT_TRUE(W().Usedecoding);
+}
+
+TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
+    WriteFileBytes(IniPath(),
+                   "; kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n");
+    Start();
+    EXPECT_EQ(W().RecentFiles, (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
+    EXPECT_EQ(ReopenCaptions(W()),
+              (QStringList{"opr0|0: C:\\games\\one.gxt", "opr1|1: C:\\games\\two.gxt"}));
+    Finish();
+    EXPECT_EQ(ReadFileBytes(IniPath()),
+              "; kept\r\n[USER]\r\nmine=1\r\n[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n"
+              "[FILES]\r\n0=C:\\games\\one.gxt\r\n1=C:\\games\\two.gxt\r\n");
+}
+
+TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
+    const QString path = QStringLiteral("C:\\Перевод\\american.gxt");
+    WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(path) + "\r\n");
+    Start();
+    EXPECT_EQ(W().RecentFiles, QStringList{path});
+    Finish();
+    EXPECT_EQ(IniFile(IniPath()).ReadString("FILES", "0", ""), ui::QStringToBytes(path));
+}
+
+class RecentList : public WindowTest {
+protected:
+    // Files f0..f(n-1) in the data folder, listed in that order.
+    QStringList MakeFiles(int n) {
+        QStringList paths;
+        for (int i = 0; i < n; ++i) paths << PathText(MakeSample("f" + std::to_string(i) + ".gxt"));
+        return paths;
+    }
+};
+
+TEST_F(RecentList, OpeningTheThirdSwapsItWithTheFirst) {
+    const QStringList files = MakeFiles(3);
+    Start();
+    W().RecentFiles = files;
+    Open(ui::ToPath(files[2]));
+    EXPECT_EQ(W().RecentFiles, (QStringList{files[2], files[1], files[0]}));
+    EXPECT_EQ(W().Reopen1->actions().size(), 3);
+    EXPECT_EQ(W().Reopen1->actions()[0]->text(), "0: " + files[2]);
+}
+
+TEST_F(RecentList, TheTopEntryStaysAndNewFilesGoOnTop) {
+    const QStringList files = MakeFiles(3);
+    Start();
+    W().RecentFiles = {files[0], files[1]};
+    EXPECT_TRUE(W().AddRecent(files[0]));
+    EXPECT_EQ(W().RecentFiles, (QStringList{files[0], files[1]}));
+    EXPECT_TRUE(W().AddRecent(files[2]));
+    EXPECT_EQ(W().RecentFiles, (QStringList{files[2], files[0], files[1]}));
+}
+
+TEST_F(RecentList, AnEleventhFileDropsTheTenth) {
+    const QStringList files = MakeFiles(11);
+    Start();
+    W().RecentFiles = files.mid(0, 10);
+    Open(ui::ToPath(files[10]));
+    ASSERT_EQ(W().RecentFiles.size(), 10);
+    EXPECT_EQ(W().RecentFiles[0], files[10]);
+    EXPECT_EQ(W().RecentFiles.mid(1), files.mid(0, 9));
+    EXPECT_EQ(W().Reopen1->actions().size(), 10);
+}
+
+TEST_F(RecentList, ALongerStoredListIsShortenedOnlyByAChange) {
+    const QStringList files = MakeFiles(12);
+    std::string ini = "[FILES]\r\n";
+    for (int i = 0; i < 12; ++i) ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
+    WriteFileBytes(IniPath(), ini);
+    Start();
+    EXPECT_EQ(W().RecentFiles.size(), 12);
+    W().AddRecent(files[0]);  // the top entry: no change
+    EXPECT_EQ(W().RecentFiles.size(), 12);
+    W().AddRecent(files[5]);
+    EXPECT_EQ(W().RecentFiles.size(), 10);
+}
+
+TEST_F(RecentList, LetterCaseDifferenceMovesTheExistingEntry) {
+    const QString lower = PathText(MakeSample("case.gxt"));
+    const QString upper = PathText(MakeSample("CASE.gxt"));
+    const QString other = PathText(MakeSample("other.gxt"));
+    Start();
+    W().RecentFiles = {other, lower};
+    EXPECT_TRUE(W().AddRecent(upper));
+    EXPECT_EQ(W().RecentFiles, (QStringList{lower, other}));
+}
+
+TEST_F(RecentList, ReopenOpensThePickedFile) {
+    const QStringList files = MakeFiles(2);
+    Start();
+    W().RecentFiles = files;
+    W().BuildReopenMenu();
+    Open(ui::ToPath(files[0]));
+    W().Reopen1->actions()[1]->trigger();
+    EXPECT_EQ(W().CurrentFile, files[1]);
+    EXPECT_EQ(W().RecentFiles, (QStringList{files[1], files[0]}));
+    EXPECT_EQ(W().ListBox1->Count(), 2);
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Message).isEmpty());
+}
+
+TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
+    const QStringList files = MakeFiles(4);
+    Start();
+    W().RecentFiles = files;
+    W().BuildReopenMenu();
+    Open(ui::ToPath(files[0]));
+    std::filesystem::remove(ui::ToPath(files[1]));
+    W().ReopenItemClick(W().Reopen1->actions()[1]);
+
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[1] + "."});
+    EXPECT_EQ(W().RecentFiles, (QStringList{files[0], files[3], files[2]}));
+    EXPECT_EQ(ReopenCaptions(W()), (QStringList{"opr0|0: " + files[0], "opr1|1: " + files[3],
+                                                "opr2|2: " + files[2]}));
+    EXPECT_TRUE(W().CurrentFile.isEmpty());
+    EXPECT_EQ(W().ListBox1->Count(), 0);
+    EXPECT_FALSE(W().RichEdit1->isEnabled());
+}
+
+class ConfigItems : public WindowTest {};
+
+TEST_F(ConfigItems, TogglingWithoutAFileChangesOnlyTheSetting) {
+    Start();
+    W().CreateBak1->trigger();
+    W().Usedecoding1->trigger();
+    W().GTASA1->trigger();
+    EXPECT_TRUE(W().CreateBak1->isChecked() && W().CreateBak);
+    EXPECT_TRUE(W().Usedecoding1->isChecked() && W().Usedecoding);
+    EXPECT_FALSE(W().GTASA1->isChecked() || W().GTASA);
+    EXPECT_TRUE(W().RichEdit1->toPlainText().isEmpty());
+    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "settings are written only on exit";
+    Finish();
+    EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "CreateBak", ""), "1");
+    EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "GTASA", ""), "0");
+}
+
+TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
+    const std::string stored = "\x80\x95\xA0";
+    const auto file = MakeGxt("t.gxt", {{"MAIN", {{1, "x"}, {2, stored}}}});
+    Start();
+    W().GTASA1->trigger();  // GTA IV: fixed tables
+    Open(file);
+    ClickEntry(1);
+    EXPECT_EQ(W().RichEdit1Bytes(), stored);
+    W().Usedecoding1->trigger();
+    EXPECT_EQ(W().RichEdit1Bytes(), FixedDecode(stored));
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+    W().KeyNamesActive = true;
+    W().GTASA1->trigger();  // GTA SA with the default map
+    EXPECT_FALSE(W().KeyNamesActive);
+    EXPECT_EQ(W().RichEdit1Bytes(), MapDecode(stored));
+}
+
+TEST_F(ConfigItems, GtaIvFileStoresGtaSaOff) {
+    const auto iv = MakeGxt("iv.gxt", {{"MAIN", {{5, "ab"}}}}, kGxtVersionIV);
+    Start();
+    Open(iv);
+    Finish();
+    EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "GTASA", ""), "0");
+}
+
+TEST_F(Settings, UnwritableSettingsFileIsReported) {
+    std::filesystem::create_directories(IniPath());  // a folder where the file should be
+    Start();
+    Finish();
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
+}
+
+TEST_F(Settings, UnreadableFontMapIsReportedAndStartUpGoesOn) {
+    std::filesystem::create_directories(ProgramDir() / "FONTS.fmp");
+    Start();
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
+    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_EQ(FontMap().Slots(), FontMapTable().Slots()) << "the default map is in place";
+}
+
+}  // namespace
+}  // namespace korvat::testing

@@ -1,0 +1,120 @@
+#include "window_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <QLabel>
+#include <QTextCursor>
+
+#include "transcoding/font_map.h"
+#include "window/platform/paths.h"
+#include "window/program_windows.h"
+
+namespace korvat::testing {
+
+std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version) {
+    GxtDocument doc;
+    doc.GxtVersion = version;
+    for (const auto& spec : tables) {
+        TTable table;
+        std::copy_n(spec.Name.begin(), std::min<std::size_t>(spec.Name.size(), 8), table.Name);
+        for (const auto& entry : spec.Entries) {
+            TGxtKey key;
+            key.Hash = entry.Hash;
+            key.Name = HexKeyName(entry.Hash);
+            key.Text = entry.Text;
+            table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
+            table.Keys.push_back(key);
+        }
+        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
+        doc.Tables.push_back(std::move(table));
+    }
+    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
+    return SerializeGxt(doc);
+}
+
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string StoredText(const std::filesystem::path& gxt, int table, int key) {
+    GxtDocument doc;
+    const auto outcome = ReadGxt(doc, gxt);
+    if (!outcome.Accepted || table >= static_cast<int>(doc.Tables.size()) ||
+        key >= static_cast<int>(doc.Tables[table].Keys.size()))
+        return "<missing>";
+    return doc.Tables[table].Keys[key].Text;
+}
+
+WindowTest::WindowTest() {
+    program_dir_ = ui::ToPath(temp_.path()) / "program";
+    data_dir_ = ui::ToPath(temp_.path()) / "data";
+    std::filesystem::create_directories(program_dir_);
+    std::filesystem::create_directories(data_dir_);
+    FontMap().SetDefault();
+}
+
+WindowTest::~WindowTest() {
+    Finish();
+    ClearGxt(TheDocument());
+    FontMap().SetDefault();
+}
+
+TmainF& WindowTest::Start() {
+    WindowEnvironment environment;
+    environment.ProgramDir = program_dir_;
+    environment.WorkingDir = data_dir_;
+    environment.Dialogs = &dialogs_;
+    window_ = std::make_unique<TmainF>(environment);
+    CreateProgramDialogs(*window_);
+    return *window_;
+}
+
+void WindowTest::Finish() { window_.reset(); }
+
+std::filesystem::path WindowTest::MakeGxt(const std::string& name, const std::vector<TableSpec>& tables,
+                                          std::uint32_t version) {
+    const auto path = Data(name);
+    WriteFileBytes(path, GxtBytes(tables, version));
+    return path;
+}
+
+std::filesystem::path WindowTest::MakeSample(const std::string& name) {
+    return MakeGxt(name, {{"MAIN", {{0x10, "first"}, {0x2A3, "second"}, {0xFFFF0001, "third"}}},
+                          {"SECOND", {{0x77, "only"}}}});
+}
+
+void WindowTest::Open(const std::filesystem::path& path) {
+    dialogs_.AnswerOpenFile(path);
+    W().OpenGXT1Click();
+}
+
+QString WindowTest::PathText(const std::filesystem::path& path) const { return ui::FromPath(path); }
+
+QString WindowTest::Panel(int i) const { return window_->StatusPanels[i]->text(); }
+
+void WindowTest::ClickEntry(int row) {
+    W().ListBox2->SetItemIndex(row);
+    W().ListBox2Click();
+}
+
+void WindowTest::ClickTable(int row) {
+    W().ListBox1->SetItemIndex(row);
+    W().ListBox1Click();
+}
+
+void WindowTest::Type(const QString& text) {
+    QTextCursor cursor = W().RichEdit1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    W().RichEdit1->setTextCursor(cursor);
+    W().RichEdit1->insertPlainText(text);
+}
+
+}  // namespace korvat::testing
