@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -87,12 +89,16 @@ TEST_F(SafeWrite, BackupOntoTheTargetItselfIsRefused) {
 }
 
 TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows ignores a folder's read-only attribute when files are made in it";
+#else
     if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     PutFile(folder / "t.gxt", "old");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(FileBytes(folder / "t.gxt"), "old");
+#endif
 }
 
 struct Scenario {
