@@ -66,9 +66,11 @@ std::optional<std::uint32_t> TxtKeyHash(std::string_view key) {
         if (digit < 0) return std::nullopt;
         hash = hash << 4 | static_cast<std::uint32_t>(digit);
     }
-    // Only the exact forms count: no extra leading zeros.
-    if (key == TxtKeyField(hash)) return hash;
-    if (hash < kPaddedBelow && key == HexKeyName(hash)) return hash;
+    // Only the exact forms count, so no other leading zeros are allowed.
+    if (hash >= kPaddedBelow) return key.front() != '0' ? std::optional(hash) : std::nullopt;
+    const std::size_t significant = hash >= 0x100 ? 3 : hash >= 0x10 ? 2 : 1;
+    const std::size_t hexKeyNameSize = significant < 2 ? 2 : significant;
+    if (key.size() == 4 || key.size() == hexKeyNameSize) return hash;
     return std::nullopt;
 }
 

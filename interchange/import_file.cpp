@@ -17,10 +17,6 @@ bool FailedToOpen(const GxtError& error) {
 
 ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     ImportFileBytes result;
-    if (!files::FileExists(file)) {
-        result.Status = ImportStatus::CannotOpen;
-        return result;
-    }
     try {
         result.Bytes = files::ReadWholeFile(file);
     } catch (const GxtError& error) {

@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "interchange/import_lines.h"
 
-#include "interchange/text_exchange.h"
+#include <algorithm>
 
 namespace korvat {
 
@@ -15,34 +15,48 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-void AddLine(std::vector<ImportLine>& lines, std::string_view line) {
+void AddLine(std::vector<ImportLineView>& lines, std::string_view line) {
     const std::string_view trimmed = Trimmed(line);
     const std::size_t bars = trimmed.find(kBars);
     if (bars == std::string_view::npos) return;  // also every empty line
-    lines.push_back({std::string(Trimmed(trimmed.substr(0, bars))),
-                     std::string(Trimmed(trimmed.substr(bars + kBars.size())))});
+    lines.push_back({Trimmed(trimmed.substr(0, bars)), Trimmed(trimmed.substr(bars + kBars.size()))});
+}
+
+// Drops every CR of bytes[start, end) in place; returns the new end.
+std::size_t DropCarriageReturns(std::string& bytes, std::size_t start, std::size_t end) {
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = bytes.begin() + static_cast<std::ptrdiff_t>(end);
+    return static_cast<std::size_t>(std::remove(first, last, '\r') - bytes.begin());
 }
 
 }  // namespace
 
-std::vector<ImportLine> ParseImportBytes(std::string_view bytes) {
-    std::vector<ImportLine> lines;
+std::vector<ImportLineView> SplitImportLines(std::string& bytes) {
+    std::vector<ImportLineView> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::string withoutCr;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
+        const std::size_t lineFeed = bytes.find('\n', start);
+        const std::size_t next = lineFeed == std::string::npos ? bytes.size() : lineFeed + 1;
+        std::size_t end = lineFeed == std::string::npos ? bytes.size() : lineFeed;
         // The CR of a CR LF ends the line; any other CR is dropped from it.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos) {
-            withoutCr.assign(line);
-            withoutCr.erase(std::remove(withoutCr.begin(), withoutCr.end(), '\r'), withoutCr.end());
-            line = withoutCr;
+        if (end > start && bytes[end - 1] == '\r') --end;
+        if (std::string_view(bytes).substr(start, end - start).find('\r') != std::string_view::npos) {
+            end = DropCarriageReturns(bytes, start, end);
         }
-        AddLine(lines, line);
+        AddLine(lines, std::string_view(bytes).substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+std::vector<ImportLine> ParseImportBytes(std::string_view bytes) {
+    std::string copy(bytes);
+    const std::vector<ImportLineView> views = SplitImportLines(copy);
+    std::vector<ImportLine> lines;
+    lines.reserve(views.size());
+    for (const ImportLineView& view : views) {
+        lines.push_back({std::string(view.Key), std::string(view.Text)});
     }
     return lines;
 }

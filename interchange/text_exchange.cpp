@@ -6,6 +6,7 @@
 #include "filesystem/file_io.h"
 #include "interchange/exchange_format.h"
 #include "interchange/import_file.h"
+#include "interchange/import_lines.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -33,6 +34,12 @@ void AppendLine(std::string& out, const TGxtKey& key, const ExchangeRules& rules
         out.append(key.Text);
     }
     out.append(kLineEnd);
+}
+
+// TableName without a copy: runs for every table on every import.
+std::string_view ShownName(const TTable& table) {
+    const char* end = std::find(table.Name, table.Name + sizeof table.Name, '\0');
+    return std::string_view(table.Name, static_cast<std::size_t>(end - table.Name));
 }
 
 std::string_view BaseName(std::string_view fileName) {
@@ -126,26 +133,39 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
     const std::size_t dot = base.find('.');
     target.Stem = dot == std::string_view::npos ? std::string() : std::string(base.substr(0, dot));
 
-    const std::string wanted = Cp1251UpperCase(base);
-    const std::string extension = ExchangeExtension(format);
-    for (std::size_t t = 0; t < doc.Tables.size(); ++t) {
-        if (Cp1251UpperCase(TableName(doc.Tables[t]) + extension) == wanted) {
-            target.TableIndex = static_cast<int>(t);
-            break;
-        }
+    // base must be a table name + the extension, ignoring case.
+    const std::string_view extension = ExchangeExtension(format);
+    if (base.size() < extension.size() ||
+        !Cp1251EqualIgnoringCase(base.substr(base.size() - extension.size()), extension)) {
+        return target;
     }
+    const std::string wanted = Cp1251UpperCase(base.substr(0, base.size() - extension.size()));
+    if (wanted.size() > sizeof(TTable::Name)) return target;
+    const auto& upper = Cp1251UpperTable();
+    auto sameName = [&](const TTable& table) {
+        const std::string_view name = ShownName(table);
+        if (name.size() != wanted.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (upper[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(wanted[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto found = std::find_if(doc.Tables.begin(), doc.Tables.end(), sameName);
+    if (found != doc.Tables.end()) target.TableIndex = static_cast<int>(found - doc.Tables.begin());
     return target;
 }
 
-int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
-                     ExchangeFormat format, const TextSettings& settings) {
+int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const ImportLineView> lines,
+                         ExchangeFormat format, const TextSettings& settings) {
     if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= doc.Tables.size()) return 0;
     TTable& table = doc.Tables[tableIndex];
     const ExchangeRules& rules = RulesOf(format);
     const ByteTable* storage = StorageTable(settings);
     const HashIndex index(table);
     int replaced = 0;
-    for (const ImportLine& line : lines) {
+    for (const ImportLineView& line : lines) {
         const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
         if (!hash) continue;
         index.ForEachEntry(*hash, [&](std::size_t k) {
@@ -154,6 +174,14 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
         });
     }
     return replaced;
+}
+
+int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
+                     ExchangeFormat format, const TextSettings& settings) {
+    std::vector<ImportLineView> views;
+    views.reserve(lines.size());
+    for (const ImportLine& line : lines) views.push_back({line.Key, line.Text});
+    return ApplyImportLineViews(doc, tableIndex, views, format, settings);
 }
 
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
@@ -165,17 +193,17 @@ ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file
                        "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
     }
 
-    const ImportFileBytes read = ReadImportFile(file);
+    ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
         return Failure(read.Status, read.Status == ImportStatus::CannotOpen
                                         ? "File " + files::PathText(file) + " not found."
                                         : "Error of the reading the line from file");
     }
 
-    const std::vector<ImportLine> lines = ParseImportBytes(read.Bytes);
+    const std::vector<ImportLineView> lines = SplitImportLines(read.Bytes);  // views into them
     ImportOutcome outcome;
     outcome.TableIndex = *target.TableIndex;
-    outcome.Replaced = ApplyImportLines(doc, outcome.TableIndex, lines, format, settings);
+    outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, lines, format, settings);
     outcome.Message = AppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
     return outcome;
 }

@@ -54,7 +54,9 @@ char32_t UpperOfLetter(char32_t code) {
     return code;
 }
 
-const std::array<unsigned char, 256>& UpperCaseTable() {
+}  // namespace
+
+const std::array<unsigned char, 256>& Cp1251UpperTable() {
     static const std::array<unsigned char, 256> table = [] {
         std::array<unsigned char, 256> upper{};
         for (int b = 0; b < 256; ++b) {
@@ -66,6 +68,8 @@ const std::array<unsigned char, 256>& UpperCaseTable() {
     }();
     return table;
 }
+
+namespace {
 
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
@@ -161,10 +165,21 @@ std::string Utf8ToCp1251(std::string_view utf8) {
 }
 
 std::string Cp1251UpperCase(std::string_view bytes) {
-    const auto& upper = UpperCaseTable();
+    const auto& upper = Cp1251UpperTable();
     std::string out(bytes);
     for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     return out;
+}
+
+bool Cp1251EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto& upper = Cp1251UpperTable();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace korvat

@@ -5,6 +5,7 @@
 // Windows-1251 upper-case conversion (Cyrillic included), independent of the
 // system locale.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1251(std::string_view utf8);
 
 std::string Cp1251UpperCase(std::string_view bytes);
+// The table behind Cp1251UpperCase: the upper case of each byte.
+const std::array<unsigned char, 256>& Cp1251UpperTable();
+// Cp1251UpperCase(a) == Cp1251UpperCase(b), without building either.
+bool Cp1251EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace korvat

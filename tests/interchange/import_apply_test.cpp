@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/CRC32u.h"
+#include "interchange/exchange_format.h"
 #include "interchange/text_exchange.h"
 #include "tests/interchange/exchange_fixture.h"
 
@@ -64,6 +65,36 @@ TEST_F(ApplyTxt, KeysInOtherFormsMatchNothing) {
     const auto before = Main();
     EXPECT_EQ(Apply(lines), 0);
     EXPECT_EQ(Main(), before);
+}
+
+// The key of a line stands for a hash exactly when it is that hash's key
+// field or, below 0x1000, its HexKeyName.
+TEST(TxtKeyHash, AcceptsExactlyTheTwoFormsOfAHash) {
+    const std::uint32_t hashes[] = {0x0,    0x1,     0xF,      0x10,       0xFF,      0x100,
+                                    0xABC,  0xFFF,   0x1000,   0x1234,     0xFFFF,    0x10000,
+                                    0xFFFFF, 0x1000000, 0x0BADF00D, 0x80000000, 0xFFFFFFFF};
+    for (std::uint32_t hash : hashes) {
+        const std::string field = TxtKeyField(hash);
+        const std::string candidates[] = {field,
+                                          HexKeyName(hash),
+                                          "0" + field,
+                                          "00" + field,
+                                          field.substr(1),
+                                          field.substr(2),
+                                          HexKeyName(hash).substr(1),
+                                          "0" + HexKeyName(hash)};
+        for (const std::string& key : candidates) {
+            const bool isAForm = key == field || (hash < 0x1000 && key == HexKeyName(hash));
+            const std::optional<std::uint32_t> parsed = TxtKeyHash(key);
+            EXPECT_EQ(parsed == hash, isAForm) << std::hex << hash << " key " << key;
+            if (!isAForm && parsed) {
+                // Some other hash's form, then: check it is exactly that.
+                EXPECT_TRUE(key == TxtKeyField(*parsed) ||
+                            (*parsed < 0x1000 && key == HexKeyName(*parsed)))
+                    << key;
+            }
+        }
+    }
 }
 
 TEST_F(ApplyTxt, TextsAreEncodedForStorage) {
