@@ -12,6 +12,9 @@
 #include "fuzz/fuzz_targets.h"
 
 namespace korvat::fuzz {
+
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
+
 namespace {
 
 std::string FileBytes(const std::filesystem::path& path) {

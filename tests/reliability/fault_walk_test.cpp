@@ -47,6 +47,8 @@ struct WriteCase {
     std::function<std::vector<FolderSnapshot>()> statesAfterEachStep;
 };
 
+void PrintTo(const WriteCase& write, std::ostream* out) { *out << write.name; }
+
 // --- fixtures -------------------------------------------------------------
 
 const std::string kOldGxt = "the previous version of the file";
@@ -338,12 +340,14 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
     }
     ASSERT_GT(operations, 0) << "the write went round the file layer";
 
+    const std::vector<FolderSnapshot> partialStates =
+        write.statesAfterEachStep ? write.statesAfterEachStep() : std::vector<FolderSnapshot>{};
     for (int n = 1; n <= operations; ++n) {
         ScratchDir dir;
         write.arrange(dir.path());
         const FolderSnapshot before = TakeSnapshot(dir.path());
         const std::vector<FolderSnapshot> acceptable =
-            write.statesAfterEachStep ? write.statesAfterEachStep() : std::vector{before};
+            partialStates.empty() ? std::vector{before} : partialStates;
         std::string injected;
         const bool succeeded = RunFailingAt(write, dir.path(), n, injected);
         const std::string step = "operation " + std::to_string(n) + " of " +
