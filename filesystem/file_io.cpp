@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 #include "filesystem/errors.h"
@@ -259,7 +261,14 @@ std::string ReadWholeFile(const Path& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) Throw("read", path, error);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        Throw("read", path, ErrnoCode(ENOMEM));
+    } catch (const std::length_error&) {
+        Throw("read", path, ErrnoCode(ENOMEM));
+    }
     stream.ReadExactly(bytes.data(), bytes.size());
     stream.Close();
     return bytes;

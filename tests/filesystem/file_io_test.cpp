@@ -51,6 +51,9 @@ TEST_F(FileIo, MissingFileIsReportedWithPathAndReason) {
     EXPECT_EQ(TryReadWholeFile(missing), std::nullopt);
     EXPECT_FALSE(FileExists(missing));
     EXPECT_EQ(FileSize(missing), std::nullopt);
+    EXPECT_THROW(ReadWholeFile(folder.path()), GxtError) << "a folder is no file";
+    EXPECT_THROW(SafeWriteFile(folder.path(), "x"), GxtError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
 }
 
 TEST_F(FileIo, CyrillicFolderNamesWork) {
