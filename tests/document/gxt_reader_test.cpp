@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "document/SA_GXT.h"
+#include "filesystem/file_io.h"
 #include "gxt_fixtures.h"
+#include "scratch_folder.h"
 
 namespace korvat {
 namespace {
@@ -212,10 +214,25 @@ TEST(ReadGxtFile, DirectoryIsWhereTheFirstKeyTagLies) {
     EXPECT_EQ(doc.Tables[1].Keys[0].Text, "HI");
 }
 
-TEST(ReadGxtFile, ShortOrUnreadableFilesThrowWithThePath) {
+TEST(ReadGxtFile, ReadsFromDiskAndNamesThePathInErrors) {
+    ScratchFolder folder;
+    PutFile(folder / "main.gxt", MainFileIV());
     GxtDocument doc;
-    EXPECT_EQ(ThrownBy(doc, Bytes({4, 0, 8})), "Read beyond end of file");
-    EXPECT_THROW(ReadGxt(doc, "/nonexistent/folder/main.gxt"), GxtError);
+    bool told = false;
+    ASSERT_TRUE(ReadGxt(doc, folder / "main.gxt", ReadObserver{[&] { told = true; }}).Accepted);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(doc.Tables[0].Keys[1].Text, "BC");
+
+    PutFile(folder / "short.gxt", Bytes({4, 0, 8}));
+    try {
+        ReadGxt(doc, folder / "short.gxt");
+        ADD_FAILURE() << "no error";
+    } catch (const GxtError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Read beyond end of file: " + files::PathText(folder / "short.gxt"));
+    }
+    EXPECT_EQ(doc.TableCount, 0);
+    EXPECT_THROW(ReadGxt(doc, folder / "missing.gxt"), GxtError);
 }
 
 }  // namespace
