@@ -35,7 +35,7 @@ const QPoint kToolTipOffset(2, 16);
 class PaletteEvents final : public QObject {
 public:
     explicit PaletteEvents(TmainF* window) : QObject(window->ListBox3), window_(window) {
-        setObjectName(QStringLiteral("PaletteEvents"));
+        setObjectName(QStringLiteral("PaletteEvents"));  // found again by this name
         window->ListBox3->installEventFilter(this);
         window->ListBox3->viewport()->installEventFilter(this);
     }
@@ -69,7 +69,8 @@ private:
 };
 
 void EnsurePaletteEvents(TmainF& window) {
-    if (window.ListBox3->findChild<PaletteEvents*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    const QString name = QStringLiteral("PaletteEvents");
+    if (window.ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr)
         new PaletteEvents(&window);
 }
 

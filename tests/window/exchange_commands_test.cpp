@@ -1,0 +1,200 @@
+#include <QApplication>
+
+#include "exchange_window_fixture.h"
+#include "filesystem/file_io.h"
+#include "interchange/text_exchange.h"
+#include "window/platform/paths.h"
+
+namespace korvat::testing {
+namespace {
+
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    files::SafeWriteFile(path, bytes);
+}
+
+QString Replaced(const char* table, int count) {
+    return QStringLiteral("В ваш GXT файл в таблице %1 заменены %2 строк(и).\r\nСохраните изменения.")
+        .arg(QString::fromLatin1(table))
+        .arg(count);
+}
+
+const std::vector<TableSpec> kTwoTables = {
+    {"AUDIO", {Named("AUD1", "Sound")}},
+    {"MAIN", {Named("TITLE", "Grove Street"), Named("INTRO", "~r~Red~n~line"), Named("BARS", "a || b")}},
+};
+
+struct FormatCase {
+    ExchangeFormat format;
+    void (TmainF::*exportCommand)();
+    void (TmainF::*importCommand)();
+    const char* saveFilter;
+    const char* openFilter;
+    const char* proposedName;
+};
+
+class ExchangeRoundTrip : public ExchangeWindowTest,
+                          public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
+    const FormatCase& format = GetParam();
+    OpenTables(kTwoTables);
+    W().Usedecoding1->trigger();
+    ASSERT_TRUE(W().Usedecoding);
+    ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
+    const auto original = Texts(TheDocument());
+    W().ListBox1->SetItemIndex(1);
+    W().ListBox1Click();
+
+    const auto file = Data(format.proposedName);
+    dialogs_.AnswerSaveFile(file);
+    (W().*format.exportCommand)();
+    ASSERT_EQ(FileDialogs().size(), 1u);
+    EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.saveFilter));
+    EXPECT_EQ(FileDialogs()[0].FileName, QString::fromLatin1(format.proposedName));
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(Label(), QString());
+    dialogs_.ClearShown();
+    ASSERT_TRUE(files::FileExists(file));
+
+    for (TGxtKey& key : TheDocument().Tables[1].Keys) key.Text = "changed";
+    W().ListBox1->SetItemIndex(0);
+    W().ListBox1Click();
+    dialogs_.AnswerOpenFile(file);
+    (W().*format.importCommand)();
+
+    ASSERT_EQ(FileDialogs().size(), 1u);
+    EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.openFilter));
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 3));
+    EXPECT_EQ(Texts(TheDocument()), original);
+    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
+    EXPECT_TRUE(W().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExchangeRoundTrip,
+    ::testing::Values(FormatCase{ExchangeFormat::Txt, &TmainF::Exporttxt1Click, &TmainF::Importtxt1Click,
+                                 "text|*.txt", "Tab Name (txt)|*.txt", "MAIN.txt"},
+                      FormatCase{ExchangeFormat::Ntxt, &TmainF::Exportwithname1Click,
+                                 &TmainF::ImportWSNClick, "ntxt|*.ntxt", "NTXT|*.ntxt", "MAIN.ntxt"}),
+    [](const auto& info) { return info.param.format == ExchangeFormat::Txt ? "Txt" : "Ntxt"; });
+
+TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
+    OpenTables(kTwoTables);
+    const std::string line = TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || New title\r\n";
+    const auto file = Data("main.TXT");
+    WriteFile(file, line);
+    dialogs_.AnswerOpenFile(file);
+    W().Importtxt1Click();
+
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
+    EXPECT_EQ(TheDocument().Tables[1].Keys[0].Text, "New title");
+    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "Sound");
+    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
+    EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
+}
+
+TEST_F(ExchangeWindowTest, FileNamedAfterNoTableIsRefusedWithItsStem) {
+    const struct {
+        const char* fileName;
+        const char* message;
+    } cases[] = {
+        {"MAIN.backup.txt", "В вашем GXT файле нет таблицы MAIN"},
+        {"MAIN", "В вашем GXT файле нет таблицы "},
+        {"OTHER.txt", "В вашем GXT файле нет таблицы OTHER"},
+    };
+    OpenTables(kTwoTables);
+    const auto before = Texts(TheDocument());
+    for (const auto& c : cases) {
+        const auto file = Data(c.fileName);
+        WriteFile(file, TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || X\r\n");
+        dialogs_.AnswerOpenFile(file);
+        W().Importtxt1Click();
+        EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QString::fromUtf8(c.message)) << c.fileName;
+        EXPECT_EQ(Label(), QString()) << c.fileName;
+    }
+    EXPECT_EQ(Texts(TheDocument()), before);
+}
+
+TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
+    // Two entries share one hash; a key listed twice is applied twice.
+    const EntrySpec first = Named("A", "one");
+    OpenTables({{"MAIN", {first, {first.Hash, "two"}, Named("C", "three")}}});
+    const std::string shared = TxtKeyField(TheDocument().Tables[0].Keys[0].Hash);
+    const std::string single = TxtKeyField(TheDocument().Tables[0].Keys[2].Hash);
+    const auto file = Data("MAIN.txt");
+    WriteFile(file, shared + " || both\r\n" + single + " || first\r\n" + single + " || second\r\n");
+    dialogs_.AnswerOpenFile(file);
+    W().Importtxt1Click();
+
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
+    const auto& keys = TheDocument().Tables[0].Keys;
+    EXPECT_EQ(keys[0].Text, "both");
+    EXPECT_EQ(keys[1].Text, "both");
+    EXPECT_EQ(keys[2].Text, "second");
+}
+
+TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
+    OpenTables(kTwoTables);
+    W().SetLabel1(QStringLiteral("untouched"));
+    W().Exportwithname1Click();
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QStringLiteral("Прежде нажмите \"Add Key Name\""));
+    EXPECT_EQ(QStringLiteral("Прежде нажмите \"Add Key Name\"").size(), 29);
+    EXPECT_TRUE(FileDialogs().empty());
+    EXPECT_EQ(Label(), QStringLiteral("untouched"));
+}
+
+TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
+    OpenTables(kTwoTables);
+    W().ListBox1->SetItemIndex(0);
+    W().ListBox1Click();
+    const auto before = Texts(TheDocument());
+    const auto missing = Data("MAIN.txt");
+    const auto folder = Data("sub") / "MAIN.txt";
+    std::filesystem::create_directories(folder);
+    for (const auto& file : {missing, folder}) {
+        dialogs_.AnswerOpenFile(file);
+        W().Importtxt1Click();
+        const QString message = TakeOnlyBox(DialogKind::Message);
+        EXPECT_TRUE(message == QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found.") ||
+                    message == QStringLiteral("Error of the reading the line from file"))
+            << message.toStdString();
+        EXPECT_EQ(Texts(TheDocument()), before);
+        EXPECT_TRUE(W().isVisible());
+        EXPECT_FALSE(W().CurrentFile.isEmpty());
+        EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(Label(), QString());
+    }
+}
+
+TEST_F(ExchangeWindowTest, ExportErrorIsReported) {
+    OpenTables(kTwoTables);
+    dialogs_.AnswerSaveFile(Data("no such folder") / "AUDIO.txt");
+    W().Exporttxt1Click();
+    EXPECT_FALSE(TakeOnlyBox(DialogKind::Error).isEmpty());
+    EXPECT_EQ(Label(), QString());
+}
+
+TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
+    for (auto command : {&TmainF::Exporttxt1Click, &TmainF::Importtxt1Click,
+                         &TmainF::Exportwithname1Click, &TmainF::ImportWSNClick}) {
+        (W().*command)();
+    }
+    EXPECT_TRUE(FileDialogs().empty());
+    EXPECT_TRUE(TakeBoxes().empty());
+
+    OpenTables(kTwoTables);
+    const auto before = Texts(TheDocument());
+    dialogs_.AnswerSaveFile(std::nullopt);
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().Exporttxt1Click();
+    W().Importtxt1Click();
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(Texts(TheDocument()), before);
+}
+
+}  // namespace
+}  // namespace korvat::testing

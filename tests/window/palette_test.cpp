@@ -1,0 +1,178 @@
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include "exchange_window_fixture.h"
+#include "window/palette_tokens.h"
+
+namespace korvat::testing {
+namespace {
+
+class PaletteTest : public ExchangeWindowTest {
+protected:
+    void SetUp() override {
+        ExchangeWindowTest::SetUp();
+        OpenTables({{"MAIN", {Named("TITLE", "Hello world"), Named("INTRO", "Intro")}}});
+        W().activateWindow();
+        W().RichEdit1->setFocus();
+    }
+    QListWidget& Palette() { return *W().ListBox3; }
+    void TypeTilde() { QTest::keyClick(W().RichEdit1, '~'); }
+    void SetCaret(int position) {
+        QTextCursor cursor = W().RichEdit1->textCursor();
+        cursor.setPosition(position);
+        W().RichEdit1->setTextCursor(cursor);
+    }
+    // Where the palette opens without clamping or lifting.
+    QPoint BelowCaret() {
+        const QRect caret = W().RichEdit1->cursorRect();
+        const int h = QFontMetrics(W().RichEdit1->font()).height();
+        return W().RichEdit1->geometry().topLeft() + QPoint(caret.x(), caret.y() + h);
+    }
+    QString HintOfRow(int row) {
+        const QRect item = Palette().visualItemRect(Palette().item(row));
+        W().ListBox3MouseMove(item.center());
+        QHelpEvent event(QEvent::ToolTip, item.center(), Palette().viewport()->mapToGlobal(item.center()));
+        QApplication::sendEvent(Palette().viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
+    W().GTASA = false;
+    TypeTilde();
+    EXPECT_TRUE(Palette().isHidden());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
+
+    W().GTASA = true;
+    TypeTilde();
+    ASSERT_TRUE(Palette().isVisible());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
+    ASSERT_EQ(Palette().count(), kPaletteSize);
+    for (int i = 0; i < kPaletteSize; ++i)
+        EXPECT_EQ(Palette().item(i)->text().toStdString(), PaletteTokens[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Palette().currentRow(), 0);
+    EXPECT_TRUE(Palette().hasFocus());
+}
+
+TEST_F(PaletteTest, ChosenTokenReplacesTheSelectionAsTyping) {
+    QTextCursor cursor = W().RichEdit1->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);  // "world"
+    W().RichEdit1->setTextCursor(cursor);
+    TypeTilde();
+    ASSERT_TRUE(Palette().isVisible());
+    for (int i = 0; i < 22; ++i) QTest::keyClick(&Palette(), Qt::Key_Down);
+    QTest::keyClick(&Palette(), Qt::Key_Return);
+
+    EXPECT_TRUE(Palette().isHidden());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello ~k~~PED_FIREWEAPON~"));
+    EXPECT_EQ(W().RichEdit1->textCursor().position(), 6 + 19);
+    EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
+    EXPECT_TRUE(W().RichEdit1->hasFocus());
+}
+
+TEST_F(PaletteTest, SpaceAndDoubleClickInsertToo) {
+    SetCaret(0);
+    TypeTilde();
+    QTest::keyClick(&Palette(), Qt::Key_Space);
+    EXPECT_TRUE(Palette().isHidden());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~1~Hello world"));
+
+    TypeTilde();
+    Palette().setCurrentRow(8);
+    const QPoint item = Palette().visualItemRect(Palette().item(8)).center();
+    QTest::mouseDClick(Palette().viewport(), Qt::LeftButton, {}, item);
+    EXPECT_TRUE(Palette().isHidden());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~1~~n~Hello world"));
+}
+
+TEST_F(PaletteTest, EscapeClosesWithoutTilde) {
+    TypeTilde();
+    QTest::keyClick(&Palette(), Qt::Key_Escape);
+    EXPECT_TRUE(Palette().isHidden());
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello world"));
+
+    // A palette left open: "~" in the text box is typed, Esc there closes it.
+    TypeTilde();
+    W().RichEdit1->setFocus();
+    TypeTilde();
+    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
+    QTest::keyClick(W().RichEdit1, Qt::Key_Escape);
+    EXPECT_TRUE(Palette().isHidden());
+}
+
+TEST_F(PaletteTest, OpensBelowTheCaretInsideTheTextBox) {
+    SetCaret(0);
+    const QPoint expected = BelowCaret();
+    TypeTilde();
+    EXPECT_EQ(Palette().pos(), expected);
+}
+
+TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
+    W().SetRichEdit1Bytes(std::string(60, 'x'));
+    SetCaret(60);
+    ASSERT_GT(W().RichEdit1->cursorRect().x() + Palette().width(), W().RichEdit1->width());
+    const int top = BelowCaret().y();
+    TypeTilde();
+    const QRect box = W().RichEdit1->geometry();
+    EXPECT_EQ(Palette().x() + Palette().width(), box.x() + box.width());
+    EXPECT_EQ(Palette().y(), top);
+}
+
+TEST_F(PaletteTest, LiftsInTheLowerPartOfTheTextBox) {
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "line\r\n";
+    W().SetRichEdit1Bytes(lines);
+    QTextCursor cursor = W().RichEdit1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    W().RichEdit1->setTextCursor(cursor);
+    W().RichEdit1->ensureCursorVisible();
+    const QPoint below = BelowCaret();
+    ASSERT_GE(below.y(), W().RichEdit1->height() - 55);
+    TypeTilde();
+    EXPECT_EQ(Palette().pos(), below - QPoint(0, 110));
+}
+
+TEST_F(PaletteTest, HintsComeFromTheHintTable) {
+    TypeTilde();
+    EXPECT_EQ(HintOfRow(0), QStringLiteral("~1~:- number within a text"));
+    const QRect item = Palette().visualItemRect(Palette().item(0));
+    const QPoint corner = Palette().viewport()->mapToGlobal(QPoint(item.x() + item.width() - 150, item.y() - 3));
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->pos(), corner);
+
+    Palette().scrollToItem(Palette().item(58));
+    EXPECT_EQ(HintOfRow(58), QStringLiteral("\t 00E1: player 0 pressed_key 13"));
+    Palette().scrollToItem(Palette().item(67));
+    EXPECT_EQ(HintOfRow(67), QStringLiteral("~k~~TAKE_SCREEN_SHOT~"));
+    EXPECT_EQ(W().HoverIndex, 67);
+
+    // Without GTA SA mode no new hint comes up.
+    W().GTASA = false;
+    Palette().scrollToItem(Palette().item(68));
+    EXPECT_NE(HintOfRow(68).toStdString(), PaletteHints[68]);
+    EXPECT_TRUE(W().HoverHint.isEmpty());
+}
+
+TEST_F(PaletteTest, NameCopiesOnlyOnceKeyNamesAreApplied) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
+    QTest::mouseDClick(W().Edit1, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+
+    ApplyNames({"TITLE", "INTRO"});
+    W().ListBox2->SetItemIndex(1);  // sorted by name: INTRO, TITLE
+    W().ListBox2Click();
+    QTest::mouseDClick(W().Edit1, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("TITLE"));
+    EXPECT_EQ(W().Edit1->selectedText(), QStringLiteral("TITLE"));
+}
+
+}  // namespace
+}  // namespace korvat::testing
