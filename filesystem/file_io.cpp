@@ -202,6 +202,18 @@ void CopyPermissions(const Path& from, const Path& to) {
     if (error) Throw("create", to, error);
 }
 
+// A file the user may not write is not replaced, although on POSIX the
+// folder alone would allow it: a save must fail there as it does on Windows.
+void RequireWritableIfPresent(const Path& path) {
+#ifndef _WIN32
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+        Throw("write", path, LastErrno(ErrnoCode(EACCES)));
+    }
+#else
+    (void)path;
+#endif
+}
+
 bool ExistsAsEntry(const Path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
@@ -300,6 +312,7 @@ void SafeWriteFile(const Path& target, std::string_view bytes,
         Throw("replace", real, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
     }
 #endif
+    RequireWritableIfPresent(real);
     const Path temp = UniqueNameBeside(real);
     try {
         CreateWithBytes(temp, bytes);

@@ -101,6 +101,15 @@ TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
 #endif
 }
 
+TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anything";
+    PutFile(folder / "t.gxt", "old");
+    fs::permissions(folder / "t.gxt", fs::perms::owner_read);
+    EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
+    EXPECT_EQ(FileBytes(folder / "t.gxt"), "old");
+    EXPECT_EQ(FolderContents(folder.path()).size(), 1u);
+}
+
 struct Scenario {
     const char* name;
     bool oldTarget;
