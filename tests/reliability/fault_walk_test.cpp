@@ -141,21 +141,25 @@ WriteCase SaveAsNewFile() {
     return c;
 }
 
-WriteCase SaveThroughSymbolicLink() {
+WriteCase SaveThroughSymbolicLink(bool backup) {
     WriteCase c;
-    c.name = "SaveThroughSymbolicLink";
+    c.name = std::string("SaveThroughSymbolicLink") + (backup ? "WithBackup" : "");
     c.arrange = [](const fs::path& dir) {
         fs::create_directory(dir / "data");
         PutFile(dir / "data" / "real.gxt", kOldGxt);
         fs::create_symlink(fs::path("data") / "real.gxt", dir / "main.gxt");
     };
-    c.act = [](const fs::path& dir) {
+    c.act = [=](const fs::path& dir) {
         GxtDocument doc = TwoTables(kGxtVersionSA);
-        return Succeeds([&] { WriteGxt(doc, dir / "main.gxt", false); });
+        return Succeeds([&] { WriteGxt(doc, dir / "main.gxt", backup); });
     };
-    c.expectWritten = [](const fs::path& dir) {
+    c.expectWritten = [=](const fs::path& dir) {
         EXPECT_TRUE(fs::is_symlink(dir / "main.gxt"));
         EXPECT_EQ(FileBytes(dir / "data" / "real.gxt"), SerializedTwoTables(kGxtVersionSA));
+        // The backup sits beside the file that was replaced.
+        if (backup) {
+            EXPECT_EQ(FileBytes(dir / "data" / "real.bak"), kOldGxt);
+        }
     };
     return c;
 }
@@ -293,7 +297,8 @@ std::vector<WriteCase> AllWrites() {
             SaveGxt(true, false),
             SaveGxt(true, true),
             SaveAsNewFile(),
-            SaveThroughSymbolicLink(),
+            SaveThroughSymbolicLink(false),
+            SaveThroughSymbolicLink(true),
             AppendToDictionary(),
             RecordNameInDictionary(),
             SaveFontMap(false),
