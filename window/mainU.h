@@ -232,6 +232,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    void CentreOnScreen();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,

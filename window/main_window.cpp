@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include "window/mainU.h"
 #include "window/program_resources.h"
@@ -36,6 +37,7 @@ TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
     BuildControls();
     BuildMenu();
     SetClientSize(kClientWidth, kClientHeight);
+    CentreOnScreen();
     FormCreate();
 }
 
@@ -197,6 +199,11 @@ void TmainF::SetClientSize(int width, int height) {
     setFixedSize(width, height + menuHeight);
     Client->setGeometry(0, menuHeight, width, height);
     FormResize();
+}
+
+void TmainF::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TmainF::FormResize() {

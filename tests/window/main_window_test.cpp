@@ -227,7 +227,7 @@ TEST_F(MainWindow, CloseFileEmptiesTheWindow) {
 TEST_F(MainWindow, RejectedHeaderAfterAnOpenFileLeavesNoFile) {
     const auto good = MakeSample();
     const auto bad = Data("bad.gxt");
-    WriteFileBytes(bad, std::string("\x04\x00\x09\x00TABL\x00\x00\x00\x00", 12));
+    ASSERT_TRUE(WriteFileBytes(bad, std::string("\x04\x00\x09\x00TABL\x00\x00\x00\x00", 12)));
     Start();
     Open(good);
     Open(bad);
@@ -251,7 +251,7 @@ TEST_F(MainWindow, MissingFileShowsTheErrorAndLeavesNoFile) {
 TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
     const std::string whole = GxtBytes({{"MAIN", {{1, "a"}}}, {"LAST", {{2, "bbbbbbbbbbbb"}}}});
     const auto file = Data("cut.gxt");
-    WriteFileBytes(file, whole.substr(0, whole.size() - 6));
+    ASSERT_TRUE(WriteFileBytes(file, whole.substr(0, whole.size() - 6)));
     Start();
     Open(file);
     ASSERT_EQ(W().CurrentFile, PathText(file));
@@ -264,7 +264,7 @@ TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
 TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
     // A directory of no tables; the reader still needs a "TKEY" to find its end.
     const auto empty = Data("empty.gxt");
-    WriteFileBytes(empty, GxtBytes({}) + "TKEY");
+    ASSERT_TRUE(WriteFileBytes(empty, GxtBytes({}) + "TKEY"));
     const auto hollow = MakeGxt("hollow.gxt", {{"NONE", {}}});
     Start();
     Open(empty);

@@ -45,7 +45,7 @@ TEST_F(Settings, FirstStartWithoutSettingsFile) {
 }
 
 TEST_F(Settings, StoredModeAndDecodingAreShown) {
-    WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n");
+    ASSERT_TRUE(WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n"));
     Start();
     EXPECT_FALSE(W().GTASA);
     EXPECT_TRUE(W().Usedecoding);
@@ -56,15 +56,15 @@ TEST_F(Settings, StoredModeAndDecodingAreShown) {
 }
 
 TEST_F(Settings, AnyNonZeroIntegerIsOn) {
-    WriteFileBytes(IniPath(), "[CONFIG]\r\nCreateBak=-2\r\nUsedecoding=$10\r\n");
+    ASSERT_TRUE(WriteFileBytes(IniPath(), "[CONFIG]\r\nCreateBak=-2\r\nUsedecoding=$10\r\n"));
     Start();
     EXPECT_TRUE(W().CreateBak);
     EXPECT_TRUE(W().Usedecoding);
 }
 
 TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
-    WriteFileBytes(IniPath(),
-                   "; kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n");
+    ASSERT_TRUE(WriteFileBytes(IniPath(),
+                   "; kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n"));
     Start();
     EXPECT_EQ(W().RecentFiles, (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
     EXPECT_EQ(ReopenCaptions(W()),
@@ -77,7 +77,7 @@ TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
 
 TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
     const QString path = QStringLiteral("C:\\Перевод\\american.gxt");
-    WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(path) + "\r\n");
+    ASSERT_TRUE(WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(path) + "\r\n"));
     Start();
     EXPECT_EQ(W().RecentFiles, QStringList{path});
     Finish();
@@ -129,7 +129,7 @@ TEST_F(RecentList, ALongerStoredListIsShortenedOnlyByAChange) {
     const QStringList files = MakeFiles(12);
     std::string ini = "[FILES]\r\n";
     for (int i = 0; i < 12; ++i) ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
-    WriteFileBytes(IniPath(), ini);
+    ASSERT_TRUE(WriteFileBytes(IniPath(), ini));
     Start();
     EXPECT_EQ(W().RecentFiles.size(), 12);
     W().AddRecent(files[0]);  // the top entry: no change

@@ -1,8 +1,5 @@
 #include "window_fixture.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <QLabel>
 #include <QTextCursor>
 
@@ -11,47 +8,6 @@
 #include "window/program_windows.h"
 
 namespace korvat::testing {
-
-std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version) {
-    GxtDocument doc;
-    doc.GxtVersion = version;
-    for (const auto& spec : tables) {
-        TTable table;
-        std::copy_n(spec.Name.begin(), std::min<std::size_t>(spec.Name.size(), 8), table.Name);
-        for (const auto& entry : spec.Entries) {
-            TGxtKey key;
-            key.Hash = entry.Hash;
-            key.Name = HexKeyName(entry.Hash);
-            key.Text = entry.Text;
-            table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-            table.Keys.push_back(key);
-        }
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
-        doc.Tables.push_back(std::move(table));
-    }
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
-    return SerializeGxt(doc);
-}
-
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string StoredText(const std::filesystem::path& gxt, int table, int key) {
-    GxtDocument doc;
-    const auto outcome = ReadGxt(doc, gxt);
-    if (!outcome.Accepted || table >= static_cast<int>(doc.Tables.size()) ||
-        key >= static_cast<int>(doc.Tables[table].Keys.size()))
-        return "<missing>";
-    return doc.Tables[table].Keys[key].Text;
-}
 
 WindowTest::WindowTest() {
     program_dir_ = ui::ToPath(temp_.path()) / "program";
@@ -82,7 +38,7 @@ void WindowTest::Finish() { window_.reset(); }
 std::filesystem::path WindowTest::MakeGxt(const std::string& name, const std::vector<TableSpec>& tables,
                                           std::uint32_t version) {
     const auto path = Data(name);
-    WriteFileBytes(path, GxtBytes(tables, version));
+    EXPECT_TRUE(WriteFileBytes(path, GxtBytes(tables, version))) << path;
     return path;
 }
 

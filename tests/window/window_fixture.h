@@ -16,6 +16,7 @@
 #include <ostream>
 
 #include "document/SA_GXT.h"
+#include "gxt_samples.h"
 #include "scripted_dialogs.h"
 #include "window/mainU.h"
 
@@ -23,25 +24,6 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvat::testing {
-
-struct EntrySpec {
-    std::uint32_t Hash;
-    std::string Text;  // file codes
-};
-
-struct TableSpec {
-    std::string Name;
-    std::vector<EntrySpec> Entries;
-};
-
-// The bytes of a GXT file holding the tables.
-std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version = kGxtVersionSA);
-
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
-std::string ReadFileBytes(const std::filesystem::path& path);
-
-// The text of one entry of a GXT file on disk, read back by the core.
-std::string StoredText(const std::filesystem::path& gxt, int table, int key);
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -125,9 +125,15 @@ bool ParseIniInteger(std::string_view text, int& value) {
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-std::vector<std::string> IniFile::LoadLines() const {
+std::vector<std::string> IniFile::LoadLines(Purpose purpose) const {
     std::vector<std::string> lines;
-    const auto bytes = files::TryReadWholeFile(path_);
+    std::optional<std::string> bytes;
+    if (purpose == Purpose::Read)
+        bytes = files::TryReadWholeFile(path_);
+    else if (files::FileExists(path_))
+        // A file that exists but cannot be read must not be replaced by one
+        // holding only the new key: that would lose every other setting.
+        bytes = files::ReadWholeFile(path_);
     if (!bytes || bytes->empty()) return lines;
     std::string_view rest(*bytes);
     while (!rest.empty()) {
@@ -152,7 +158,7 @@ void IniFile::StoreLines(const std::vector<std::string>& lines) const {
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const auto lines = LoadLines();
+    const auto lines = LoadLines(Purpose::Read);
     const auto range = FindSection(lines, section);
     if (!range) return std::string(fallback);
     const auto index = FindKey(lines, *range, key);
@@ -167,7 +173,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 
 std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) const {
     std::vector<std::string> keys;
-    const auto lines = LoadLines();
+    const auto lines = LoadLines(Purpose::Read);
     const auto range = FindSection(lines, section);
     if (!range) return keys;
     for (std::size_t i = range->begin; i < range->end; ++i)
@@ -177,7 +183,7 @@ std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) cons
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
-    auto lines = LoadLines();
+    auto lines = LoadLines(Purpose::Change);
     auto range = FindSection(lines, section);
     if (!range) {
         lines.push_back("[" + std::string(section) + "]");
@@ -195,7 +201,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    auto lines = LoadLines();
+    auto lines = LoadLines(Purpose::Change);
     const auto range = FindSection(lines, section);
     if (!range) return;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),

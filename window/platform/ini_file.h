@@ -10,7 +10,8 @@
 // written with CR LF.
 //
 // Errors: reads never fail (a missing or unreadable file reads as empty);
-// writes throw GxtError when the file cannot be written.
+// changes throw GxtError when the file exists but cannot be read, or cannot
+// be written; the file is then left as it was.
 
 #include <filesystem>
 #include <string>
@@ -47,7 +48,8 @@ public:
     void EraseSection(std::string_view section);
 
 private:
-    std::vector<std::string> LoadLines() const;
+    enum class Purpose { Read, Change };
+    std::vector<std::string> LoadLines(Purpose purpose) const;
     void StoreLines(const std::vector<std::string>& lines) const;
 
     std::filesystem::path path_;

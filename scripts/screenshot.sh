@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Draws the editor's main window with a sample GXT file open under a virtual
+# X display and writes docs/screenshots/main-window.png (or the path given).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/docs/screenshots/main-window.png}"
+"$root/scripts/setup.sh"
+build="${KORVAT_BUILD_DIR:-$root/build}"
+"$root/scripts/build.sh" "$build" >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$(dirname "$out")"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/window_screenshot" "$out" "$work"
+echo "screenshot: $out"

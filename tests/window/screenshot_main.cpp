@@ -1,0 +1,77 @@
+// Draws the main window with a sample file open, a table and an entry
+// chosen, and saves it as a PNG: window_screenshot OUT.png WORK_FOLDER.
+// Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
+
+#include <filesystem>
+#include <iostream>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "document/SA_GXT.h"
+#include "window/mainU.h"
+#include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
+#include "window/platform/qt_dialogs.h"
+#include "window/program_windows.h"
+#include "gxt_samples.h"
+
+namespace {
+
+using korvat::testing::TableSpec;
+
+std::vector<TableSpec> SampleTables() {
+    const auto text = [](const char16_t* utf16) {
+        return korvat::ui::QStringToBytes(QString::fromUtf16(utf16));
+    };
+    return {
+        {"MAIN", {{0x0A1B2C3D, text(u"Миссия выполнена!")}, {0x00C0FFEE, text(u"~r~Потрачено")}}},
+        {"INTRO1",
+         {{0x1F2E3D4C, text(u"Лос-Сантос, 1992 год.")},
+          {0x5A6B7C8D, text(u"Карл, ты вернулся домой.\r\n~n~Семья ждёт тебя на Гроув-стрит.")},
+          {0x9EAFB0C1, text(u"Садись в машину.")},
+          {0x00000D0E, text(u"~g~Езжай~s~ к дому.")}}},
+        {"SWEET", {{0x12345678, text(u"Держись рядом.")}}},
+        {"RYDER", {{0x23456789, text(u"Эй, братишка!")}}},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
+    if (argc != 3) {
+        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path out = korvat::ui::ToPath(QString::fromLocal8Bit(argv[1]));
+    const std::filesystem::path work = korvat::ui::ToPath(QString::fromLocal8Bit(argv[2]));
+    std::filesystem::create_directories(work);
+    const auto sample = work / "american.gxt";
+    if (!korvat::testing::WriteFileBytes(sample, korvat::testing::GxtBytes(SampleTables()))) {
+        std::cerr << "cannot write the sample file\n";
+        return 1;
+    }
+
+    korvat::ui::QtDialogs dialogs;
+    korvat::WindowEnvironment environment{work, work, &dialogs};
+    korvat::TmainF window(environment);
+    korvat::CreateProgramDialogs(window);
+    window.show();
+    window.OpenGxtFile(korvat::ui::FromPath(sample));
+    window.ListBox1->SetItemIndex(1);
+    window.ListBox1Click();
+    window.ListBox2->SetItemIndex(1);
+    window.ListBox2Click();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    window.StatusBar();
+    QCoreApplication::processEvents();
+
+    if (!window.grab().save(korvat::ui::FromPath(out), "PNG")) {
+        std::cerr << "cannot write " << out << "\n";
+        return 1;
+    }
+    window.close();
+    return 0;
+}
