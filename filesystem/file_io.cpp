@@ -28,9 +28,30 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Operation;
 
+// The system's description of an error, as UTF-8.
+std::string Describe(const std::error_code& error) {
+#ifdef _WIN32
+    // Windows describes its own errors in the user's language and code page.
+    if (error.category() == std::system_category()) {
+        wchar_t* text = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(error.value()), 0, reinterpret_cast<wchar_t*>(&text), 0,
+            nullptr);
+        if (length != 0 && text != nullptr) {
+            std::wstring wide(text, length);
+            LocalFree(text);
+            while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r')) wide.pop_back();
+            return PathText(Path(wide));  // the path type converts to UTF-8
+        }
+    }
+#endif
+    return error.message();
+}
+
 [[noreturn]] void Throw(const char* action, const Path& path, const std::error_code& error) {
     throw GxtError(std::string("Cannot ") + action + " file " + PathText(path) + ": " +
-                   error.message());
+                   Describe(error));
 }
 
 std::error_code ErrnoCode(int value) { return std::error_code(value, std::generic_category()); }
