@@ -68,10 +68,13 @@ private:
     TmainF* window_;
 };
 
-void EnsurePaletteEvents(TmainF& window) {
+// The first opening hooks the palette's events up; like a plain list box it
+// cuts long tokens off at its edge instead of scrolling sideways.
+void PreparePalette(TmainF& window) {
     const QString name = QStringLiteral("PaletteEvents");
-    if (window.ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr)
-        new PaletteEvents(&window);
+    if (window.ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
+    new PaletteEvents(&window);
+    window.ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // Where the palette opens: under the caret, kept inside the text box's right
@@ -89,7 +92,7 @@ QPoint PalettePlace(const TmainF& window) {
 }
 
 void OpenPalette(TmainF& window) {
-    EnsurePaletteEvents(window);
+    PreparePalette(window);
     QListWidget* palette = window.ListBox3;
     palette->clear();
     for (std::string_view token : PaletteTokens) palette->addItem(ui::BytesToQString(token));
