@@ -141,6 +141,9 @@ TEST_F(WriteGxtFile, FailedWriteKeepsTheOldFileAndBackup) {
 }
 
 TEST_F(WriteGxtFile, BackupThroughALinkLiesBesideTheRealFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges";
+#endif
     fs::create_directory(folder / "real");
     PutFile(folder / "real" / "game.gxt", "old file");
     fs::create_symlink(fs::path("real") / "game.gxt", folder / "main.gxt");

@@ -63,7 +63,8 @@ TEST_F(FileIo, CyrillicFolderNamesWork) {
     SafeWriteFile(file, "bytes");
     EXPECT_TRUE(FileExists(file));
     EXPECT_EQ(ReadWholeFile(file), "bytes");
-    EXPECT_THAT(PathText(file), HasSubstr("Перевод игры/текст.gxt"));
+    EXPECT_THAT(PathText(file), HasSubstr("Перевод игры"));
+    EXPECT_THAT(PathText(file), ::testing::EndsWith("текст.gxt"));
 }
 
 TEST_F(FileIo, WriteAtOverwritesInPlaceAndNeverCreates) {

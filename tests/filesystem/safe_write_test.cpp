@@ -23,6 +23,24 @@ using korvat::testing::FolderContents;
 using korvat::testing::PutFile;
 using korvat::testing::ScratchFolder;
 
+// Permission bits and symbolic links are tested where the system has them,
+// and only for an ordinary user: root may write anything.
+bool PosixUser() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
+
+bool PosixSystem() {
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
 class SafeWrite : public ::testing::Test {
 protected:
     void SetUp() override { seam::Reset(); }
@@ -40,6 +58,7 @@ TEST_F(SafeWrite, CreatesReplacesAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
+    if (!PosixSystem()) GTEST_SKIP() << "no permission bits";
     PutFile(folder / "t.gxt", "old");
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(folder / "t.gxt", perms);
@@ -48,6 +67,7 @@ TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
 }
 
 TEST_F(SafeWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
+    if (!PosixSystem()) GTEST_SKIP() << "symbolic links need privileges";
     fs::create_directory(folder / "real");
     PutFile(folder / "real" / "main.gxt", "old");
     fs::create_symlink(fs::path("real") / "main.gxt", folder / "link.gxt");
@@ -92,7 +112,7 @@ TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows ignores a folder's read-only attribute when files are made in it";
 #else
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
     PutFile(folder / "t.gxt", "old");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
@@ -102,7 +122,7 @@ TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
 }
 
 TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anything";
+    if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
     PutFile(folder / "t.gxt", "old");
     fs::permissions(folder / "t.gxt", fs::perms::owner_read);
     EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
