@@ -1,0 +1,63 @@
+#include "bench_support.h"
+
+#include <cstdlib>
+
+namespace korvat::bench {
+namespace {
+
+std::vector<OperationSpec>& Registry() {
+    static std::vector<OperationSpec> operations;
+    return operations;
+}
+
+// Fewer rounds on the large files keep a full run within a few minutes.
+int IterationsFor(Size size) {
+    switch (size) {
+        case Size::S: return 2;
+        case Size::M: return 12;
+        case Size::L: break;
+    }
+    return 6;
+}
+
+// Bump when the generator changes, so that old files are not reused.
+constexpr const char* kDataVersion = "synthetic-v1";
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+    if (const char* folder = std::getenv("KORVAT_BENCH_DATA")) return std::filesystem::path(folder) / kDataVersion;
+    return std::filesystem::path(KORVAT_BENCH_DATA) / kDataVersion;
+}
+
+std::filesystem::path GxtFile(Size size, bool sixteenBit) {
+    synth::EnsureDataSet(DataFolder(), size);
+    return DataFolder() / synth::GxtFileName(size, sixteenBit);
+}
+
+std::filesystem::path DictionaryFolder(Size size) {
+    synth::EnsureDataSet(DataFolder(), size);
+    return (DataFolder() / synth::DictionaryFileName(size, true)).parent_path();
+}
+
+std::filesystem::path ScratchFolder(const std::string& name) {
+    const auto folder = DataFolder().parent_path() / "scratch" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void RegisterOperation(OperationSpec spec) {
+    Registry().push_back(spec);
+    for (const Size size : {Size::S, Size::M, Size::L}) {
+        benchmark::RegisterBenchmark((spec.Name + "/" + synth::SizeName(size)).c_str(),
+                                     [run = spec.Run, size](benchmark::State& state) { run(state, size); })
+            ->UseManualTime()
+            ->Iterations(IterationsFor(size))
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const std::vector<OperationSpec>& Operations() { return Registry(); }
+
+}  // namespace korvat::bench

@@ -1,0 +1,160 @@
+// The document operations on the synthetic files: read, write, key names,
+// text export and import, and Find String, each beside its baseline.
+
+#include <string>
+
+#include "bench_support.h"
+#include "document/SA_GXT.h"
+#include "document/key_names.h"
+#include "document/text_search.h"
+#include "filesystem/file_io.h"
+#include "heap_counter.h"
+#include "interchange/text_exchange.h"
+
+namespace korvat::bench {
+namespace {
+
+const char* VariantName(bool sixteenBit) { return sixteenBit ? "16-bit" : "8-bit"; }
+
+// Decoding on, in the mode that the file's variant implies.
+TextSettings DecodingOn(bool sixteenBit) { return TextSettings{true, !sixteenBit, nullptr}; }
+
+double FileBytes(const std::filesystem::path& path) {
+    return static_cast<double>(std::filesystem::file_size(path));
+}
+
+GxtDocument ReadDocument(const std::filesystem::path& path) {
+    GxtDocument doc;
+    ReadGxt(doc, path);
+    return doc;
+}
+
+// The heap that an open document holds, as a multiple of its file's size.
+double MemoryPerFileByte(const std::filesystem::path& path) {
+    const std::int64_t before = LiveHeapBytes();
+    if (before < 0) return 0;
+    GxtDocument doc;
+    ReadGxt(doc, path);
+    return static_cast<double>(LiveHeapBytes() - before) / FileBytes(path);
+}
+
+void ReadBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    std::string image;
+    GxtDocument doc;
+    MeasurePaired(
+        state, FileBytes(path), [&] { image.clear(); image.shrink_to_fit(); ClearGxt(doc); },
+        [&] { image = files::ReadWholeFile(path); }, [&] { ReadGxt(doc, path); });
+    state.counters["memory"] = MemoryPerFileByte(path);
+}
+
+// The editor writes every file through the safe save (temporary file,
+// flushed to disk, renamed), so the baseline writes the same bytes that way.
+void WriteBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    GxtDocument doc = ReadDocument(path);
+    const std::string same(static_cast<std::size_t>(FileBytes(path)), 'x');
+    const auto folder = ScratchFolder("write");
+    MeasurePaired(
+        state, FileBytes(path), [] {}, [&] { files::SafeWriteFile(folder / "baseline.gxt", same); },
+        [&] { WriteGxt(doc, folder / "written.gxt", false); });
+}
+
+void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    const bool gtasa = !sixteenBit;
+    const auto names = LoadKeyNames(DictionaryFolder(size), gtasa);
+    if (!names) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    GxtDocument doc;
+    GxtDocument baseline;
+    std::vector<std::string> list;
+    MeasurePaired(
+        state, FileBytes(path),
+        [&] {
+            ReadGxt(doc, path);
+            list = *names;
+        },
+        [&] { ReadGxt(baseline, path); },
+        [&] {
+            ApplyKeyNames(doc, std::move(list), gtasa);
+            SortKeysByName(doc);
+        });
+}
+
+std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTable& table) {
+    return folder / (TableName(table) + ExchangeExtension(ExchangeFormat::Txt));
+}
+
+void ExportAll(const GxtDocument& doc, const std::filesystem::path& folder, bool sixteenBit) {
+    for (const TTable& table : doc.Tables)
+        ExportTable(table, ExchangeFormat::Txt, DecodingOn(sixteenBit), ExportPath(folder, table));
+}
+
+void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    const GxtDocument doc = ReadDocument(path);
+    const auto folder = ScratchFolder("export");
+    GxtDocument baseline;
+    MeasurePaired(
+        state, FileBytes(path), [] {}, [&] { ReadGxt(baseline, path); },
+        [&] { ExportAll(doc, folder, sixteenBit); });
+}
+
+void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    GxtDocument doc = ReadDocument(path);
+    const auto folder = ScratchFolder("import");
+    ExportAll(doc, folder, sixteenBit);
+    GxtDocument baseline;
+    int replaced = 0;
+    MeasurePaired(
+        state, FileBytes(path), [&] { replaced = 0; }, [&] { ReadGxt(baseline, path); },
+        [&] {
+            for (const TTable& table : doc.Tables) {
+                const ImportOutcome outcome = ImportTextFile(doc, ExportPath(folder, table), ExchangeFormat::Txt,
+                                                             DecodingOn(sixteenBit));
+                replaced += outcome.Replaced;
+            }
+        });
+    if (replaced != synth::ShapeOf(size).Entries) state.SkipWithError("import did not replace every entry");
+}
+
+void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    const GxtDocument doc = ReadDocument(path);
+    GxtDocument baseline;
+    bool found = false;
+    MeasurePaired(
+        state, FileBytes(path), [] {}, [&] { ReadGxt(baseline, path); },
+        [&] { found = FindString(doc, 0, 0, "no such text", DecodingOn(sixteenBit)).has_value(); });
+    if (found) state.SkipWithError("the text was found");
+}
+
+void RegisterBothVariants(const std::string& name, const std::string& title, const std::string& baseline,
+                          double target, void (*run)(benchmark::State&, Size, bool)) {
+    for (const bool sixteenBit : {false, true}) {
+        const std::string variant = VariantName(sixteenBit);
+        RegisterOperation({name + "/" + variant, title + " (" + variant + ")", baseline, target,
+                           [run, sixteenBit](benchmark::State& state, Size size) { run(state, size, sixteenBit); }});
+    }
+}
+
+}  // namespace
+
+void RegisterCoreBenchmarks() {
+    RegisterBothVariants("ReadGxt", "ReadGxt", "reading the file's bytes", 8, ReadBench);
+    RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
+    RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
+                         KeyNamesBench);
+    RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on", "ReadGxt", 1.5,
+                         ExportBench);
+    RegisterBothVariants("ImportTxt", "import of every table from .txt, decoding on", "ReadGxt", 2,
+                         ImportBench);
+    RegisterBothVariants("FindString", "Find String without a hit, decoding on", "ReadGxt", 0.5,
+                         FindStringBench);
+}
+
+}  // namespace korvat::bench
