@@ -34,25 +34,32 @@ const QPoint kToolTipOffset(2, 16);
 // it has no items and is never shown.
 class PaletteEvents final : public QObject {
 public:
-    explicit PaletteEvents(TmainF* window) : QObject(window->ListBox3), window_(window) {
+    explicit PaletteEvents(TmainF* window)
+        : QObject(window->ListBox3), window_(window), palette_(window->ListBox3),
+          viewport_(window->ListBox3->viewport()) {
         setObjectName(QStringLiteral("PaletteEvents"));  // found again by this name
-        window->ListBox3->installEventFilter(this);
-        window->ListBox3->viewport()->installEventFilter(this);
+        palette_->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
+    // Only input events reach the window: others also come while the window
+    // is being torn down.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QListWidget* palette = window_->ListBox3;
-        if (watched == palette && event->type() == QEvent::KeyPress)
-            return KeyPress(static_cast<QKeyEvent*>(event));
-        if (watched != palette->viewport()) return false;
-        if (event->type() == QEvent::MouseMove) {
-            window_->ListBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return watched == palette_ && KeyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseMove:
+            if (watched == viewport_)
+                window_->ListBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return false;
+        case QEvent::MouseButtonDblClick:
+            if (watched != viewport_) return false;
             window_->ListBox3DblClick();
             return true;
+        default:
+            return false;
         }
-        return false;
     }
 
 private:
@@ -66,6 +73,8 @@ private:
     }
 
     TmainF* window_;
+    QListWidget* palette_;
+    QWidget* viewport_;
 };
 
 // The first opening hooks the palette's events up; like a plain list box it
