@@ -2,6 +2,8 @@
 // submenu, the Config items and the status bar.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QMenu>
 
 #include "window/platform/cp1251_text.h"
@@ -42,6 +44,22 @@ TEST_F(Settings, FirstStartWithoutSettingsFile) {
 
     Finish();
     EXPECT_EQ(ReadFileBytes(IniPath()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n");
+}
+
+TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
+    const auto file = MakeSample("idle.gxt");
+    Start();
+    W().StatusBar();
+    W().OpenGxtFile(PathText(file));
+    W().GTASA1Click();
+    W().Usedecoding1Click();
+    ASSERT_EQ(Panel(0), "  ");
+    // Waiting for an event that is not there yet lets the queue run empty.
+    QTimer::singleShot(5, [] {});
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(Panel(0), "  idle.gxt");
+    EXPECT_EQ(Panel(1), " GTA IV");
+    EXPECT_EQ(Panel(2), " decoding : Yes");
 }
 
 TEST_F(Settings, StoredModeAndDecodingAreShown) {
