@@ -71,11 +71,11 @@ TmainF* StartEditor(const WindowEnvironment& environment) {
     while (splash->Timer1->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    auto* main = new TmainF(environment);
-    CreateProgramDialogs(*main);
+    auto* window = new TmainF(environment);
+    CreateProgramDialogs(*window);
     splash->hide();
     delete splash;
-    return main;
+    return window;
 }
 
 }  // namespace korvat

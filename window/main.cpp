@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     environment.WorkingDir = std::filesystem::current_path(ignored);
     environment.Dialogs = &dialogs;
 
-    std::unique_ptr<korvat::TmainF> main(korvat::StartEditor(environment));
-    main->show();
+    std::unique_ptr<korvat::TmainF> window(korvat::StartEditor(environment));
+    window->show();
     return app.exec();
 }
