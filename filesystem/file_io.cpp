@@ -140,13 +140,15 @@ public:
         });
     }
 
+    // A failed close still releases the stream, as fclose does.
     void Close() {
         std::FILE* file = file_;
         file_ = nullptr;
-        Checked(Operation::Close, "close", path_, [&] {
-            errno = 0;
-            return std::fclose(file) == 0 ? std::error_code() : LastErrno();
-        });
+        const bool injected = detail::ShouldFail(Operation::Close);
+        errno = 0;
+        const bool closed = std::fclose(file) == 0;
+        if (injected) Throw("close", path_, InjectedError(Operation::Close));
+        if (!closed) Throw("close", path_, LastErrno());
     }
 
 private:
