@@ -129,6 +129,24 @@ TEST_F(MainWindow, SaveWithCreateBakKeepsThePreviousFile) {
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
 }
 
+TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
+    const auto file = MakeSample();
+    Start();
+    W().CreateBak1Click();
+    Open(file);
+    std::filesystem::remove(file);  // nothing left to turn into the backup
+    W().RichEdit1->setPlainText("typed");
+    W().Save1Click();
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "typed");
+    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_FALSE(W().Busy);
+    EXPECT_TRUE(W().Label1->text().isEmpty());
+    Type("!");
+    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "typing still prompts after the failure";
+}
+
 TEST_F(MainWindow, SaveTranscodesWithTheCurrentSettings) {
     const std::string stored = "\x80\x90\xA0";
     const auto file = MakeGxt("iv.gxt", {{"MAIN", {{1, stored}}}});

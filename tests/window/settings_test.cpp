@@ -244,7 +244,9 @@ TEST_F(Settings, UnwritableSettingsFileIsReported) {
     std::filesystem::create_directories(IniPath());  // a folder where the file should be
     Start();
     Finish();
-    EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
+    const QStringList errors = dialogs_.Texts(DialogKind::Error);
+    ASSERT_EQ(errors.size(), 1) << "the remaining writes are skipped";
+    EXPECT_TRUE(errors[0].contains("Korvat_Editor.ini")) << errors[0].toStdString();
 }
 
 TEST_F(Settings, UnreadableFontMapIsReportedAndStartUpGoesOn) {
