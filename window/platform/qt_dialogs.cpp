@@ -18,7 +18,9 @@ QString QtFilter(const QString& filter) {
 }
 
 void QtDialogs::Message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    // A plain box: the application's name as caption, no icon, one button.
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 void QtDialogs::Warning(QWidget* parent, const QString& text) {
