@@ -114,6 +114,37 @@ std::vector<std::size_t> EqualNameOrder(const std::vector<int>& smallerBefore, i
     return stored;
 }
 
+// The rows in name order, equal names in row order. The first eight bytes
+// of each name, packed big-endian, decide most comparisons without touching
+// the strings; names equal there are compared whole.
+std::vector<std::size_t> RowsByName(const std::vector<std::string_view>& names) {
+    struct Row {
+        std::uint64_t prefix;
+        std::size_t row;
+    };
+    std::vector<Row> rows(names.size());
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        std::uint64_t prefix = 0;
+        const std::string_view name = names[row];
+        for (std::size_t i = 0; i < 8; ++i)
+            prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+        rows[row] = {prefix, row};
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return names[a.row] < names[b.row];
+    });
+    std::vector<std::size_t> byName(names.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) byName[i] = rows[i].row;
+    return byName;
+}
+
+bool AllDistinct(const std::vector<std::string_view>& names, const std::vector<std::size_t>& byName) {
+    for (std::size_t i = 1; i < byName.size(); ++i)
+        if (names[byName[i - 1]] == names[byName[i]]) return false;
+    return true;
+}
+
 }  // namespace
 
 void SortTableByName(TTable& table) {
@@ -124,10 +155,14 @@ void SortTableByName(TTable& table) {
     // Non-decreasing names are never exchanged.
     if (std::is_sorted(names.begin(), names.end())) return;
 
-    std::vector<std::size_t> byName(rowCount);
-    for (std::size_t row = 0; row < rowCount; ++row) byName[row] = row;
-    std::stable_sort(byName.begin(), byName.end(),
-                     [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    const std::vector<std::size_t> byName = RowsByName(names);
+    if (AllDistinct(names, byName)) {
+        // Without equal names the exchange sort gives the sorted order.
+        std::vector<std::int32_t> sorted(rowCount);
+        for (std::size_t i = 0; i < rowCount; ++i) sorted[i] = table.Order[byName[i]];
+        table.Order = std::move(sorted);
+        return;
+    }
 
     std::vector<std::int32_t> sorted(rowCount);
     FenwickTree smallerRows(rowCount);
