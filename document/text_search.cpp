@@ -1,6 +1,7 @@
 #include "document/text_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "transcoding/cp1251.h"
 
@@ -26,6 +27,47 @@ std::string_view SearchedText::operator()(std::string_view stored) {
         return static_cast<char>(decode_[static_cast<unsigned char>(c)]);
     });
     return buffer_;
+}
+
+int SearchedText::OnlyCodeShowing(unsigned char shown) const {
+    int code = -1;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (decode_[byte] != shown) continue;
+        if (code >= 0) return -1;
+        code = byte;
+    }
+    return code;
+}
+
+bool SearchedText::MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const {
+    for (std::size_t i = 0; i < needle.size(); ++i) {
+        if (decode_[static_cast<unsigned char>(stored[at + i])] != static_cast<unsigned char>(needle[i]))
+            return false;
+    }
+    return true;
+}
+
+bool SearchedText::Contains(std::string_view stored, std::string_view needle) {
+    if (identity_) return stored.find(needle) != std::string_view::npos;
+    if (needle.empty()) return true;
+    if (needle.size() > stored.size()) return false;
+    // Most first characters come from one stored byte: find its places with
+    // memchr and decode only there.
+    const auto shown = static_cast<unsigned char>(needle[0]);
+    if (firstShown_ != shown) {
+        firstShown_ = shown;
+        firstCode_ = OnlyCodeShowing(shown);
+    }
+    const int first = firstCode_;
+    if (first < 0) return (*this)(stored).find(needle) != std::string_view::npos;
+    const std::size_t last = stored.size() - needle.size();
+    for (std::size_t at = 0; at <= last; ++at) {
+        const void* hit = std::memchr(stored.data() + at, first, last - at + 1);
+        if (hit == nullptr) return false;
+        at = static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
+        if (MatchesAt(stored, at, needle)) return true;
+    }
+    return false;
 }
 
 std::string FindNameKey(std::string_view typed, bool gtasa) {
@@ -58,7 +100,7 @@ std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int 
     for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, start = 0) {
         const auto& keys = doc.Tables[t].Keys;
         for (std::size_t k = start; k < keys.size(); ++k) {
-            if (searched(keys[k].Text).find(needle) == std::string_view::npos) continue;
+            if (!searched.Contains(keys[k].Text, needle)) continue;
             const EntryRef hit{static_cast<int>(t), static_cast<int>(k)};
             return StringHit{hit, hit.Key + 1};
         }
@@ -93,8 +135,8 @@ ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view fi
     for (std::size_t t = first; t < doc.Tables.size(); ++t) {
         auto& keys = doc.Tables[t].Keys;
         for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (!searched.Contains(keys[k].Text, find)) continue;
             const std::string_view shown = searched(keys[k].Text);
-            if (shown.find(find) == std::string_view::npos) continue;
             const std::string changed = ReplaceAllOccurrences(shown, find, replacement);
             if (changed == shown) continue;
             keys[k].Text = EncodeForStorage(changed, settings);

@@ -31,11 +31,21 @@ public:
     explicit SearchedText(const TextSettings& settings);
     // Valid until the next call.
     std::string_view operator()(std::string_view stored);
+    // Whether the searched form of `stored` holds `needle`: the same answer
+    // as operator()(stored).find(needle), mostly without decoding.
+    bool Contains(std::string_view stored, std::string_view needle);
 
 private:
+    // The stored byte that alone shows as `shown`, or -1 when none or several do.
+    int OnlyCodeShowing(unsigned char shown) const;
+    bool MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const;
+
     std::array<unsigned char, 256> decode_{};
     bool identity_ = true;
     std::string buffer_;
+    // OnlyCodeShowing of the last needle's first character.
+    int firstShown_ = -1;
+    int firstCode_ = -1;
 };
 
 // The typed name as Find Name hashes it: upper-cased in GTA SA mode
