@@ -24,45 +24,68 @@ namespace {
 
 using NameId = std::uint32_t;
 constexpr NameId kNoName = static_cast<NameId>(-1);
-constexpr std::size_t kGone = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kGone = static_cast<std::uint32_t>(-1);
 
-// The names of each hash, chained through flat arrays: a dictionary of
-// 200,000 names costs a few allocations, not one per hash.
+// How far ahead of its use a hash slot is fetched from memory: the lookups
+// of a large dictionary miss the caches, and the next ones are known.
+constexpr std::size_t kPrefetchDistance = 8;
+
+// What the passes need of one name, together so that one cache line holds it.
+struct NameState {
+    std::uint32_t Position = 0;  // in the list, kGone once used
+    NameId Next = kNoName;       // next name with the same hash
+    std::uint32_t Pass = 0;      // the table pass that meets this name (0: none yet)
+    std::uint32_t Entry = 0;     // the entry the name goes to in that pass
+};
+
+// The first name of each hash, in an open-addressing table; the others
+// follow through NameState::Next. A dictionary of 200,000 names costs a few
+// allocations, not one per hash.
 class NamesByHash {
 public:
-    explicit NamesByHash(const std::vector<std::uint32_t>& hashes)
-        : next_(hashes.size(), kNoName) {
+    NamesByHash(const std::vector<std::uint32_t>& hashes, std::vector<NameState>& states) {
         const std::size_t capacity = std::bit_ceil(2 * hashes.size() + 2);
         mask_ = capacity - 1;
         shift_ = 64 - std::countr_zero(capacity);
-        keys_.resize(capacity);
-        heads_.assign(capacity, kNoName);
+        slots_.resize(capacity);
         // Chained from the last name down, so each chain lists names in order.
         for (std::size_t id = hashes.size(); id-- > 0;) {
-            const std::size_t slot = Slot(hashes[id]);
-            keys_[slot] = hashes[id];
-            next_[id] = heads_[slot];
-            heads_[slot] = static_cast<NameId>(id);
+            Slot& slot = slots_[Find(hashes[id])];
+            slot.Hash = hashes[id];
+            states[id].Next = slot.First;
+            slot.First = static_cast<NameId>(id);
         }
     }
 
-    NameId First(std::uint32_t hash) const { return heads_[Slot(hash)]; }
-    NameId Next(NameId id) const { return next_[id]; }
+    NameId First(std::uint32_t hash) const { return slots_[Find(hash)].First; }
+    void Prefetch(std::uint32_t hash) const {
+#if defined(__GNUC__)
+        __builtin_prefetch(&slots_[Home(hash)]);
+#else
+        (void)hash;
+#endif
+    }
 
 private:
-    // The slot of `hash`, or the empty slot where it would go.
-    std::size_t Slot(std::uint32_t hash) const {
-        // Fibonacci hashing: the high bits of the product mix every bit in.
-        std::size_t slot = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift_);
-        while (heads_[slot] != kNoName && keys_[slot] != hash) slot = (slot + 1) & mask_;
-        return slot;
+    struct Slot {
+        std::uint32_t Hash = 0;
+        NameId First = kNoName;  // kNoName: the slot is free
+    };
+
+    // Fibonacci hashing: the high bits of the product mix every bit in.
+    std::size_t Home(std::uint32_t hash) const {
+        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift_);
+    }
+    // The slot of `hash`, or the free slot where it would go.
+    std::size_t Find(std::uint32_t hash) const {
+        std::size_t at = Home(hash);
+        while (slots_[at].First != kNoName && slots_[at].Hash != hash) at = (at + 1) & mask_;
+        return at;
     }
 
     std::size_t mask_ = 0;
     int shift_ = 64;
-    std::vector<std::uint32_t> keys_;
-    std::vector<NameId> heads_;
-    std::vector<NameId> next_;
+    std::vector<Slot> slots_;
 };
 
 std::vector<std::uint32_t> HashesOf(const std::vector<std::string>& names,
@@ -72,17 +95,19 @@ std::vector<std::uint32_t> HashesOf(const std::vector<std::string>& names,
     return hashes;
 }
 
+std::vector<NameState> InitialStates(std::size_t count) {
+    std::vector<NameState> states(count);
+    for (std::size_t id = 0; id < count; ++id) states[id].Position = static_cast<std::uint32_t>(id);
+    return states;
+}
+
 class NameList {
 public:
     NameList(std::vector<std::string> names,
              const std::function<std::uint32_t(std::string_view)>& keyHash)
-        : names_(std::move(names)), hashes_(HashesOf(names_, keyHash)), byHash_(hashes_),
-          slots_(names_.size()), positions_(names_.size()), visitedIn_(names_.size(), 0),
-          entryOf_(names_.size(), 0) {
-        for (std::size_t id = 0; id < names_.size(); ++id) {
-            slots_[id] = static_cast<NameId>(id);
-            positions_[id] = id;
-        }
+        : names_(std::move(names)), states_(InitialStates(names_.size())),
+          byHash_(HashesOf(names_, keyHash), states_), slots_(names_.size()) {
+        for (std::size_t id = 0; id < names_.size(); ++id) slots_[id] = static_cast<NameId>(id);
     }
 
     bool Empty() const { return slots_.empty(); }
@@ -92,13 +117,13 @@ public:
 private:
     // Removes the name at `position`, moving the last name into it; returns
     // the name now there, or kNoName.
-    NameId RemoveAt(std::size_t position) {
-        positions_[slots_[position]] = kGone;
+    NameId RemoveAt(std::uint32_t position) {
+        states_[slots_[position]].Position = kGone;
         const NameId last = slots_.back();
         slots_.pop_back();
         if (position == slots_.size()) return kNoName;
         slots_[position] = last;
-        positions_[last] = position;
+        states_[last].Position = position;
         return last;
     }
 
@@ -106,18 +131,13 @@ private:
     void CollectFirstEntries(const TTable& table);
 
     std::vector<std::string> names_;
-    std::vector<std::uint32_t> hashes_;
+    std::vector<NameState> states_;
     NamesByHash byHash_;
-    std::vector<NameId> slots_;           // the list: position -> name
-    std::vector<std::size_t> positions_;  // name -> position, kGone once used
-    // Number of the table pass whose names include this one (0: none yet),
-    // and the entry that the name goes to in that pass.
-    std::vector<std::size_t> visitedIn_;
-    std::vector<std::uint32_t> entryOf_;
-    std::size_t pass_ = 0;
+    std::vector<NameId> slots_;  // the list: position -> name
+    std::uint32_t pass_ = 0;
     // Scratch of one pass, kept to save allocations.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> firstEntries_;  // hash, entry
-    std::vector<std::pair<std::size_t, NameId>> visits_;                 // position, name
+    std::vector<std::pair<std::uint32_t, NameId>> visits_;               // position, name
 };
 
 void NameList::CollectFirstEntries(const TTable& table) {
@@ -135,22 +155,26 @@ void NameList::NameTable(TTable& table) {
     CollectFirstEntries(table);
     // The names this pass removes are exactly those whose hash the table has.
     visits_.clear();
-    for (const auto& [hash, entry] : firstEntries_) {
-        for (NameId id = byHash_.First(hash); id != kNoName; id = byHash_.Next(id)) {
-            if (positions_[id] == kGone) continue;
-            visitedIn_[id] = pass_;
-            entryOf_[id] = entry;
-            visits_.emplace_back(positions_[id], id);
+    for (std::size_t i = 0; i < firstEntries_.size(); ++i) {
+        if (i + kPrefetchDistance < firstEntries_.size())
+            byHash_.Prefetch(firstEntries_[i + kPrefetchDistance].first);
+        const auto [hash, entry] = firstEntries_[i];
+        for (NameId id = byHash_.First(hash); id != kNoName; id = states_[id].Next) {
+            NameState& state = states_[id];
+            if (state.Position == kGone) continue;
+            state.Pass = pass_;
+            state.Entry = entry;
+            visits_.emplace_back(state.Position, id);
         }
     }
     // The pass meets them in order of position; nothing is added meanwhile.
     std::sort(visits_.begin(), visits_.end());
     for (const auto& [position, id] : visits_) {
-        if (positions_[id] != position) continue;  // moved or used since
+        if (states_[id].Position != position) continue;  // moved or used since
         NameId current = id;
-        while (current != kNoName && visitedIn_[current] == pass_) {
+        while (current != kNoName && states_[current].Pass == pass_) {
             // Each name is used once, so it can be handed over.
-            table.Keys[entryOf_[current]].Name = std::move(names_[current]);
+            table.Keys[states_[current].Entry].Name = std::move(names_[current]);
             current = RemoveAt(position);
         }
     }
