@@ -33,7 +33,8 @@ std::size_t DropCarriageReturns(std::string& bytes, std::size_t start, std::size
 
 std::vector<ImportLineView> SplitImportLines(std::string& bytes) {
     std::vector<ImportLineView> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // About one line per 64 bytes; counting the line feeds would cost a pass.
+    lines.reserve(bytes.size() / 64 + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t lineFeed = bytes.find('\n', start);

@@ -56,7 +56,8 @@ public:
         for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             entries_.emplace_back(table.Keys[k].Hash, k);
         }
-        std::sort(entries_.begin(), entries_.end());
+        // Tables are normally kept in hash order already.
+        if (!std::is_sorted(entries_.begin(), entries_.end())) std::sort(entries_.begin(), entries_.end());
     }
 
     template <typename Visit>
@@ -73,9 +74,13 @@ private:
 // The stored form of an imported text. A zero byte would end the text in the
 // file, so it is stored as a space, as every byte without a place is.
 void StoreText(std::string& target, std::string_view text, const ByteTable* storage) {
-    target.assign(text);
-    if (storage != nullptr) TranslateInPlace(target, *storage);
-    std::replace(target.begin(), target.end(), '\0', ' ');
+    target.resize(text.size());
+    // One pass: imports run over every text of a file.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const unsigned char stored = storage != nullptr ? (*storage)[byte] : byte;
+        target[i] = stored == 0 ? ' ' : static_cast<char>(stored);
+    }
 }
 
 ImportOutcome Failure(ImportStatus status, std::string message) {
@@ -143,6 +148,11 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
     if (wanted.size() > sizeof(TTable::Name)) return target;
     const auto& upper = Cp1251UpperTable();
     auto sameName = [&](const TTable& table) {
+        // Most tables differ in the first byte; an empty name is all zeros.
+        if (upper[static_cast<unsigned char>(table.Name[0])] !=
+            static_cast<unsigned char>(wanted.empty() ? '\0' : wanted[0])) {
+            return false;
+        }
         const std::string_view name = ShownName(table);
         if (name.size() != wanted.size()) return false;
         for (std::size_t i = 0; i < name.size(); ++i) {
