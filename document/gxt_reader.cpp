@@ -71,6 +71,7 @@ private:
     GxtDocument& doc_;
     std::string_view bytes_;
     std::string source_;
+    mutable std::string scratch_;  // a 16-bit text being narrowed
 };
 
 ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
@@ -177,17 +178,21 @@ void GxtParser::ReadText8(TGxtKey& key, std::string_view text, bool mustEnd) con
 }
 
 void GxtParser::ReadText16(TGxtKey& key, std::string_view text, bool mustEnd) const {
+    // One pass into a reused buffer, then one exact-size copy.
     const std::size_t units = text.size() / 2;
-    std::size_t end = 0;
-    while (end < units && (text[2 * end] != 0 || text[2 * end + 1] != 0)) ++end;
-    if (end == units && mustEnd) return;
-    key.Text.resize(end);
+    if (scratch_.size() < units) scratch_.resize(units);
+    char* const out = scratch_.data();
     std::size_t length = 0;
-    for (std::size_t u = 0; u < end; ++u) {
+    std::size_t u = 0;
+    for (; u < units; ++u) {
+        const char low = text[2 * u];
+        if (low == 0 && text[2 * u + 1] == 0) break;
         // A unit with a zero low byte and a non-zero high byte adds nothing.
-        if (text[2 * u] != 0) key.Text[length++] = text[2 * u];
+        out[length] = low;
+        length += low != 0 ? 1 : 0;
     }
-    key.Text.resize(length);
+    if (u == units && mustEnd) return;
+    key.Text.assign(out, length);
 }
 
 }  // namespace
