@@ -19,6 +19,7 @@ struct Figures {
     double OpMs = 0;
     double Bytes = 0;
     double Memory = 0;
+    double IoRatio = 0;
 };
 
 // Prints as the console reporter does and keeps the counters of each run.
@@ -32,7 +33,8 @@ public:
                 const auto it = run.counters.find(name);
                 return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
             };
-            figures[run.run_name.function_name] = {counter("ratio"), counter("op_ms"), counter("bytes"), counter("memory")};
+            figures[run.run_name.function_name] = {counter("ratio"), counter("op_ms"), counter("bytes"), counter("memory"),
+                                                      counter("io_ratio")};
         }
     }
     std::map<std::string, Figures> figures;
@@ -49,8 +51,8 @@ std::string Cell(const std::map<std::string, Figures>& figures, const std::strin
 }
 
 void PrintSummary(const std::map<std::string, Figures>& figures) {
-    std::printf("\n| operation | baseline in the same run | target | ratio M | ratio L | L/M time ÷ L/M size | met |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("\n| operation | baseline in the same run | target | ratio M | ratio L | L/M time ÷ L/M size | met | file I/O alone, L |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const OperationSpec& op : Operations()) {
         Figures m, l;
         const std::string ratioM = Cell(figures, op.Name, Size::M, &m);
@@ -64,8 +66,11 @@ void PrintSummary(const std::map<std::string, Figures>& figures) {
             scaling = text;
             met = met && growth <= 1.3;
         }
-        std::printf("| %s | %s | ≤ %g | %s | %s | %s | %s |\n", op.Title.c_str(), op.Baseline.c_str(), op.Target,
-                    ratioM.c_str(), ratioL.c_str(), scaling.c_str(), ratioL == "-" ? "-" : met ? "yes" : "NO");
+        char io[32] = "-";
+        if (l.IoRatio > 0) std::snprintf(io, sizeof io, "%.2f", l.IoRatio);
+        std::printf("| %s | %s | ≤ %g | %s | %s | %s | %s | %s |\n", op.Title.c_str(), op.Baseline.c_str(),
+                    op.Target, ratioM.c_str(), ratioL.c_str(), scaling.c_str(),
+                    ratioL == "-" ? "-" : met ? "yes" : "NO", io);
     }
     for (const char* variant : {"8-bit", "16-bit"}) {
         const auto it = figures.find(std::string("ReadGxt/") + variant + "/L");

@@ -58,6 +58,11 @@ void RegisterOperation(OperationSpec spec) {
     }
 }
 
+void ReportIoFloor(benchmark::State& state, double ioSeconds) {
+    const double baseMs = state.counters["base_ms"];
+    if (baseMs > 0) state.counters["io_ratio"] = ioSeconds * 1e3 / baseMs;
+}
+
 const std::vector<OperationSpec>& Operations() { return Registry(); }
 
 }  // namespace korvat::bench

@@ -34,6 +34,17 @@ double Seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+template <typename F>
+double BestSeconds(int rounds, F&& f) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < rounds; ++i) best = std::min(best, Seconds(f));
+    return best;
+}
+
+// Records, beside the ratio, the part of it that file operations alone
+// take (the same files read or written with no other work), as "io_ratio".
+void ReportIoFloor(benchmark::State& state, double ioSeconds);
+
 // Runs `setup` (untimed), then `baseline`, then `operation` in each
 // iteration; the iteration's time is the operation's. Machines here are
 // noisy, so the counters give the best time of each and their ratio.

@@ -2,6 +2,7 @@
 // text export and import, and Find String, each beside its baseline.
 
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "document/SA_GXT.h"
@@ -101,6 +102,14 @@ void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
     MeasurePaired(
         state, FileBytes(path), [] {}, [&] { ReadGxt(baseline, path); },
         [&] { ExportAll(doc, folder, sixteenBit); });
+    // The same files written with their bytes ready: the safe save's cost.
+    std::vector<std::string> contents;
+    for (const TTable& table : doc.Tables)
+        contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
+    ReportIoFloor(state, BestSeconds(2, [&] {
+        for (std::size_t t = 0; t < doc.Tables.size(); ++t)
+            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t]);
+    }));
 }
 
 void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
@@ -120,6 +129,9 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
             }
         });
     if (replaced != synth::ShapeOf(size).Entries) state.SkipWithError("import did not replace every entry");
+    ReportIoFloor(state, BestSeconds(3, [&] {
+        for (const TTable& table : doc.Tables) benchmark::DoNotOptimize(files::ReadWholeFile(ExportPath(folder, table)));
+    }));
 }
 
 void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
