@@ -3,7 +3,9 @@
 // baseline on M and L, how its time grows from M to L against the growth of
 // the file, and what the open document costs in memory.
 
+#if KORVAT_BENCH_WINDOW
 #include <QApplication>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -85,12 +87,13 @@ void PrintSummary(const std::map<std::string, Figures>& figures) {
 }  // namespace korvat::bench
 
 int main(int argc, char** argv) {
+    korvat::bench::RegisterCoreBenchmarks();
+#if KORVAT_BENCH_WINDOW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
-
-    korvat::bench::RegisterCoreBenchmarks();
     korvat::bench::RegisterWindowBenchmarks();
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     korvat::bench::CollectingReporter reporter;
