@@ -21,6 +21,13 @@ using test::Texts;
 
 const TextSettings kPlain{false, true, nullptr};
 
+// A file name given as UTF-8 bytes; a plain char string would be read in the
+// system's code page on Windows.
+std::filesystem::path Utf8Name(const char* name) {
+    const std::string bytes(name);
+    return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+}
+
 class ImportFile : public ::testing::Test {
 protected:
     void TearDown() override { files::testing::Reset(); }
@@ -33,7 +40,7 @@ protected:
 };
 
 TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
-    const auto file = folder.Put("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt",  // меню.txt
+    const auto file = folder.Put(Utf8Name("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"),  // меню.txt
                                  "1234 || one\r\n0ABC || two\r\nFFFF || none\r\n");
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(outcome.Status, ImportStatus::Applied);
@@ -46,13 +53,15 @@ TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
 }
 
 TEST_F(ImportFile, NothingMatchedIsStillApplied) {
-    const auto file = folder.Put("intro.txt", "1234 || \r\n");
+    // One file name at a time: on Windows the two spellings name the same file.
     const ImportOutcome zero =
         ImportTextFile(doc, folder.Put("Intro.TXT", "9999 || x\r\nno bars\r\n"), ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(zero.Status, ImportStatus::Applied);
     EXPECT_EQ(zero.Replaced, 0);
     EXPECT_EQ(zero.Message,
               "В ваш GXT файл в таблице INTRO заменены 0 строк(и).\r\nСохраните изменения.");
+    std::filesystem::remove(folder.Path() / "Intro.TXT");
+    const auto file = folder.Put("intro.txt", "1234 || \r\n");
     EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Replaced, 1);
     EXPECT_EQ(doc.Tables[0].Keys[0].Text, "");
 }
@@ -71,7 +80,7 @@ TEST_F(ImportFile, NoSuchTableNamesTheStem) {
     const GxtDocument before = doc;
     for (const Case& c : cases) {
         const ImportOutcome outcome =
-            ImportTextFile(doc, folder.Put(c.fileName, "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
+            ImportTextFile(doc, folder.Put(Utf8Name(c.fileName), "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
         EXPECT_EQ(outcome.Status, ImportStatus::NoSuchTable) << c.fileName;
         EXPECT_EQ(outcome.Message, c.message) << c.fileName;
     }
