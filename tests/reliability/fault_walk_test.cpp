@@ -105,8 +105,10 @@ WriteCase SaveGxt(bool backup, bool oldBackupExists) {
              (oldBackupExists ? "OverAnOldBackup" : "");
     c.arrange = [=](const fs::path& dir) {
         PutFile(dir / "main.gxt", kOldGxt);
+#ifndef _WIN32  // Windows keeps only a read-only flag, not permission bits
         fs::permissions(dir / "main.gxt", fs::perms::owner_read | fs::perms::owner_write |
                                                fs::perms::group_read);
+#endif
         if (oldBackupExists) PutFile(dir / "main.bak", kOldBak);
     };
     c.act = [=](const fs::path& dir) {
@@ -115,8 +117,10 @@ WriteCase SaveGxt(bool backup, bool oldBackupExists) {
     };
     c.expectWritten = [=](const fs::path& dir) {
         EXPECT_EQ(FileBytes(dir / "main.gxt"), SerializedTwoTables(kGxtVersionSA));
+#ifndef _WIN32
         EXPECT_EQ(fs::status(dir / "main.gxt").permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
         if (backup) {
             EXPECT_EQ(FileBytes(dir / "main.bak"), kOldGxt);
         } else if (oldBackupExists) {
@@ -297,8 +301,10 @@ std::vector<WriteCase> AllWrites() {
             SaveGxt(true, false),
             SaveGxt(true, true),
             SaveAsNewFile(),
+#ifndef _WIN32  // creating symbolic links needs rights a Windows user seldom has
             SaveThroughSymbolicLink(false),
             SaveThroughSymbolicLink(true),
+#endif
             AppendToDictionary(),
             RecordNameInDictionary(),
             SaveFontMap(false),
