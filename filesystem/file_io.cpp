@@ -127,10 +127,14 @@ public:
     }
 
     // Pushes the data through the library and the system's caches to the disk.
-    void FlushToDisk() {
+    void FlushToDisk() { Flush(Durability::Durable); }
+
+    // Hands the data to the system; Durable also waits until the disk has it.
+    void Flush(Durability durability) {
         Checked(Operation::Flush, "flush", path_, [&] {
             errno = 0;
             if (std::fflush(file_) != 0) return LastErrno();
+            if (durability == Durability::CacheOnly) return std::error_code();
 #ifdef _WIN32
             if (_commit(_fileno(file_)) != 0) return LastErrno();
 #else
@@ -205,7 +209,7 @@ void RemoveQuietly(const Path& path) {
     fs::remove(path, ignored);
 }
 
-void CreateWithBytes(const Path& path, std::string_view bytes) {
+void CreateWithBytes(const Path& path, std::string_view bytes, Durability durability) {
     Stream stream;
 #ifdef _WIN32
     stream.Open(path, Operation::Create, "create", "wb");
@@ -213,7 +217,7 @@ void CreateWithBytes(const Path& path, std::string_view bytes) {
     stream.Open(path, Operation::Create, "create", "wbx");
 #endif
     stream.WriteAll(bytes);
-    stream.FlushToDisk();
+    stream.Flush(durability);
     stream.Close();
 }
 
@@ -319,6 +323,11 @@ std::optional<std::string> TryReadWholeFile(const Path& path) {
 
 void SafeWriteFile(const Path& target, std::string_view bytes,
                    const std::optional<BackupRequest>& backup) {
+    SafeWriteFile(target, bytes, Durability::Durable, backup);
+}
+
+void SafeWriteFile(const Path& target, std::string_view bytes, Durability durability,
+                   const std::optional<BackupRequest>& backup) {
     const Path real = ResolveLinks(target);
     if (backup) {
         std::error_code error;
@@ -338,7 +347,7 @@ void SafeWriteFile(const Path& target, std::string_view bytes,
     RequireWritableIfPresent(real);
     const Path temp = UniqueNameBeside(real);
     try {
-        CreateWithBytes(temp, bytes);
+        CreateWithBytes(temp, bytes, durability);
         CopyPermissions(real, temp);
         if (backup) {
             ReplaceKeepingBackup(real, temp, backup->backupPath);

@@ -53,6 +53,18 @@ inline constexpr const char* kBackupFailedMessage = "Unable to create backup fil
 void SafeWriteFile(const Path& target, std::string_view bytes,
                    const std::optional<BackupRequest>& backup = std::nullopt);
 
+// How far SafeWriteFile pushes the new bytes before they replace the target.
+// Both forms write, flush and close the temporary file before the rename, so a
+// failure never leaves a broken or half-written file; only Durable also waits
+// until the disk holds the bytes, so that a power cut right after the save
+// cannot lose the user's document. Files that can be made again from the
+// document (exports) may skip that wait, which costs milliseconds a file.
+enum class Durability { Durable, CacheOnly };
+
+// SafeWriteFile with the given durability; the form above is Durable.
+void SafeWriteFile(const Path& target, std::string_view bytes, Durability durability,
+                   const std::optional<BackupRequest>& backup = std::nullopt);
+
 // Overwrites `bytes.size()` bytes of an existing file at `offset` (used to
 // append to a dictionary in place). The file must exist; it is never created.
 void WriteAt(const Path& path, std::uint64_t offset, std::string_view bytes);

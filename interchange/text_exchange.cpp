@@ -128,7 +128,10 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
 
 void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
                  const std::filesystem::path& file) {
-    files::SafeWriteFile(file, ExportTableBytes(table, format, settings));
+    // An export can be made again from the document at any time, so it need
+    // not wait for the disk as a save of the document does.
+    files::SafeWriteFile(file, ExportTableBytes(table, format, settings),
+                         files::Durability::CacheOnly);
 }
 
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
