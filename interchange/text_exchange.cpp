@@ -1,6 +1,7 @@
 #include "interchange/text_exchange.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "filesystem/file_io.h"
@@ -34,12 +35,6 @@ void AppendLine(std::string& out, const TGxtKey& key, const ExchangeRules& rules
         out.append(key.Text);
     }
     out.append(kLineEnd);
-}
-
-// TableName without a copy: runs for every table on every import.
-std::string_view ShownName(const TTable& table) {
-    const char* end = std::find(table.Name, table.Name + sizeof table.Name, '\0');
-    return std::string_view(table.Name, static_cast<std::size_t>(end - table.Name));
 }
 
 std::string_view BaseName(std::string_view fileName) {
@@ -149,19 +144,17 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
     }
     const std::string wanted = Cp1251UpperCase(base.substr(0, base.size() - extension.size()));
     if (wanted.size() > sizeof(TTable::Name)) return target;
+    // The wanted name padded with zeros to the stored name's 8 bytes: a stored
+    // name matches when its bytes, upper-cased, agree up to and including its
+    // first zero (bytes after it are not part of the name).
+    std::array<unsigned char, sizeof(TTable::Name)> padded{};
+    std::copy(wanted.begin(), wanted.end(), padded.begin());
     const auto& upper = Cp1251UpperTable();
     auto sameName = [&](const TTable& table) {
-        // Most tables differ in the first byte; an empty name is all zeros.
-        if (upper[static_cast<unsigned char>(table.Name[0])] !=
-            static_cast<unsigned char>(wanted.empty() ? '\0' : wanted[0])) {
-            return false;
-        }
-        const std::string_view name = ShownName(table);
-        if (name.size() != wanted.size()) return false;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            if (upper[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(wanted[i])) {
-                return false;
-            }
+        for (std::size_t i = 0; i < padded.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(table.Name[i]);
+            if (upper[c] != padded[i]) return false;
+            if (c == 0) return true;
         }
         return true;
     };
