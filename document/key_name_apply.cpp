@@ -144,7 +144,9 @@ void NameList::CollectFirstEntries(const TTable& table) {
     firstEntries_.clear();
     for (std::size_t k = 0; k < table.Keys.size(); ++k)
         firstEntries_.emplace_back(table.Keys[k].Hash, static_cast<std::uint32_t>(k));
-    std::sort(firstEntries_.begin(), firstEntries_.end());
+    // Tables are mostly stored in hash order, and then the pairs are in order already.
+    if (!std::is_sorted(firstEntries_.begin(), firstEntries_.end()))
+        std::sort(firstEntries_.begin(), firstEntries_.end());
     const auto sameHash = [](const auto& a, const auto& b) { return a.first == b.first; };
     firstEntries_.erase(std::unique(firstEntries_.begin(), firstEntries_.end(), sameHash),
                         firstEntries_.end());
