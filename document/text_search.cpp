@@ -47,38 +47,25 @@ bool SearchedText::MatchesAt(std::string_view stored, std::size_t at, std::strin
     return true;
 }
 
-// A character that one stored byte alone shows can be found with memchr on
-// the stored text. The first such character that is not a space is taken:
-// spaces are common in any text, and a rarer anchor means fewer checks.
-void SearchedText::ChooseAnchor(std::string_view needle) {
-    anchorNeedle_.assign(needle);
-    anchorChosen_ = true;
-    anchorCode_ = -1;
-    for (std::size_t i = 0; i < needle.size(); ++i) {
-        const int code = OnlyCodeShowing(static_cast<unsigned char>(needle[i]));
-        if (code < 0) continue;
-        if (anchorCode_ < 0 || (needle[anchorAt_] == ' ' && needle[i] != ' ')) {
-            anchorAt_ = i;
-            anchorCode_ = code;
-        }
-        if (needle[i] != ' ') break;
-    }
-}
-
 bool SearchedText::Contains(std::string_view stored, std::string_view needle) {
     if (identity_) return stored.find(needle) != std::string_view::npos;
     if (needle.empty()) return true;
     if (needle.size() > stored.size()) return false;
-    if (!anchorChosen_ || anchorNeedle_ != needle) ChooseAnchor(needle);
-    if (anchorCode_ < 0) return (*this)(stored).find(needle) != std::string_view::npos;
-    // Every match has the anchor's code at its start + anchorAt_; decode only there.
-    const std::size_t lastStart = stored.size() - needle.size();
-    const char* const data = stored.data();
-    for (std::size_t at = anchorAt_; at <= lastStart + anchorAt_; ++at) {
-        const void* hit = std::memchr(data + at, anchorCode_, lastStart + anchorAt_ - at + 1);
+    // Most first characters come from one stored byte: find its places with
+    // memchr and decode only there.
+    const auto shown = static_cast<unsigned char>(needle[0]);
+    if (firstShown_ != shown) {
+        firstShown_ = shown;
+        firstCode_ = OnlyCodeShowing(shown);
+    }
+    const int first = firstCode_;
+    if (first < 0) return (*this)(stored).find(needle) != std::string_view::npos;
+    const std::size_t last = stored.size() - needle.size();
+    for (std::size_t at = 0; at <= last; ++at) {
+        const void* hit = std::memchr(stored.data() + at, first, last - at + 1);
         if (hit == nullptr) return false;
-        at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-        if (MatchesAt(stored, at - anchorAt_, needle)) return true;
+        at = static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
+        if (MatchesAt(stored, at, needle)) return true;
     }
     return false;
 }

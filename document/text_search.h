@@ -43,15 +43,9 @@ private:
     std::array<unsigned char, 256> decode_{};
     bool identity_ = true;
     std::string buffer_;
-    // Picks, for a new needle, the character that memchr looks for.
-    void ChooseAnchor(std::string_view needle);
-
-    // The last needle, and where in it lies a character that one stored
-    // byte alone shows (anchorCode_, -1 when no character does).
-    std::string anchorNeedle_;
-    bool anchorChosen_ = false;
-    std::size_t anchorAt_ = 0;
-    int anchorCode_ = -1;
+    // OnlyCodeShowing of the last needle's first character.
+    int firstShown_ = -1;
+    int firstCode_ = -1;
 };
 
 // The typed name as Find Name hashes it: upper-cased in GTA SA mode
