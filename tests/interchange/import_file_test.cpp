@@ -120,11 +120,12 @@ TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
     EXPECT_EQ(doc.Tables[0].Keys[0].Text, "changed");
 }
 
-TEST_F(ImportFile, FolderInsteadOfAFileIsReportedNotApplied) {
-    std::filesystem::create_directory(folder.Path() / "INTRO.txt");
-    const ImportOutcome outcome =
-        ImportTextFile(doc, folder.Path() / "INTRO.txt", ExchangeFormat::Txt, kPlain);
-    EXPECT_NE(outcome.Status, ImportStatus::Applied);
+TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
+    const auto file = folder.Path() / "INTRO.txt";
+    std::filesystem::create_directory(file);
+    const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
+    EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
+    EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
     EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
 }
 
