@@ -7,6 +7,7 @@
 #include "document/SA_GXT.h"
 #include "filesystem/errors.h"
 #include "filesystem/file_io.h"
+#include "interchange/import_file.h"
 #include "transcoding/dtf_reader.h"
 #include "transcoding/text_rule.h"
 #include "window/mainU.h"
@@ -157,17 +158,19 @@ void TFonts::BitBtn2Click() { reject(); }
 void TFonts::BitBtn3Click() {
     const auto path = mainF_->Dialogs().OpenFile(this, OpenDialog1);
     if (!path) return;
-    if (!files::FileExists(*path)) {
+    // A folder or a file without read access cannot be opened, like a
+    // missing one; only a file that opens and then fails is unreadable.
+    const ImportFileBytes read = ReadImportFile(*path);
+    if (read.Status == ImportStatus::CannotOpen) {
         mainF_->Dialogs().Error(this, QStringLiteral("Файл FONTS.dtf не найден."));
         return;
     }
-    const auto bytes = files::TryReadWholeFile(*path);
-    if (!bytes) {
+    if (read.Status != ImportStatus::Applied) {
         mainF_->Dialogs().Message(this, QStringLiteral("Не удалось прочитать строку из файла"));
         return;
     }
     // A description without a "SYMB=" line names no slot: the cells stay.
-    if (const auto symbols = ReadDtfSymbols(*bytes)) SetCells(CellsFromSlots(*symbols));
+    if (const auto symbols = ReadDtfSymbols(read.Bytes)) SetCells(CellsFromSlots(*symbols));
 }
 
 }  // namespace korvat

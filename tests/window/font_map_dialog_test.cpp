@@ -150,12 +150,18 @@ TEST_F(FontMapDialogTest, ImportWithoutSymbolLineLeavesTheCells) {
 TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
     ShowDialog();
     SetCell(5, QStringLiteral("q"));
-    dialogs_.AnswerOpenFile(Data("gone.dtf"));
-    Dialog().BitBtn3Click();
-    EXPECT_EQ(TakeOnlyBox(DialogKind::Error), QStringLiteral("Файл FONTS.dtf не найден."));
-    EXPECT_TRUE(Dialog().isVisible());
-    EXPECT_TRUE(W().isVisible());
-    EXPECT_EQ(Cell(5), QStringLiteral("q"));
+    // A folder cannot be opened as a description any more than a missing file.
+    const auto folder = Data("folder.dtf");
+    std::filesystem::create_directory(folder);
+    for (const auto& chosen : {Data("gone.dtf"), folder}) {
+        dialogs_.AnswerOpenFile(chosen);
+        Dialog().BitBtn3Click();
+        EXPECT_EQ(TakeOnlyBox(DialogKind::Error), QStringLiteral("Файл FONTS.dtf не найден."))
+            << chosen;
+        EXPECT_TRUE(Dialog().isVisible());
+        EXPECT_TRUE(W().isVisible());
+        EXPECT_EQ(Cell(5), QStringLiteral("q"));
+    }
 
     dialogs_.AnswerOpenFile(std::nullopt);
     Dialog().BitBtn3Click();
