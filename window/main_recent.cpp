@@ -1,10 +1,12 @@
 // The recent-file list and its Reopen submenu.
 
+#include <filesystem>
+#include <system_error>
+
 #include <QMenu>
 
 #include "window/mainU.h"
 #include "window/platform/paths.h"
-#include "filesystem/file_io.h"
 
 namespace korvat {
 namespace {
@@ -18,11 +20,17 @@ qsizetype FindRecent(const QStringList& list, const QString& path) {
     return -1;
 }
 
+// A folder that took the place of a recent file is no file to open.
+bool IsFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ui::ToPath(path), error);
+}
+
 }  // namespace
 
 bool TmainF::AddRecent(const QString& path) {
     const qsizetype found = FindRecent(RecentFiles, path);
-    const bool exists = files::FileExists(ui::ToPath(path));
+    const bool exists = IsFile(path);
     if (exists) {
         if (found != 0) {
             if (found < 0)

@@ -197,6 +197,21 @@ TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
     EXPECT_FALSE(W().RichEdit1->isEnabled());
 }
 
+TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
+    const QStringList files = MakeFiles(2);
+    Start();
+    W().RecentFiles = files;
+    W().BuildReopenMenu();
+    std::filesystem::remove(ui::ToPath(files[0]));
+    std::filesystem::create_directory(ui::ToPath(files[0]));
+    W().ReopenItemClick(W().Reopen1->actions()[0]);
+
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[0] + "."});
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+    EXPECT_EQ(W().RecentFiles, QStringList{files[1]});
+    EXPECT_TRUE(W().CurrentFile.isEmpty());
+}
+
 class ConfigItems : public WindowTest {};
 
 TEST_F(ConfigItems, TogglingWithoutAFileChangesOnlyTheSetting) {
