@@ -30,6 +30,14 @@ constexpr std::uint32_t kGone = static_cast<std::uint32_t>(-1);
 // of a large dictionary miss the caches, and the next ones are known.
 constexpr std::size_t kPrefetchDistance = 8;
 
+inline void PrefetchLine(const void* address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 // What the passes need of one name, together so that one cache line holds it.
 struct NameState {
     std::uint32_t Position = 0;  // in the list, kGone once used
@@ -50,6 +58,7 @@ public:
         slots_.resize(capacity);
         // Chained from the last name down, so each chain lists names in order.
         for (std::size_t id = hashes.size(); id-- > 0;) {
+            if (id >= kPrefetchDistance) PrefetchLine(&slots_[Home(hashes[id - kPrefetchDistance])]);
             Slot& slot = slots_[Find(hashes[id])];
             slot.Hash = hashes[id];
             states[id].Next = slot.First;
@@ -58,13 +67,10 @@ public:
     }
 
     NameId First(std::uint32_t hash) const { return slots_[Find(hash)].First; }
-    void Prefetch(std::uint32_t hash) const {
-#if defined(__GNUC__)
-        __builtin_prefetch(&slots_[Home(hash)]);
-#else
-        (void)hash;
-#endif
-    }
+    void Prefetch(std::uint32_t hash) const { PrefetchLine(&slots_[Home(hash)]); }
+    // The first name of the slot where `hash` would sit without collisions,
+    // or kNoName: a guess, good enough to fetch that name's state ahead.
+    NameId LikelyFirst(std::uint32_t hash) const { return slots_[Home(hash)].First; }
 
 private:
     struct Slot {
@@ -87,6 +93,31 @@ private:
     int shift_ = 64;
     std::vector<Slot> slots_;
 };
+
+// Sorts values by their high 32 bits, which are distinct, so the order is
+// std::sort's. Long lists go by radix, 11 bits a pass over the bits in use.
+void SortByHighHalf(std::vector<std::uint64_t>& values, std::vector<std::uint64_t>& scratch) {
+    constexpr std::size_t kRadixFrom = 512;
+    constexpr int kBits = 11;
+    if (values.size() < kRadixFrom) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::uint64_t highest = 0;
+    for (const std::uint64_t value : values) highest = std::max(highest, value);
+    const int used = std::bit_width(highest >> 32);
+    scratch.resize(values.size());
+    for (int shift = 32; shift < 32 + used; shift += kBits) {
+        std::size_t starts[(1u << kBits) + 1] = {};
+        const auto digit = [shift](std::uint64_t value) {
+            return static_cast<std::size_t>(value >> shift) & ((1u << kBits) - 1);
+        };
+        for (const std::uint64_t value : values) ++starts[digit(value) + 1];
+        for (std::size_t d = 1; d <= (1u << kBits); ++d) starts[d] += starts[d - 1];
+        for (const std::uint64_t value : values) scratch[starts[digit(value)]++] = value;
+        values.swap(scratch);
+    }
+}
 
 std::vector<std::uint32_t> HashesOf(const std::vector<std::string>& names,
                                     const std::function<std::uint32_t(std::string_view)>& keyHash) {
@@ -137,7 +168,8 @@ private:
     std::uint32_t pass_ = 0;
     // Scratch of one pass, kept to save allocations.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> firstEntries_;  // hash, entry
-    std::vector<std::pair<std::uint32_t, NameId>> visits_;               // position, name
+    std::vector<std::uint64_t> visits_;  // position << 32 | name
+    std::vector<std::uint64_t> sortScratch_;
 };
 
 void NameList::CollectFirstEntries(const TTable& table) {
@@ -157,21 +189,36 @@ void NameList::NameTable(TTable& table) {
     CollectFirstEntries(table);
     // The names this pass removes are exactly those whose hash the table has.
     visits_.clear();
-    for (std::size_t i = 0; i < firstEntries_.size(); ++i) {
-        if (i + kPrefetchDistance < firstEntries_.size())
-            byHash_.Prefetch(firstEntries_[i + kPrefetchDistance].first);
+    // Each lookup misses the caches, so the slots are fetched two strides
+    // ahead and the states of their first names one stride ahead.
+    const std::size_t count = firstEntries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count)
+            byHash_.Prefetch(firstEntries_[i + 2 * kPrefetchDistance].first);
+        if (i + kPrefetchDistance < count) {
+            const NameId likely = byHash_.LikelyFirst(firstEntries_[i + kPrefetchDistance].first);
+            if (likely != kNoName) PrefetchLine(&states_[likely]);
+        }
         const auto [hash, entry] = firstEntries_[i];
         for (NameId id = byHash_.First(hash); id != kNoName; id = states_[id].Next) {
             NameState& state = states_[id];
             if (state.Position == kGone) continue;
             state.Pass = pass_;
             state.Entry = entry;
-            visits_.emplace_back(state.Position, id);
+            visits_.push_back(std::uint64_t{state.Position} << 32 | id);
         }
     }
-    // The pass meets them in order of position; nothing is added meanwhile.
-    std::sort(visits_.begin(), visits_.end());
-    for (const auto& [position, id] : visits_) {
+    // The pass meets them in order of position (the high half); nothing is
+    // added meanwhile.
+    SortByHighHalf(visits_, sortScratch_);
+    for (std::size_t v = 0; v < visits_.size(); ++v) {
+        if (v + kPrefetchDistance < visits_.size()) {
+            const auto ahead = static_cast<NameId>(visits_[v + kPrefetchDistance]);
+            PrefetchLine(&names_[ahead]);
+            PrefetchLine(&table.Keys[states_[ahead].Entry].Name);
+        }
+        const auto position = static_cast<std::uint32_t>(visits_[v] >> 32);
+        const auto id = static_cast<NameId>(visits_[v]);
         if (states_[id].Position != position) continue;  // moved or used since
         NameId current = id;
         while (current != kNoName && states_[current].Pass == pass_) {

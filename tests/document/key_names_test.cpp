@@ -7,7 +7,7 @@
 #include "document/CRC32u.h"
 #include "document/key_names.h"
 #include "gxt_fixtures.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat {
 namespace {
@@ -48,16 +48,16 @@ protected:
         fs::create_directory(Program());
         fs::create_directory(Work());
     }
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
     EXPECT_EQ(LoadKeyNames(Program(), true), std::nullopt);
-    PutFile(Program() / "GTASA.nke", AbCdDictionary(11));
-    PutFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
+    WriteFile(Program() / "GTASA.nke", AbCdDictionary(11));
+    WriteFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
     EXPECT_EQ(LoadKeyNames(Program(), true), (std::vector<std::string>{"AB", "CD"}));
     EXPECT_EQ(LoadKeyNames(Program(), false), std::vector<std::string>{}) << "loads, with no names";
-    PutFile(Program() / "GTAIV.nke", "");
+    WriteFile(Program() / "GTAIV.nke", "");
     EXPECT_EQ(LoadKeyNames(Program(), false), std::nullopt);
     EXPECT_STREQ(DictionaryFile(true), "GTASA.nke");
     EXPECT_STREQ(DictionaryFile(false), "GTAIV.nke");
@@ -66,9 +66,9 @@ TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
 TEST_F(Dictionaries, LacksNameOnlyForAReadableNonEmptyFile) {
     const fs::path file = Program() / "GTASA.nke";
     EXPECT_FALSE(DictionaryLacksName(file, "XYZ"));
-    PutFile(file, "");
+    WriteFile(file, "");
     EXPECT_FALSE(DictionaryLacksName(file, "XYZ"));
-    PutFile(file, AbCdDictionary(11));
+    WriteFile(file, AbCdDictionary(11));
     EXPECT_TRUE(DictionaryLacksName(file, "XYZ"));
     EXPECT_TRUE(DictionaryLacksName(file, "ab")) << "names compare byte for byte";
     EXPECT_FALSE(DictionaryLacksName(file, "CD"));
@@ -93,14 +93,14 @@ TEST_F(Dictionaries, AppendWritesNameTerminatorZerosAndEndOffset) {
         {"\x01\x02", Le32(8) + std::string("XYZ\0\0\0\0\0", 8)},
     };
     for (const auto& c : cases) {
-        PutFile(file, c.before);
+        WriteFile(file, c.before);
         AppendKeyName(file, "XYZ");
-        EXPECT_EQ(FileBytes(file), c.after);
-        EXPECT_EQ(ParseDictionary(FileBytes(file)).back(), "XYZ");
+        EXPECT_EQ(ReadFile(file), c.after);
+        EXPECT_EQ(ParseDictionary(ReadFile(file)).back(), "XYZ");
     }
-    PutFile(file, "");
+    WriteFile(file, "");
     AppendKeyName(file, "XYZ");
-    EXPECT_EQ(FileBytes(file), "") << "an empty dictionary is left alone";
+    EXPECT_EQ(ReadFile(file), "") << "an empty dictionary is left alone";
     EXPECT_THROW(AppendKeyName(Program() / "none.nke", "XYZ"), GxtError);
     EXPECT_FALSE(fs::exists(Program() / "none.nke"));
 }
@@ -112,23 +112,23 @@ TEST_F(Dictionaries, RecordAppendsOnlyToTheProgramsDictionary) {
     EXPECT_EQ(RecordKeyName("XYZ", false, Program(), Work()).Message, "Couldn't find GTAIV.nke.");
 
     // Found in the working folder only: no message, and nothing is written.
-    PutFile(Work() / "GTASA.nke", AbCdDictionary(11));
+    WriteFile(Work() / "GTASA.nke", AbCdDictionary(11));
     outcome = RecordKeyName("XYZ", true, Program(), Work());
     EXPECT_FALSE(outcome.Appended);
     EXPECT_EQ(outcome.Message, "");
-    EXPECT_EQ(FileBytes(Work() / "GTASA.nke"), AbCdDictionary(11));
+    EXPECT_EQ(ReadFile(Work() / "GTASA.nke"), AbCdDictionary(11));
     EXPECT_FALSE(fs::exists(Program() / "GTASA.nke"));
 
-    PutFile(Program() / "GTASA.nke", AbCdDictionary(11));
+    WriteFile(Program() / "GTASA.nke", AbCdDictionary(11));
     outcome = RecordKeyName("CD", true, Program(), Work());
     EXPECT_FALSE(outcome.Appended) << "a listed name is not added again";
-    EXPECT_EQ(FileBytes(Program() / "GTASA.nke"), AbCdDictionary(11));
+    EXPECT_EQ(ReadFile(Program() / "GTASA.nke"), AbCdDictionary(11));
     outcome = RecordKeyName("XYZ", true, Program(), Work());
     EXPECT_TRUE(outcome.Appended);
     EXPECT_EQ(outcome.Message, "");
-    EXPECT_EQ(ParseDictionary(FileBytes(Program() / "GTASA.nke")),
+    EXPECT_EQ(ParseDictionary(ReadFile(Program() / "GTASA.nke")),
               (std::vector<std::string>{"AB", "CD", "XYZ"}));
-    EXPECT_EQ(FileBytes(Work() / "GTASA.nke"), AbCdDictionary(11));
+    EXPECT_EQ(ReadFile(Work() / "GTASA.nke"), AbCdDictionary(11));
 }
 
 // The defining procedure, one name at a time.
@@ -201,6 +201,30 @@ TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
             }
         }
     }
+}
+
+// Large tables meet thousands of names in one pass, which are put in order
+// differently from the few names of a small table.
+TEST(ApplyKeyNames, LargeTablesMatchTheOneNameAtATimeProcedure) {
+    std::mt19937 random(77);
+    const auto smallHash = [](std::string_view name) { return Crc32KeyHash(name) % 300; };
+    std::vector<std::string> names(6000);
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = "N" + std::to_string(i % 5000);
+    std::uniform_int_distribution<std::uint32_t> hash(0, 399);
+    std::vector<TTable> tables;
+    for (const int size : {1800, 40, 2500}) {
+        std::vector<EntrySpec> entries;
+        for (int k = 0; k < size; ++k) entries.push_back({hash(random), ""});
+        tables.push_back(MakeTable("T", entries));
+    }
+    GxtDocument fast = MakeDocument(kGxtVersionSA, tables);
+    GxtDocument direct = fast;
+    ApplyKeyNamesWithHash(fast, names, smallHash);
+    ApplyKeyNamesDirectly(direct, names, smallHash);
+    for (std::size_t i = 0; i < direct.Tables.size(); ++i)
+        for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k)
+            ASSERT_EQ(fast.Tables[i].Keys[k].Name, direct.Tables[i].Keys[k].Name)
+                << "table " << i << " entry " << k;
 }
 
 }  // namespace
