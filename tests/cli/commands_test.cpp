@@ -47,26 +47,26 @@ TEST(CompanionTest, ResaveReproducesTheWorkedExamples) {
     EXPECT_EQ(TwoTablesSA().size(), 100u);
     EXPECT_EQ(TwoTablesIV().size(), 106u);
     for (const auto& [what, bytes] : examples) {
-        ScratchFolder folder;
-        WriteBytes(folder / "in.gxt", bytes);
+        TempFolder folder;
+        WriteFile(folder / "in.gxt", bytes);
         const auto resave = RunCompanion({"resave", ToUtf8(folder / "in.gxt"),
                                           ToUtf8(folder / "out.gxt")});
         ASSERT_EQ(resave.ExitCode, 0) << what << ": " << resave.Err;
-        EXPECT_EQ(ReadBytes(folder / "out.gxt"), bytes) << what;
+        EXPECT_EQ(ReadFile(folder / "out.gxt"), bytes) << what;
     }
 }
 
 TEST(CompanionTest, ResaveRecomputesWhatTheFileGotWrong) {
-    ScratchFolder folder;
-    WriteBytes(folder / "in.gxt", OneTableSA(0x999));
+    TempFolder folder;
+    WriteFile(folder / "in.gxt", OneTableSA(0x999));
     const auto run = RunCompanion({"resave", ToUtf8(folder / "in.gxt"), ToUtf8(folder / "out.gxt")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(ReadBytes(folder / "out.gxt"), OneTableSA());
+    EXPECT_EQ(ReadFile(folder / "out.gxt"), OneTableSA());
 }
 
 TEST(CompanionTest, InfoListsVariantTablesAndEntries) {
-    ScratchFolder folder;
-    WriteBytes(folder / "two.gxt", TwoTablesIV());
+    TempFolder folder;
+    WriteFile(folder / "two.gxt", TwoTablesIV());
     const auto run = RunCompanion({"info", ToUtf8(folder / "two.gxt")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "variant: 16-bit\ntables: 2\nentries: 2\nMAIN\t1\nAUD\t1\n");
@@ -74,9 +74,9 @@ TEST(CompanionTest, InfoListsVariantTablesAndEntries) {
 }
 
 TEST(CompanionTest, RejectedFilesFailWithTheReadersMessage) {
-    ScratchFolder folder;
-    WriteBytes(folder / "virus.gxt", Bytes().U32(0x00080004).Text("TABX").U32(0).Str());
-    WriteBytes(folder / "out.gxt", "keep me");
+    TempFolder folder;
+    WriteFile(folder / "virus.gxt", Bytes().U32(0x00080004).Text("TABX").U32(0).Str());
+    WriteFile(folder / "out.gxt", "keep me");
     const auto info = RunCompanion({"info", ToUtf8(folder / "virus.gxt")});
     EXPECT_EQ(info.ExitCode, 1);
     EXPECT_NE(info.Err.find("Ваши Вирусы программа читать не будет. :)"), std::string::npos)
@@ -84,7 +84,7 @@ TEST(CompanionTest, RejectedFilesFailWithTheReadersMessage) {
     const auto resave =
         RunCompanion({"resave", ToUtf8(folder / "virus.gxt"), ToUtf8(folder / "out.gxt")});
     EXPECT_EQ(resave.ExitCode, 1);
-    EXPECT_EQ(ReadBytes(folder / "out.gxt"), "keep me");
+    EXPECT_EQ(ReadFile(folder / "out.gxt"), "keep me");
     const auto missing = RunCompanion({"info", ToUtf8(folder / "none.gxt")});
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_FALSE(missing.Err.empty());
@@ -122,12 +122,12 @@ TEST(CompanionTest, HelpAndVersion) {
 }
 
 TEST(CompanionTest, FailedImportWritesNothing) {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto gxt = folder / "two.gxt";
-    WriteBytes(gxt, TwoTablesSA());
-    WriteBytes(folder / "MAIN.txt", "BADF00D || XY\r\n");
-    WriteBytes(folder / "NOPE.txt", "12345678 || XY\r\n");
-    WriteBytes(folder / "AUD.csv", "12345678 || XY\r\n");
+    WriteFile(gxt, TwoTablesSA());
+    WriteFile(folder / "MAIN.txt", "BADF00D || XY\r\n");
+    WriteFile(folder / "NOPE.txt", "12345678 || XY\r\n");
+    WriteFile(folder / "AUD.csv", "12345678 || XY\r\n");
     const std::vector<std::vector<std::string>> failing{
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "NOPE.txt"), "--bak"},
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "AUD.csv")},
@@ -140,7 +140,7 @@ TEST(CompanionTest, FailedImportWritesNothing) {
         EXPECT_EQ(run.ExitCode, 1) << args[3];
         EXPECT_FALSE(run.Err.empty());
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(ReadBytes(gxt), TwoTablesSA()) << args[3];
+        EXPECT_EQ(ReadFile(gxt), TwoTablesSA()) << args[3];
         EXPECT_EQ(FolderEntries(folder.Path()),
                   (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "two.gxt"}));
     }
@@ -150,15 +150,15 @@ TEST(CompanionTest, FailedImportWritesNothing) {
 }
 
 TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto gxt = folder / "two.gxt";
-    WriteBytes(gxt, TwoTablesSA());
-    WriteBytes(folder / "two.bak", "old backup");
-    WriteBytes(folder / "main.TXT", "BADF00D || XY\r\nBADF00D || QQ\r\nnot a line\r\n");
+    WriteFile(gxt, TwoTablesSA());
+    WriteFile(folder / "two.bak", "old backup");
+    WriteFile(folder / "main.TXT", "BADF00D || XY\r\nBADF00D || QQ\r\nnot a line\r\n");
     const auto run = RunCompanion({"import", ToUtf8(gxt), ToUtf8(folder / "main.TXT"), "--bak"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "MAIN\t2\n");
-    EXPECT_EQ(ReadBytes(folder / "two.bak"), TwoTablesSA());
+    EXPECT_EQ(ReadFile(folder / "two.bak"), TwoTablesSA());
     GxtDocument doc;
     ASSERT_TRUE(ReadGxt(doc, gxt).Accepted);
     EXPECT_EQ(doc.Tables[0].Keys[0].Text, "QQ");
@@ -166,9 +166,9 @@ TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {
 }
 
 TEST(CompanionTest, ExportFailuresWriteNothing) {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto gxt = folder / "two.gxt";
-    WriteBytes(gxt, TwoTablesSA());
+    WriteFile(gxt, TwoTablesSA());
     const auto out = folder / "out";
     const std::vector<std::vector<std::string>> failing{
         {"export", ToUtf8(gxt), "MAIN", "NOSUCH", "--dir", ToUtf8(out)},
@@ -183,7 +183,7 @@ TEST(CompanionTest, ExportFailuresWriteNothing) {
         EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out)) << args[2];
     }
     const auto sixteen = folder / "iv.gxt";
-    WriteBytes(sixteen, TwoTablesIV());
+    WriteFile(sixteen, TwoTablesIV());
     const auto forcedSA = RunCompanion({"export", ToUtf8(sixteen), "--mode", "sa", "--dir", ToUtf8(out)});
     EXPECT_EQ(forcedSA.ExitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
@@ -209,11 +209,11 @@ std::string FileWithTables(const std::vector<std::string>& names) {
 }
 
 TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::vector<std::string> names{
         "MAIN", "../EVIL", "..", ".", "", "CON", "nul.txt", "A\x01" "B", "COM1", "AB.",
         "AB ", "A\\B", "A:B", "\xD2\xC5\xCA\xD1\xD2", "main", "/tmp/x"};
-    WriteBytes(folder / "odd.gxt", FileWithTables(names));
+    WriteFile(folder / "odd.gxt", FileWithTables(names));
     std::filesystem::create_directories(folder / "inner");
     const auto dir = folder / "inner" / "out";
     const auto run = RunCompanion({"export", ToUtf8(folder / "odd.gxt"), "--dir", ToUtf8(dir)});
@@ -221,7 +221,7 @@ TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
     EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"MAIN.txt", "ТЕКСТ.txt"}));
     EXPECT_EQ(FolderEntries(folder / "inner"), std::vector<std::string>{"out"});
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"inner", "odd.gxt"}));
-    EXPECT_EQ(ReadBytes(dir / "MAIN.txt"), "1234 || T\r\n");
+    EXPECT_EQ(ReadFile(dir / "MAIN.txt"), "1234 || T\r\n");
     for (const char* shown : {"\"../EVIL\"", "\"..\"", "\"CON\"", "\"A\\x01B\"", "\"main\"",
                               "\"/tmp/x\"", "\"\" "})
         EXPECT_NE(run.Err.find(shown), std::string::npos) << shown << " in " << run.Err;

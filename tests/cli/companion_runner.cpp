@@ -1,9 +1,6 @@
 #include "companion_runner.h"
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -22,14 +19,6 @@ namespace korvat::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-int ProcessId() {
-#ifdef _WIN32
-    return static_cast<int>(GetCurrentProcessId());
-#else
-    return static_cast<int>(getpid());
-#endif
-}
 
 #ifdef _WIN32
 
@@ -107,11 +96,11 @@ int Launch(const std::vector<std::string>& args, const fs::path& out, const fs::
 }  // namespace
 
 CompanionRun RunCompanion(const std::vector<std::string>& args) {
-    ScratchFolder capture;
+    TempFolder capture;
     CompanionRun run;
     run.ExitCode = Launch(args, capture.Path() / "out", capture.Path() / "err");
-    run.Out = ReadBytes(capture.Path() / "out");
-    run.Err = ReadBytes(capture.Path() / "err");
+    run.Out = ReadFile(capture.Path() / "out");
+    run.Err = ReadFile(capture.Path() / "err");
 #ifdef _WIN32
     // The console streams are text mode there; compare lines as on Linux.
     for (std::string* s : {&run.Out, &run.Err}) {
@@ -122,44 +111,6 @@ CompanionRun RunCompanion(const std::vector<std::string>& args) {
     }
 #endif
     return run;
-}
-
-ScratchFolder::ScratchFolder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("korvat-cli-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-fs::path ScratchFolder::operator/(const std::string& utf8Name) const {
-    return path_ / FromUtf8(utf8Name);
-}
-
-fs::path FromUtf8(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string ToUtf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + ToUtf8(path));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + ToUtf8(path));
 }
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {

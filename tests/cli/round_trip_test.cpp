@@ -112,7 +112,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTripTest, ExportThenImportGivesBackTheResavedFile) {
     const RoundTripCase& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     FontMapTable map;
     map.SetSlots(TranslationSlots());
     const TextSettings settings{c.Decoding, UsesGtaSa(c), &map};
@@ -121,11 +121,11 @@ TEST_P(RoundTripTest, ExportThenImportGivesBackTheResavedFile) {
 
     GxtDocument original = MakeDocument(c, codes, false);
     GxtDocument blank = MakeDocument(c, codes, true);
-    WriteBytes(folder / "original.gxt", SerializeGxt(original));
-    WriteBytes(folder / "blank.gxt", SerializeGxt(blank));
+    WriteFile(folder / "original.gxt", SerializeGxt(original));
+    WriteFile(folder / "blank.gxt", SerializeGxt(blank));
     std::filesystem::create_directories(folder / "карта");
-    WriteBytes(folder / "карта/FONTS.fmp", FontMapFileBytes(TranslationSlots()));
-    WriteBytes(folder / "names.nke", DictionaryBytes());
+    WriteFile(folder / "карта/FONTS.fmp", FontMapFileBytes(TranslationSlots()));
+    WriteFile(folder / "names.nke", DictionaryBytes());
 
     std::vector<std::string> options;
     if (c.Mode) options.insert(options.end(), {"--mode", *c.Mode});
@@ -157,9 +157,9 @@ TEST_P(RoundTripTest, ExportThenImportGivesBackTheResavedFile) {
     ASSERT_EQ(imported.ExitCode, 0) << imported.Err;
     EXPECT_EQ(imported.Out, expectedReport);
 
-    const std::string expected = ReadBytes(folder / "expected.gxt");
-    EXPECT_EQ(ReadBytes(folder / "result.gxt"), expected);
-    EXPECT_NE(ReadBytes(folder / "blank.gxt"), expected);
+    const std::string expected = ReadFile(folder / "expected.gxt");
+    EXPECT_EQ(ReadFile(folder / "result.gxt"), expected);
+    EXPECT_NE(ReadFile(folder / "blank.gxt"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

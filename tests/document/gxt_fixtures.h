@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "tests/support/gxt_builders.h"
 
 namespace korvat::testing {
 
@@ -42,34 +41,6 @@ inline std::string MainFileIV() {
     return Le32(kGxtVersionIV) + "TABL" + Le32(12) + Name8("MAIN") + Le32(24) + "TKEY" + Le32(16) +
            Le32(0) + Le32(0x11111111) + Le32(4) + Le32(0x22222222) + "TDAT" + Le32(10) +
            Bytes({'A', 0, 0, 0, 'B', 0, 'C', 0, 0, 0});
-}
-
-struct EntrySpec {
-    std::uint32_t Hash;
-    std::string Text;
-};
-
-inline TTable MakeTable(const std::string& name, const std::vector<EntrySpec>& entries) {
-    TTable table;
-    std::memcpy(table.Name, name.data(), std::min<std::size_t>(name.size(), 8));
-    for (const EntrySpec& entry : entries) {
-        TGxtKey key;
-        key.Hash = entry.Hash;
-        key.Name = HexKeyName(entry.Hash);
-        key.Text = entry.Text;
-        table.Keys.push_back(key);
-        table.Order.push_back(static_cast<std::int32_t>(table.Order.size()));
-    }
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
-    return table;
-}
-
-inline GxtDocument MakeDocument(std::uint32_t version, std::vector<TTable> tables) {
-    GxtDocument doc;
-    doc.GxtVersion = version;
-    doc.Tables = std::move(tables);
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
-    return doc;
 }
 
 // Expects the same tables, names, hashes, entry names and texts.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "document/SA_GXT.h"
 #include "gxt_fixtures.h"
 

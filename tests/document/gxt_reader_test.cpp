@@ -5,7 +5,7 @@
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
 #include "gxt_fixtures.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat {
 namespace {
@@ -215,15 +215,15 @@ TEST(ReadGxtFile, DirectoryIsWhereTheFirstKeyTagLies) {
 }
 
 TEST(ReadGxtFile, ReadsFromDiskAndNamesThePathInErrors) {
-    ScratchFolder folder;
-    PutFile(folder / "main.gxt", MainFileIV());
+    TempFolder folder;
+    WriteFile(folder / "main.gxt", MainFileIV());
     GxtDocument doc;
     bool told = false;
     ASSERT_TRUE(ReadGxt(doc, folder / "main.gxt", ReadObserver{[&] { told = true; }}).Accepted);
     EXPECT_TRUE(told);
     EXPECT_EQ(doc.Tables[0].Keys[1].Text, "BC");
 
-    PutFile(folder / "short.gxt", Bytes({4, 0, 8}));
+    WriteFile(folder / "short.gxt", Bytes({4, 0, 8}));
     try {
         ReadGxt(doc, folder / "short.gxt");
         ADD_FAILURE() << "no error";

@@ -7,7 +7,8 @@
 #include "document/SA_GXT.h"
 #include "filesystem/fault_injection.h"
 #include "gxt_fixtures.h"
-#include "scratch_folder.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat {
 namespace {
@@ -102,19 +103,19 @@ TEST(BackupPathOf, ReplacesTheLastExtensionOrAppends) {
 class WriteGxtFile : public ::testing::Test {
 protected:
     void TearDown() override { files::testing::Reset(); }
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(WriteGxtFile, SaveWithBackupMovesTheOldFileToBak) {
-    PutFile(folder / "main.gxt", "old file");
-    PutFile(folder / "main.bak", "old backup");
+    WriteFile(folder / "main.gxt", "old file");
+    WriteFile(folder / "main.bak", "old backup");
     GxtDocument doc = MainDocument(kGxtVersionSA);
     WriteGxt(doc, folder / "main.gxt", true);
-    EXPECT_EQ(FileBytes(folder / "main.gxt"), MainFileSA());
-    EXPECT_EQ(FileBytes(folder / "main.bak"), "old file");
-    EXPECT_EQ(FolderContents(folder.path()).size(), 2u);
+    EXPECT_EQ(ReadFile(folder / "main.gxt"), MainFileSA());
+    EXPECT_EQ(ReadFile(folder / "main.bak"), "old file");
+    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 2u);
     WriteGxt(doc, folder / "main.gxt", false);
-    EXPECT_EQ(FileBytes(folder / "main.bak"), "old file");
+    EXPECT_EQ(ReadFile(folder / "main.bak"), "old file");
 }
 
 TEST_F(WriteGxtFile, BackupWithoutFileFailsAndWritesNothing) {
@@ -125,19 +126,19 @@ TEST_F(WriteGxtFile, BackupWithoutFileFailsAndWritesNothing) {
     } catch (const GxtError& error) {
         EXPECT_STREQ(error.what(), "Unable to create backup file.");
     }
-    EXPECT_TRUE(FolderContents(folder.path()).empty());
+    EXPECT_TRUE(TakeSnapshot(folder.Path()).empty());
     EXPECT_EQ(doc.Tables[0].DataSize, 8u) << "the recomputed sizes stay";
 }
 
 TEST_F(WriteGxtFile, FailedWriteKeepsTheOldFileAndBackup) {
-    PutFile(folder / "main.gxt", "old file");
-    PutFile(folder / "main.bak", "old backup");
-    const auto before = FolderContents(folder.path());
+    WriteFile(folder / "main.gxt", "old file");
+    WriteFile(folder / "main.bak", "old backup");
+    const auto before = TakeSnapshot(folder.Path());
     GxtDocument doc = MainDocument(kGxtVersionIV);
     files::testing::Reset();
     files::testing::FailNthOperation(2);  // the write of the new bytes
     EXPECT_THROW(WriteGxt(doc, folder / "main.gxt", true), GxtError);
-    EXPECT_EQ(FolderContents(folder.path()), before);
+    EXPECT_EQ(TakeSnapshot(folder.Path()), before);
 }
 
 TEST_F(WriteGxtFile, BackupThroughALinkLiesBesideTheRealFile) {
@@ -145,13 +146,13 @@ TEST_F(WriteGxtFile, BackupThroughALinkLiesBesideTheRealFile) {
     GTEST_SKIP() << "symbolic links need privileges";
 #endif
     fs::create_directory(folder / "real");
-    PutFile(folder / "real" / "game.gxt", "old file");
+    WriteFile(folder / "real" / "game.gxt", "old file");
     fs::create_symlink(fs::path("real") / "game.gxt", folder / "main.gxt");
     GxtDocument doc = MainDocument(kGxtVersionSA);
     WriteGxt(doc, folder / "main.gxt", true);
     EXPECT_TRUE(fs::is_symlink(folder / "main.gxt"));
-    EXPECT_EQ(FileBytes(folder / "main.gxt"), MainFileSA());
-    EXPECT_EQ(FileBytes(folder / "real" / "game.bak"), "old file");
+    EXPECT_EQ(ReadFile(folder / "main.gxt"), MainFileSA());
+    EXPECT_EQ(ReadFile(folder / "real" / "game.bak"), "old file");
 }
 
 }  // namespace

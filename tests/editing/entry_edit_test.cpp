@@ -5,7 +5,7 @@
 #include <random>
 
 #include "document/CRC32u.h"
-#include "fixture.h"
+#include "tests/support/gxt_builders.h"
 
 namespace korvat {
 namespace {
@@ -34,7 +34,7 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
         const int size = 1 + static_cast<int>(random() % 12);
         const bool sortedPrefix = round % 2 == 0;
         const std::uint32_t spread = round % 3 == 0 ? 4 : 0xFFFFFFFF;  // small spread: equal hashes
-        std::vector<testing::KeySpec> specs;
+        std::vector<testing::EntrySpec> specs;
         for (int i = 0; i < size; ++i)
             specs.push_back({static_cast<std::uint32_t>(random() % spread) ^
                                  (round % 5 == 0 ? 0x80000000u : 0u),

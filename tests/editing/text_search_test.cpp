@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/CRC32u.h"
-#include "fixture.h"
+#include "tests/support/gxt_builders.h"
 #include "transcoding/fixed_transcoding.h"
 #include "transcoding/font_map.h"
 

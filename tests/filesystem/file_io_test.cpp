@@ -6,14 +6,14 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
-#include "scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat::files {
 namespace {
 
-using korvat::testing::FileBytes;
-using korvat::testing::PutFile;
-using korvat::testing::ScratchFolder;
+using korvat::testing::ReadFile;
+using korvat::testing::WriteFile;
+using korvat::testing::TempFolder;
 using ::testing::HasSubstr;
 namespace seam = files::testing;
 
@@ -21,7 +21,7 @@ class FileIo : public ::testing::Test {
 protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -36,11 +36,11 @@ std::string ErrorOf(const std::function<void()>& action) {
 TEST_F(FileIo, ReadsEveryByteAsStored) {
     std::string bytes = "A\r\nB\0\x1A\xFF end";
     bytes.push_back('\0');
-    PutFile(folder / "data.bin", bytes);
+    WriteFile(folder / "data.bin", bytes);
     EXPECT_EQ(ReadWholeFile(folder / "data.bin"), bytes);
     EXPECT_EQ(TryReadWholeFile(folder / "data.bin"), bytes);
     EXPECT_EQ(FileSize(folder / "data.bin"), bytes.size());
-    PutFile(folder / "empty", "");
+    WriteFile(folder / "empty", "");
     EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
 }
 
@@ -51,9 +51,9 @@ TEST_F(FileIo, MissingFileIsReportedWithPathAndReason) {
     EXPECT_EQ(TryReadWholeFile(missing), std::nullopt);
     EXPECT_FALSE(FileExists(missing));
     EXPECT_EQ(FileSize(missing), std::nullopt);
-    EXPECT_THROW(ReadWholeFile(folder.path()), GxtError) << "a folder is no file";
-    EXPECT_THROW(SafeWriteFile(folder.path(), "x"), GxtError);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
+    EXPECT_THROW(ReadWholeFile(folder.Path()), GxtError) << "a folder is no file";
+    EXPECT_THROW(SafeWriteFile(folder.Path(), "x"), GxtError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
 }
 
 TEST_F(FileIo, CyrillicFolderNamesWork) {
@@ -68,16 +68,16 @@ TEST_F(FileIo, CyrillicFolderNamesWork) {
 }
 
 TEST_F(FileIo, WriteAtOverwritesInPlaceAndNeverCreates) {
-    PutFile(folder / "dict", "0123456789");
+    WriteFile(folder / "dict", "0123456789");
     WriteAt(folder / "dict", 3, "ab");
     WriteAt(folder / "dict", 9, "XYZ");
-    EXPECT_EQ(FileBytes(folder / "dict"), "012ab5678XYZ");
+    EXPECT_EQ(ReadFile(folder / "dict"), "012ab5678XYZ");
     EXPECT_THROW(WriteAt(folder / "none", 0, "x"), GxtError);
     EXPECT_FALSE(FileExists(folder / "none"));
 }
 
 TEST_F(FileIo, SeamFailsExactlyTheNthOperation) {
-    PutFile(folder / "a", "abc");
+    WriteFile(folder / "a", "abc");
     ReadWholeFile(folder / "a");
     const int perRead = seam::OperationCount();
     ASSERT_GT(perRead, 0);
@@ -96,7 +96,7 @@ TEST_F(FileIo, SeamFailsExactlyTheNthOperation) {
 }
 
 TEST_F(FileIo, InjectedFailureReadsLikeTheSystemsOwn) {
-    PutFile(folder / "a", "abc");
+    WriteFile(folder / "a", "abc");
     seam::FailNthOperation(1);
     EXPECT_EQ(ErrorOf([&] { ReadWholeFile(folder / "a"); }),
               "Cannot open file " + PathText(folder / "a") + ": Permission denied");

@@ -11,17 +11,18 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
-#include "scratch_folder.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat::files {
 namespace {
 
 namespace fs = std::filesystem;
 namespace seam = files::testing;
-using korvat::testing::FileBytes;
-using korvat::testing::FolderContents;
-using korvat::testing::PutFile;
-using korvat::testing::ScratchFolder;
+using korvat::testing::ReadFile;
+using korvat::testing::TakeSnapshot;
+using korvat::testing::WriteFile;
+using korvat::testing::TempFolder;
 
 // Permission bits and symbolic links are tested where the system has them,
 // and only for an ordinary user: root may write anything.
@@ -45,21 +46,21 @@ class SafeWrite : public ::testing::Test {
 protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(SafeWrite, CreatesReplacesAndLeavesNoTemporaryFile) {
     SafeWriteFile(folder / "t.gxt", "first");
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "first");
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "first");
     SafeWriteFile(folder / "t.gxt", "second, longer");
     SafeWriteFile(folder / "t.gxt", "3");
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "3");
-    EXPECT_EQ(FolderContents(folder.path()).size(), 1u);
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "3");
+    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 1u);
 }
 
 TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
     if (!PosixSystem()) GTEST_SKIP() << "no permission bits";
-    PutFile(folder / "t.gxt", "old");
+    WriteFile(folder / "t.gxt", "old");
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(folder / "t.gxt", perms);
     SafeWriteFile(folder / "t.gxt", "new");
@@ -69,43 +70,43 @@ TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
 TEST_F(SafeWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
     if (!PosixSystem()) GTEST_SKIP() << "symbolic links need privileges";
     fs::create_directory(folder / "real");
-    PutFile(folder / "real" / "main.gxt", "old");
+    WriteFile(folder / "real" / "main.gxt", "old");
     fs::create_symlink(fs::path("real") / "main.gxt", folder / "link.gxt");
     fs::create_symlink("link.gxt", folder / "link2.gxt");
     SafeWriteFile(folder / "link2.gxt", "new");
     EXPECT_TRUE(fs::is_symlink(folder / "link.gxt"));
     EXPECT_TRUE(fs::is_symlink(folder / "link2.gxt"));
-    EXPECT_EQ(FileBytes(folder / "real" / "main.gxt"), "new");
+    EXPECT_EQ(ReadFile(folder / "real" / "main.gxt"), "new");
     EXPECT_EQ(ResolveLinks(folder / "link2.gxt"), folder / "real" / "main.gxt");
-    EXPECT_EQ(FolderContents(folder / "real").size(), 1u);
+    EXPECT_EQ(TakeSnapshot(folder / "real").size(), 1u);
 }
 
 TEST_F(SafeWrite, BackupTakesTheOldFileAndReplacesAnOldBackup) {
-    PutFile(folder / "t.gxt", "old");
-    PutFile(folder / "t.bak", "older");
+    WriteFile(folder / "t.gxt", "old");
+    WriteFile(folder / "t.bak", "older");
     SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "new");
-    EXPECT_EQ(FileBytes(folder / "t.bak"), "old");
-    EXPECT_EQ(FolderContents(folder.path()).size(), 2u);
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "new");
+    EXPECT_EQ(ReadFile(folder / "t.bak"), "old");
+    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 2u);
 }
 
 TEST_F(SafeWrite, BackupWithoutAFileFailsAndWritesNothing) {
-    PutFile(folder / "t.bak", "older");
+    WriteFile(folder / "t.bak", "older");
     try {
         SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
         ADD_FAILURE() << "no error";
     } catch (const GxtError& error) {
         EXPECT_STREQ(error.what(), kBackupFailedMessage);
     }
-    EXPECT_EQ(FolderContents(folder.path()), (std::map<std::string, std::string>{
-                                                 {"t.bak", FolderContents(folder.path())["t.bak"]}}));
-    EXPECT_EQ(FileBytes(folder / "t.bak"), "older");
+    EXPECT_EQ(TakeSnapshot(folder.Path()), (korvat::testing::FolderSnapshot{
+                                                 {"t.bak", TakeSnapshot(folder.Path())["t.bak"]}}));
+    EXPECT_EQ(ReadFile(folder / "t.bak"), "older");
 }
 
 TEST_F(SafeWrite, BackupOntoTheTargetItselfIsRefused) {
-    PutFile(folder / "t.bak", "old");
+    WriteFile(folder / "t.bak", "old");
     EXPECT_THROW(SafeWriteFile(folder / "t.bak", "new", BackupRequest{folder / "t.bak"}), GxtError);
-    EXPECT_EQ(FileBytes(folder / "t.bak"), "old");
+    EXPECT_EQ(ReadFile(folder / "t.bak"), "old");
 }
 
 TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
@@ -113,21 +114,21 @@ TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
     GTEST_SKIP() << "Windows ignores a folder's read-only attribute when files are made in it";
 #else
     if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
-    PutFile(folder / "t.gxt", "old");
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    WriteFile(folder / "t.gxt", "old");
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "old");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "old");
 #endif
 }
 
 TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
     if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
-    PutFile(folder / "t.gxt", "old");
+    WriteFile(folder / "t.gxt", "old");
     fs::permissions(folder / "t.gxt", fs::perms::owner_read);
     EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "old");
-    EXPECT_EQ(FolderContents(folder.path()).size(), 1u);
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "old");
+    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 1u);
 }
 
 struct Scenario {
@@ -141,10 +142,10 @@ class SafeWriteFaults : public SafeWrite, public ::testing::WithParamInterface<S
 protected:
     void Arrange() {
         if (GetParam().oldTarget) {
-            PutFile(folder / "t.gxt", "old");
+            WriteFile(folder / "t.gxt", "old");
             fs::permissions(folder / "t.gxt", fs::perms::owner_read | fs::perms::owner_write);
         }
-        if (GetParam().oldBackup) PutFile(folder / "t.bak", "older");
+        if (GetParam().oldBackup) WriteFile(folder / "t.bak", "older");
     }
     void Act() {
         std::optional<BackupRequest> request;
@@ -158,16 +159,16 @@ TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
     seam::Reset();
     Act();
     const int steps = seam::OperationCount();
-    EXPECT_EQ(FileBytes(folder / "t.gxt"), "new bytes");
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "new bytes");
     for (int n = 1; n <= steps; ++n) {
-        fs::remove_all(folder.path());
-        fs::create_directory(folder.path());
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
         Arrange();
-        const auto before = FolderContents(folder.path());
+        const auto before = TakeSnapshot(folder.Path());
         seam::Reset();
         seam::FailNthOperation(n);
         EXPECT_THROW(Act(), GxtError) << "step " << n;
-        EXPECT_EQ(FolderContents(folder.path()), before)
+        EXPECT_EQ(TakeSnapshot(folder.Path()), before)
             << "step " << n << " (" << seam::LastInjectedFailure() << ")";
     }
 }

@@ -4,13 +4,13 @@
 
 #include "filesystem/errors.h"
 #include "interchange/text_exchange.h"
-#include "tests/interchange/exchange_fixture.h"
-#include "tests/transcoding/temp_folder.h"
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat {
 namespace {
 
-using test::MakeTable;
+using testing::MakeTable;
 
 TEST(TxtKeyField, UpperCaseHexPaddedToFourDigitsBelow0x1000) {
     const std::pair<std::uint32_t, const char*> cases[] = {
@@ -97,18 +97,18 @@ TEST_F(Export, EmptyTableGivesNoBytes) {
 }
 
 TEST_F(Export, ExportTableReplacesTheFile) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const auto file = folder.Put("MAIN.txt", "old contents that are longer than the new ones");
     ExportTable(table, ExchangeFormat::Txt, {false, true, &map}, file);
-    EXPECT_EQ(test::ReadFile(file), ExportTableBytes(table, ExchangeFormat::Txt, {}));
+    EXPECT_EQ(testing::ReadFile(file), ExportTableBytes(table, ExchangeFormat::Txt, {}));
 
     const TTable empty = MakeTable("NONE", {});
     ExportTable(empty, ExchangeFormat::Txt, {}, file);
-    EXPECT_EQ(test::ReadFile(file), "");
+    EXPECT_EQ(testing::ReadFile(file), "");
 }
 
 TEST_F(Export, ExportIntoAMissingFolderThrowsAndCreatesNothing) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const auto file = folder.Path() / "missing" / "MAIN.txt";
     EXPECT_THROW(ExportTable(table, ExchangeFormat::Txt, {}, file), GxtError);
     EXPECT_FALSE(std::filesystem::exists(file.parent_path()));

@@ -6,14 +6,14 @@
 #include "document/CRC32u.h"
 #include "interchange/exchange_format.h"
 #include "interchange/text_exchange.h"
-#include "tests/interchange/exchange_fixture.h"
+#include "tests/support/gxt_builders.h"
 
 namespace korvat {
 namespace {
 
-using test::MakeDocument;
-using test::MakeTable;
-using test::Texts;
+using testing::MakeDocument;
+using testing::MakeTable;
+using testing::Texts;
 using Lines = std::vector<ImportLine>;
 
 const TextSettings kPlain{false, true, nullptr};

@@ -9,30 +9,23 @@
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
-#include "tests/interchange/exchange_fixture.h"
-#include "tests/transcoding/temp_folder.h"
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat {
 namespace {
 
-using test::MakeDocument;
-using test::MakeTable;
-using test::Texts;
+using testing::MakeDocument;
+using testing::MakeTable;
+using testing::Texts;
 
 const TextSettings kPlain{false, true, nullptr};
-
-// A file name given as UTF-8 bytes; a plain char string would be read in the
-// system's code page on Windows.
-std::filesystem::path Utf8Name(const char* name) {
-    const std::string bytes(name);
-    return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
-}
 
 class ImportFile : public ::testing::Test {
 protected:
     void TearDown() override { files::testing::Reset(); }
 
-    test::TempFolder folder;
+    testing::TempFolder folder;
     GxtDocument doc = MakeDocument({
         MakeTable("INTRO", {{0x1234, "intro"}}),
         MakeTable("\xCC\xC5\xCD\xDE", {{0x1234, "a"}, {0xABC, "b"}}),  // МЕНЮ
@@ -40,7 +33,7 @@ protected:
 };
 
 TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
-    const auto file = folder.Put(Utf8Name("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"),  // меню.txt
+    const auto file = folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"),  // меню.txt
                                  "1234 || one\r\n0ABC || two\r\nFFFF || none\r\n");
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(outcome.Status, ImportStatus::Applied);
@@ -80,7 +73,7 @@ TEST_F(ImportFile, NoSuchTableNamesTheStem) {
     const GxtDocument before = doc;
     for (const Case& c : cases) {
         const ImportOutcome outcome =
-            ImportTextFile(doc, folder.Put(Utf8Name(c.fileName), "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
+            ImportTextFile(doc, folder.Put(testing::FromUtf8(c.fileName), "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
         EXPECT_EQ(outcome.Status, ImportStatus::NoSuchTable) << c.fileName;
         EXPECT_EQ(outcome.Message, c.message) << c.fileName;
     }
@@ -147,7 +140,7 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
         for (const TextSettings settings : {TextSettings{false, true, nullptr},
                                             TextSettings{true, true, nullptr},
                                             TextSettings{true, false, nullptr}}) {
-            std::vector<test::EntrySpec> entries;
+            std::vector<testing::EntrySpec> entries;
             for (std::uint32_t hash : hashes) {
                 // Texts that survive the scheme's decoding and encoding unchanged.
                 const std::string text = EncodeForStorage(DecodeForDisplay(every, settings), settings);

@@ -44,7 +44,7 @@ TEST_P(CyrillicFolderTest, GxtFileIsWrittenAndReadBackThere) {
     GxtDocument doc = SampleDocument(GetParam());
     const auto path = folder / u8"Файл игры.gxt";
     WriteGxt(doc, path, false);
-    EXPECT_EQ(ReadRaw(path), SerializeGxt(doc));
+    EXPECT_EQ(ReadFile(path), SerializeGxt(doc));
 
     GxtDocument read;
     const ReadOutcome outcome = ReadGxt(read, path);
@@ -73,12 +73,12 @@ TEST(CyrillicFolderTest, ExportLinesEndInExactlyOneCrLf) {
     const auto file = folder / u8"ТЕКСТ.txt";
     ExportTable(doc.Tables[0], ExchangeFormat::Txt, TextSettings{}, file);
     // The text with a line break is written as it stands: CR LF inside it too.
-    EXPECT_EQ(ReadRaw(file),
+    EXPECT_EQ(ReadFile(file),
               "FFFFFFFF || \x8E\x8F line\r\nbreak\r\n"
               "80000000 || ctrl-z \x1A end\r\n"
               + TxtKeyField(5) + " || \r\n"
               "12345678 || plain\r\n");
-    const std::string bytes = ReadRaw(file);
+    const std::string bytes = ReadFile(file);
     EXPECT_EQ(bytes.find("\r\r"), std::string::npos);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n') {
@@ -91,7 +91,7 @@ TEST(CyrillicFolderTest, ImportFindsTheTableByACyrillicFileName) {
     CyrillicFolder folder;
     GxtDocument doc = SampleDocument(kGxtVersionSA);
     const auto file = folder / u8"текст.TXT";  // letter case does not matter
-    WriteRaw(file, "12345678 || changed\r\nFFFFFFFF||other\n");
+    WriteFile(file, "12345678 || changed\r\nFFFFFFFF||other\n");
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, TextSettings{});
     ASSERT_EQ(outcome.Status, ImportStatus::Applied) << outcome.Message;
     EXPECT_EQ(outcome.Replaced, 2);
@@ -106,7 +106,7 @@ TEST(CyrillicFolderTest, FontMapLoadsFromThere) {
     slots[1] = '\r';
     slots[2] = '\n';
     slots[100] = 0xC0;
-    WriteRaw(folder / u8"FONTS.fmp", FontMapFileBytes(slots));
+    WriteFile(folder / u8"FONTS.fmp", FontMapFileBytes(slots));
     FontMapTable map;
     ASSERT_TRUE(LoadFontMap(folder.Path(), map));
     EXPECT_EQ(map.Slots(), slots);
@@ -114,7 +114,7 @@ TEST(CyrillicFolderTest, FontMapLoadsFromThere) {
 
 TEST(CyrillicFolderTest, DictionaryLoadsFromThere) {
     CyrillicFolder folder;
-    WriteRaw(folder / u8"GTASA.nke", std::string("\x0B\0\0\0AB\0\0CD\0\0\0\0\0", 15));
+    WriteFile(folder / u8"GTASA.nke", std::string("\x0B\0\0\0AB\0\0CD\0\0\0\0\0", 15));
     const auto names = LoadKeyNames(folder.Path(), true);
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, (std::vector<std::string>{"AB", "CD"}));
@@ -123,7 +123,7 @@ TEST(CyrillicFolderTest, DictionaryLoadsFromThere) {
 TEST(CyrillicFolderTest, WholeFileReadsAreBinary) {
     CyrillicFolder folder;
     const std::string bytes("\r\n\x1A\r\r\n\0end", 10);
-    WriteRaw(folder / u8"данные", bytes);
+    WriteFile(folder / u8"данные", bytes);
     EXPECT_EQ(files::ReadWholeFile(folder / u8"данные"), bytes);
     EXPECT_EQ(files::FileSize(folder / u8"данные"), bytes.size());
 }

@@ -21,9 +21,9 @@ std::vector<fs::path> Entries(const fs::path& folder) {
 TEST(SafeSaveTest, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {
     CyrillicFolder folder;
     const auto target = folder / u8"сохранение.gxt";
-    WriteRaw(target, "old contents that are longer");
+    WriteFile(target, "old contents that are longer");
     files::SafeWriteFile(target, "new\r\n");
-    EXPECT_EQ(ReadRaw(target), "new\r\n");
+    EXPECT_EQ(ReadFile(target), "new\r\n");
     EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{u8"сохранение.gxt"});
 }
 
@@ -34,12 +34,12 @@ TEST(SafeSaveTest, ReadOnlyFileIsNotReplaced) {
 #endif
     CyrillicFolder folder;
     const auto target = folder / u8"только чтение.gxt";
-    WriteRaw(target, "keep");
+    WriteFile(target, "keep");
     fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_THROW(files::SafeWriteFile(target, "new"), GxtError);
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(ReadRaw(target), "keep");
+    EXPECT_EQ(ReadFile(target), "keep");
     EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{u8"только чтение.gxt"});
 }
 
@@ -51,11 +51,11 @@ TEST(SafeSaveTest, FolderThatCannotBeWrittenFailsCleanly) {
         GTEST_SKIP() << "running as root: permissions do not protect the folder";
     CyrillicFolder folder;
     const auto target = folder / u8"сохранение.gxt";
-    WriteRaw(target, "keep");
+    WriteFile(target, "keep");
     fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_THROW(files::SafeWriteFile(target, "new"), GxtError);
     fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(ReadRaw(target), "keep");
+    EXPECT_EQ(ReadFile(target), "keep");
     EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{u8"сохранение.gxt"});
 #endif
 }
@@ -83,12 +83,12 @@ TEST(SafeSaveTest, BackupReplacesAnExistingBak) {
     EXPECT_EQ(BackupPath(target), backup);
     GxtDocument first = OneEntry("first");
     const std::string firstBytes = SerializeGxt(first);
-    WriteRaw(target, firstBytes);
-    WriteRaw(backup, "an older backup");
+    WriteFile(target, firstBytes);
+    WriteFile(backup, "an older backup");
     GxtDocument second = OneEntry("second");
     WriteGxt(second, target, true);
-    EXPECT_EQ(ReadRaw(backup), firstBytes);
-    EXPECT_EQ(ReadRaw(target), SerializeGxt(second));
+    EXPECT_EQ(ReadFile(backup), firstBytes);
+    EXPECT_EQ(ReadFile(target), SerializeGxt(second));
     EXPECT_EQ(Entries(folder.Path()),
               (std::vector<fs::path>{u8"сохранение.bak", u8"сохранение.gxt"}));
 }

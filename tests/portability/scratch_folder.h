@@ -1,10 +1,11 @@
 #pragma once
-// A fresh folder with a Cyrillic name, made from UTF-8 through
-// std::filesystem::path (never through the system code page), removed at the
-// end of the test.
+// A fresh folder with a Cyrillic name holding a space, made from UTF-8
+// through std::filesystem::path (never through the system code page),
+// removed at the end of the test.
 
 #include <filesystem>
-#include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace korvat::testing {
 
@@ -14,16 +15,13 @@ public:
     ~CyrillicFolder();
     CyrillicFolder(const CyrillicFolder&) = delete;
     CyrillicFolder& operator=(const CyrillicFolder&) = delete;
-
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::u8string& name) const { return path_ / name; }
+    std::filesystem::path operator/(const FileName& name) const { return path_ / name.Path(); }
 
 private:
+    TempFolder root_;
     std::filesystem::path path_;
 };
-
-std::string ReadRaw(const std::filesystem::path& path);
-void WriteRaw(const std::filesystem::path& path, const std::string& bytes);
 
 // Whether the process may write where permissions forbid it (root on Linux).
 bool PermissionsAreIgnored();

@@ -4,23 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvat::fuzz {
 
 void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 namespace {
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class CorpusReplay : public ::testing::TestWithParam<FuzzTarget> {};
 
@@ -31,7 +25,7 @@ TEST_P(CorpusReplay, EveryInputKeepsTheTargetsProperties) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         try {
-            GetParam().run(FileBytes(entry.path()));
+            GetParam().run(testing::ReadFile(entry.path()));
         } catch (const PropertyViolation& violation) {
             ADD_FAILURE() << entry.path().filename() << ": " << violation.what();
         }

@@ -22,7 +22,8 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
-#include "folder_snapshot.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/temp_folder.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "window/platform/ini_file.h"
@@ -32,6 +33,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace seam = files::testing;
+using testing::DescribeDifference;
+using testing::FolderSnapshot;
+using testing::ReadFile;
+using testing::TakeSnapshot;
+using testing::TempFolder;
+using testing::WriteFile;
 
 struct WriteCase {
     std::string name;
@@ -104,27 +111,27 @@ WriteCase SaveGxt(bool backup, bool oldBackupExists) {
     c.name = std::string("SaveGxt") + (backup ? "WithBackup" : "WithoutBackup") +
              (oldBackupExists ? "OverAnOldBackup" : "");
     c.arrange = [=](const fs::path& dir) {
-        PutFile(dir / "main.gxt", kOldGxt);
+        WriteFile(dir / "main.gxt", kOldGxt);
 #ifndef _WIN32  // Windows keeps only a read-only flag, not permission bits
         fs::permissions(dir / "main.gxt", fs::perms::owner_read | fs::perms::owner_write |
                                                fs::perms::group_read);
 #endif
-        if (oldBackupExists) PutFile(dir / "main.bak", kOldBak);
+        if (oldBackupExists) WriteFile(dir / "main.bak", kOldBak);
     };
     c.act = [=](const fs::path& dir) {
         GxtDocument doc = TwoTables(kGxtVersionSA);
         return Succeeds([&] { WriteGxt(doc, dir / "main.gxt", backup); });
     };
     c.expectWritten = [=](const fs::path& dir) {
-        EXPECT_EQ(FileBytes(dir / "main.gxt"), SerializedTwoTables(kGxtVersionSA));
+        EXPECT_EQ(ReadFile(dir / "main.gxt"), SerializedTwoTables(kGxtVersionSA));
 #ifndef _WIN32
         EXPECT_EQ(fs::status(dir / "main.gxt").permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 #endif
         if (backup) {
-            EXPECT_EQ(FileBytes(dir / "main.bak"), kOldGxt);
+            EXPECT_EQ(ReadFile(dir / "main.bak"), kOldGxt);
         } else if (oldBackupExists) {
-            EXPECT_EQ(FileBytes(dir / "main.bak"), kOldBak);
+            EXPECT_EQ(ReadFile(dir / "main.bak"), kOldBak);
         }
     };
     return c;
@@ -133,14 +140,14 @@ WriteCase SaveGxt(bool backup, bool oldBackupExists) {
 WriteCase SaveAsNewFile() {
     WriteCase c;
     c.name = "SaveAsNewFile";
-    c.arrange = [](const fs::path& dir) { PutFile(dir / "main.gxt", kOldGxt); };
+    c.arrange = [](const fs::path& dir) { WriteFile(dir / "main.gxt", kOldGxt); };
     c.act = [](const fs::path& dir) {
         GxtDocument doc = TwoTables(kGxtVersionIV);
         return Succeeds([&] { WriteGxt(doc, dir / "copy.gxt", false); });
     };
     c.expectWritten = [](const fs::path& dir) {
-        EXPECT_EQ(FileBytes(dir / "copy.gxt"), SerializedTwoTables(kGxtVersionIV));
-        EXPECT_EQ(FileBytes(dir / "main.gxt"), kOldGxt);
+        EXPECT_EQ(ReadFile(dir / "copy.gxt"), SerializedTwoTables(kGxtVersionIV));
+        EXPECT_EQ(ReadFile(dir / "main.gxt"), kOldGxt);
     };
     return c;
 }
@@ -150,7 +157,7 @@ WriteCase SaveThroughSymbolicLink(bool backup) {
     c.name = std::string("SaveThroughSymbolicLink") + (backup ? "WithBackup" : "");
     c.arrange = [](const fs::path& dir) {
         fs::create_directory(dir / "data");
-        PutFile(dir / "data" / "real.gxt", kOldGxt);
+        WriteFile(dir / "data" / "real.gxt", kOldGxt);
         fs::create_symlink(fs::path("data") / "real.gxt", dir / "main.gxt");
     };
     c.act = [=](const fs::path& dir) {
@@ -159,10 +166,10 @@ WriteCase SaveThroughSymbolicLink(bool backup) {
     };
     c.expectWritten = [=](const fs::path& dir) {
         EXPECT_TRUE(fs::is_symlink(dir / "main.gxt"));
-        EXPECT_EQ(FileBytes(dir / "data" / "real.gxt"), SerializedTwoTables(kGxtVersionSA));
+        EXPECT_EQ(ReadFile(dir / "data" / "real.gxt"), SerializedTwoTables(kGxtVersionSA));
         // The backup sits beside the file that was replaced.
         if (backup) {
-            EXPECT_EQ(FileBytes(dir / "data" / "real.bak"), kOldGxt);
+            EXPECT_EQ(ReadFile(dir / "data" / "real.bak"), kOldGxt);
         }
     };
     return c;
@@ -171,12 +178,12 @@ WriteCase SaveThroughSymbolicLink(bool backup) {
 WriteCase AppendToDictionary() {
     WriteCase c;
     c.name = "AppendKeyName";
-    c.arrange = [](const fs::path& dir) { PutFile(dir / "GTASA.nke", Dictionary()); };
+    c.arrange = [](const fs::path& dir) { WriteFile(dir / "GTASA.nke", Dictionary()); };
     c.act = [](const fs::path& dir) {
         return Succeeds([&] { AppendKeyName(dir / "GTASA.nke", "XYZ"); });
     };
     c.expectWritten = [](const fs::path& dir) {
-        EXPECT_EQ(FileBytes(dir / "GTASA.nke"), DictionaryWithXyz());
+        EXPECT_EQ(ReadFile(dir / "GTASA.nke"), DictionaryWithXyz());
     };
     return c;
 }
@@ -187,14 +194,14 @@ WriteCase RecordNameInDictionary() {
     c.arrange = [](const fs::path& dir) {
         fs::create_directory(dir / "program");
         fs::create_directory(dir / "work");
-        PutFile(dir / "program" / "GTASA.nke", Dictionary());
+        WriteFile(dir / "program" / "GTASA.nke", Dictionary());
     };
     c.act = [](const fs::path& dir) {
         const RecordOutcome outcome = RecordKeyName("XYZ", true, dir / "program", dir / "work");
         return outcome.Appended;
     };
     c.expectWritten = [](const fs::path& dir) {
-        EXPECT_EQ(FileBytes(dir / "program" / "GTASA.nke"), DictionaryWithXyz());
+        EXPECT_EQ(ReadFile(dir / "program" / "GTASA.nke"), DictionaryWithXyz());
     };
     return c;
 }
@@ -203,14 +210,14 @@ WriteCase SaveFontMap(bool replacing) {
     WriteCase c;
     c.name = replacing ? "SaveFontMapOverTheOldOne" : "SaveFontMapFirstTime";
     c.arrange = [=](const fs::path& dir) {
-        if (replacing) PutFile(dir / "FONTS.fmp", FontMapFileBytes(MapCodes));
+        if (replacing) WriteFile(dir / "FONTS.fmp", FontMapFileBytes(MapCodes));
     };
     c.act = [](const fs::path& dir) {
         return Succeeds(
             [&] { files::SafeWriteFile(dir / "FONTS.fmp", FontMapFileBytes(CyrillicSlots())); });
     };
     c.expectWritten = [](const fs::path& dir) {
-        EXPECT_EQ(FileBytes(dir / "FONTS.fmp"), FontMapFileBytes(CyrillicSlots()));
+        EXPECT_EQ(ReadFile(dir / "FONTS.fmp"), FontMapFileBytes(CyrillicSlots()));
     };
     return c;
 }
@@ -221,7 +228,7 @@ WriteCase Export(ExchangeFormat format, bool replacing) {
     c.name = std::string("Export") + (format == ExchangeFormat::Txt ? "Txt" : "Ntxt") +
              (replacing ? "OverAnOldFile" : "");
     c.arrange = [=](const fs::path& dir) {
-        if (replacing) PutFile(dir / file, "an earlier export\r\n");
+        if (replacing) WriteFile(dir / file, "an earlier export\r\n");
     };
     c.act = [=](const fs::path& dir) {
         const GxtDocument doc = TwoTables(kGxtVersionSA);
@@ -229,7 +236,7 @@ WriteCase Export(ExchangeFormat format, bool replacing) {
     };
     c.expectWritten = [=](const fs::path& dir) {
         const GxtDocument doc = TwoTables(kGxtVersionSA);
-        EXPECT_EQ(FileBytes(dir / file), ExportTableBytes(doc.Tables[0], format, TextSettings{}));
+        EXPECT_EQ(ReadFile(dir / file), ExportTableBytes(doc.Tables[0], format, TextSettings{}));
     };
     return c;
 }
@@ -265,7 +272,7 @@ std::vector<IniStep> SettingsSteps() {
 WriteCase SaveSettings() {
     WriteCase c;
     c.name = "SaveSettings";
-    c.arrange = [](const fs::path& dir) { PutFile(dir / "Korvat_Editor.ini", kOldIni); };
+    c.arrange = [](const fs::path& dir) { WriteFile(dir / "Korvat_Editor.ini", kOldIni); };
     c.act = [](const fs::path& dir) {
         IniFile ini(dir / "Korvat_Editor.ini");
         for (const IniStep& step : SettingsSteps()) step(ini);
@@ -279,16 +286,16 @@ WriteCase SaveSettings() {
         EXPECT_EQ(ini.ReadSectionKeys("FILES"), (std::vector<std::string>{"0", "2"}));
         EXPECT_EQ(ini.ReadString("FILES", "0", ""), kRecent[0]);
         EXPECT_EQ(ini.ReadString("FILES", "2", ""), kRecent[2]);
-        EXPECT_EQ(FileBytes(dir / "Korvat_Editor.ini").find("bad"), std::string::npos);
+        EXPECT_EQ(ReadFile(dir / "Korvat_Editor.ini").find("bad"), std::string::npos);
     };
     c.statesAfterEachStep = [c] {
-        ScratchDir dir;
-        c.arrange(dir.path());
-        std::vector<FolderSnapshot> states{TakeSnapshot(dir.path())};
-        IniFile ini(dir.path() / "Korvat_Editor.ini");
+        TempFolder dir;
+        c.arrange(dir.Path());
+        std::vector<FolderSnapshot> states{TakeSnapshot(dir.Path())};
+        IniFile ini(dir.Path() / "Korvat_Editor.ini");
         for (const IniStep& step : SettingsSteps()) {
             step(ini);
-            states.push_back(TakeSnapshot(dir.path()));
+            states.push_back(TakeSnapshot(dir.Path()));
         }
         return states;
     };
@@ -342,30 +349,30 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
     const WriteCase& write = GetParam();
     int operations = 0;
     {
-        ScratchDir dir;
-        write.arrange(dir.path());
+        TempFolder dir;
+        write.arrange(dir.Path());
         seam::Reset();
-        ASSERT_TRUE(write.act(dir.path())) << "the write fails without an injected failure";
+        ASSERT_TRUE(write.act(dir.Path())) << "the write fails without an injected failure";
         operations = seam::OperationCount();
-        write.expectWritten(dir.path());
+        write.expectWritten(dir.Path());
     }
     ASSERT_GT(operations, 0) << "the write went round the file layer";
 
     const std::vector<FolderSnapshot> partialStates =
         write.statesAfterEachStep ? write.statesAfterEachStep() : std::vector<FolderSnapshot>{};
     for (int n = 1; n <= operations; ++n) {
-        ScratchDir dir;
-        write.arrange(dir.path());
-        const FolderSnapshot before = TakeSnapshot(dir.path());
+        TempFolder dir;
+        write.arrange(dir.Path());
+        const FolderSnapshot before = TakeSnapshot(dir.Path());
         const std::vector<FolderSnapshot> acceptable =
             partialStates.empty() ? std::vector{before} : partialStates;
         std::string injected;
-        const bool succeeded = RunFailingAt(write, dir.path(), n, injected);
+        const bool succeeded = RunFailingAt(write, dir.Path(), n, injected);
         const std::string step = "operation " + std::to_string(n) + " of " +
                                  std::to_string(operations) + " (" + injected + ")";
         EXPECT_FALSE(injected.empty()) << step << " was never reached";
         EXPECT_FALSE(succeeded) << step << " failed, yet the write reported success";
-        const FolderSnapshot after = TakeSnapshot(dir.path());
+        const FolderSnapshot after = TakeSnapshot(dir.Path());
         EXPECT_TRUE(std::find(acceptable.begin(), acceptable.end(), after) != acceptable.end())
             << step << " failed and left:" << DescribeDifference(before, after);
     }
@@ -375,17 +382,17 @@ INSTANTIATE_TEST_SUITE_P(AllWrites, FaultWalk, ::testing::ValuesIn(AllWrites()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(SaveWithBackup, WithoutAFileToBackUpFailsAndWritesNothing) {
-    ScratchDir dir;
-    PutFile(dir.path() / "main.bak", kOldBak);
-    const FolderSnapshot before = TakeSnapshot(dir.path());
+    TempFolder dir;
+    WriteFile(dir.Path() / "main.bak", kOldBak);
+    const FolderSnapshot before = TakeSnapshot(dir.Path());
     GxtDocument doc = TwoTables(kGxtVersionSA);
     try {
-        WriteGxt(doc, dir.path() / "main.gxt", true);
+        WriteGxt(doc, dir.Path() / "main.gxt", true);
         ADD_FAILURE() << "the save reported success";
     } catch (const GxtError& error) {
         EXPECT_STREQ(error.what(), "Unable to create backup file.");
     }
-    const FolderSnapshot after = TakeSnapshot(dir.path());
+    const FolderSnapshot after = TakeSnapshot(dir.Path());
     EXPECT_TRUE(after == before) << DescribeDifference(before, after);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "filesystem/errors.h"
-#include "tests/transcoding/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
 
 namespace korvat {
@@ -45,7 +45,7 @@ FontMapTable Scribbled() {
 
 class FontMapFile : public ::testing::Test {
 protected:
-    test::TempFolder folder;
+    testing::TempFolder folder;
     FontMapTable map = Scribbled();
 
     void PutMap(std::string_view bytes) { folder.Put("FONTS.fmp", bytes); }

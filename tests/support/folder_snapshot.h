@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace korvat::reliability {
+namespace korvat::testing {
 
 struct EntryState {
     std::string kind;      // "file", "link" or "folder"
@@ -24,22 +24,4 @@ FolderSnapshot TakeSnapshot(const std::filesystem::path& folder);
 // A readable account of how two snapshots differ, for test messages.
 std::string DescribeDifference(const FolderSnapshot& before, const FolderSnapshot& after);
 
-// A fresh, empty folder of its own under the system's temporary folder,
-// removed with everything in it when the object goes.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// The whole file, for checks; empty when it cannot be read.
-std::string FileBytes(const std::filesystem::path& path);
-void PutFile(const std::filesystem::path& path, const std::string& bytes);
-
-}  // namespace korvat::reliability
+}  // namespace korvat::testing

@@ -1,15 +1,24 @@
 #include "folder_snapshot.h"
 
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <system_error>
 
-namespace korvat::reliability {
+#include "temp_folder.h"
+
+namespace korvat::testing {
 
 namespace fs = std::filesystem;
+
+namespace {
+// A file the test made unreadable still has a state to compare.
+std::string ContentsOf(const fs::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const std::runtime_error&) {
+        return "(unreadable)";
+    }
+}
+}  // namespace
 
 FolderSnapshot TakeSnapshot(const fs::path& folder) {
     FolderSnapshot snapshot;
@@ -19,14 +28,15 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
         state.permissions = status.permissions();
         if (fs::is_symlink(status)) {
             state.kind = "link";
-            state.contents = fs::read_symlink(entry.path()).string();
+            state.contents = ToUtf8(fs::read_symlink(entry.path()));
         } else if (fs::is_directory(status)) {
             state.kind = "folder";
         } else {
             state.kind = "file";
-            state.contents = FileBytes(entry.path());
+            state.contents = ContentsOf(entry.path());
         }
-        snapshot[fs::relative(entry.path(), folder).generic_string()] = state;
+        const std::u8string name = fs::relative(entry.path(), folder).generic_u8string();
+        snapshot[std::string(name.begin(), name.end())] = state;
     }
     return snapshot;
 }
@@ -52,28 +62,4 @@ std::string DescribeDifference(const FolderSnapshot& before, const FolderSnapsho
     return out.str();
 }
 
-ScratchDir::ScratchDir() {
-    static std::mt19937_64 random{std::random_device{}()};
-    const fs::path base = fs::temp_directory_path();
-    do {
-        path_ = base / ("korvat-reliability-" + std::to_string(random()));
-    } while (!fs::create_directory(path_));
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void PutFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write the test file " + path.string());
-}
-
-}  // namespace korvat::reliability
+}  // namespace korvat::testing

@@ -1,0 +1,28 @@
+#pragma once
+// Small documents built in code, and the views of a table tests compare.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/SA_GXT.h"
+
+namespace korvat::testing {
+
+struct EntrySpec {
+    std::uint32_t Hash;
+    std::string Text;
+    std::string Name = {};  // empty: HexKeyName of the hash
+};
+
+// Entries in the given order, shown in that order.
+TTable MakeTable(const std::string& name, const std::vector<EntrySpec>& entries);
+GxtDocument MakeDocument(std::vector<TTable> tables);
+GxtDocument MakeDocument(std::uint32_t version, std::vector<TTable> tables);
+
+std::vector<std::uint32_t> Hashes(const TTable& table);
+std::vector<std::string> Texts(const TTable& table);
+// The names shown row by row.
+std::vector<std::string> RowNames(const TTable& table);
+
+}  // namespace korvat::testing
