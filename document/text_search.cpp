@@ -59,8 +59,15 @@ bool SearchedText::Contains(std::string_view stored, std::string_view needle) {
         firstCode_ = OnlyCodeShowing(shown);
     }
     const int first = firstCode_;
-    if (first < 0) return (*this)(stored).find(needle) != std::string_view::npos;
     const std::size_t last = stored.size() - needle.size();
+    if (first < 0) {
+        // Several stored bytes show this character: look at each byte's
+        // decoded form in place rather than decoding the whole text first.
+        for (std::size_t at = 0; at <= last; ++at)
+            if (decode_[static_cast<unsigned char>(stored[at])] == shown && MatchesAt(stored, at, needle))
+                return true;
+        return false;
+    }
     for (std::size_t at = 0; at <= last; ++at) {
         const void* hit = std::memchr(stored.data() + at, first, last - at + 1);
         if (hit == nullptr) return false;
