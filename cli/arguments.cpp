@@ -52,15 +52,15 @@ const std::vector<CommandSpec>& Commands() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const auto& spec : kOptions) {
-        if (spec.Name == name) return &spec;
+    for (const auto& candidate : kOptions) {
+        if (candidate.Name == name) return &candidate;
     }
     return nullptr;
 }
 
 const CommandSpec* FindCommand(std::string_view name) {
-    for (const auto& spec : Commands()) {
-        if (spec.Name == name) return &spec;
+    for (const auto& candidate : Commands()) {
+        if (candidate.Name == name) return &candidate;
     }
     return nullptr;
 }

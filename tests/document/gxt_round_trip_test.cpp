@@ -28,12 +28,12 @@ GxtDocument RandomDocument(std::mt19937& random, std::uint32_t version) {
     std::vector<TTable> made;
     const int count = tables(random);
     for (int t = 0; t < count; ++t) {
-        std::vector<EntrySpec> specs;
+        std::vector<EntrySpec> keys;
         const int n = entries(random);
-        for (int e = 0; e < n; ++e) specs.push_back({hash(random), RandomText(random)});
+        for (int e = 0; e < n; ++e) keys.push_back({hash(random), RandomText(random)});
         // Names of every length up to all 8 bytes.
         made.push_back(MakeTable(std::string("TABLENAME").substr(0, static_cast<std::size_t>(t + 3)),
-                                 specs));
+                                 keys));
     }
     return MakeDocument(version, std::move(made));
 }

@@ -34,15 +34,15 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
         const int size = 1 + static_cast<int>(random() % 12);
         const bool sortedPrefix = round % 2 == 0;
         const std::uint32_t spread = round % 3 == 0 ? 4 : 0xFFFFFFFF;  // small spread: equal hashes
-        std::vector<testing::EntrySpec> specs;
+        std::vector<testing::EntrySpec> entries;
         for (int i = 0; i < size; ++i)
-            specs.push_back({static_cast<std::uint32_t>(random() % spread) ^
+            entries.push_back({static_cast<std::uint32_t>(random() % spread) ^
                                  (round % 5 == 0 ? 0x80000000u : 0u),
                              "e" + std::to_string(i)});
         if (sortedPrefix)
-            std::sort(specs.begin(), specs.end() - 1,
+            std::sort(entries.begin(), entries.end() - 1,
                       [](const auto& a, const auto& b) { return a.Hash < b.Hash; });
-        auto table = MakeTable("T", specs);
+        auto table = MakeTable("T", entries);
         auto expected = table.Keys;
         ReferenceExchangeSort(expected);
         SortKeysByHashAfterAppend(table);

@@ -9,11 +9,11 @@ namespace korvat::testing {
 TTable MakeTable(const std::string& name, const std::vector<EntrySpec>& entries) {
     TTable table;
     std::memcpy(table.Name, name.data(), std::min<std::size_t>(name.size(), 8));
-    for (const EntrySpec& spec : entries) {
+    for (const EntrySpec& wanted : entries) {
         TGxtKey key;
-        key.Hash = spec.Hash;
-        key.Name = spec.Name.empty() ? HexKeyName(spec.Hash) : spec.Name;
-        key.Text = spec.Text;
+        key.Hash = wanted.Hash;
+        key.Name = wanted.Name.empty() ? HexKeyName(wanted.Hash) : wanted.Name;
+        key.Text = wanted.Text;
         table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
         table.Keys.push_back(std::move(key));
     }

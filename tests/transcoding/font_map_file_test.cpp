@@ -83,7 +83,7 @@ TEST_F(FontMapFile, SlotCountsDecideHowManySlotsAreRead) {
 }
 
 TEST_F(FontMapFile, OtherMagicIsTreatedAsMissing) {
-    for (const std::string magic : {std::string("FON\0", 4), std::string("font"),
+    for (const std::string& magic : {std::string("FON\0", 4), std::string("font"),
                                     std::string("FONX"), std::string("\0ONT", 4)}) {
         PutMap(Header(magic, 144) + SlotBytes(144));
         FontMapTable loaded = Scribbled();

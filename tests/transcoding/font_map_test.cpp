@@ -23,7 +23,9 @@ TEST(MapCodes, SlotByFileCode) {
     EXPECT_EQ(MapCodes[95], 0x7F);
     EXPECT_EQ(MapCodes[143], 0xAF);
     for (int slot = 1; slot <= kFontSlots; ++slot) {
-        if (slot != 95) EXPECT_EQ(MapCodes[slot - 1], 0x1F + slot) << "slot " << slot;
+        if (slot != 95) {
+            EXPECT_EQ(MapCodes[slot - 1], 0x1F + slot) << "slot " << slot;
+        }
     }
 }
 

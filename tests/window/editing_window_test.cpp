@@ -55,20 +55,20 @@ protected:
 
     // Writes an 8-bit GXT file whose keys are hashed in the current mode and opens it.
     void Open(const std::vector<NamedTable>& tables) {
-        std::vector<testing::TableSpec> specs;
+        std::vector<testing::TableSpec> layouts;
         for (const auto& [name, entries] : tables) {
-            testing::TableSpec spec{name, {}};
+            testing::TableSpec layout{name, {}};
             for (const auto& e : entries) {
                 const std::uint32_t hash =
                     e.Name.rfind("#", 0) == 0
                         ? static_cast<std::uint32_t>(std::stoul(e.Name.substr(1), nullptr, 16))
                         : KeyHash(e.Name, main_->GTASA);
-                spec.Entries.push_back({hash, e.Text});
+                layout.Entries.push_back({hash, e.Text});
             }
-            specs.push_back(spec);
+            layouts.push_back(layout);
         }
         const bool gtasa = main_->GTASA;
-        WindowTest::Open(MakeGxt("test.gxt", specs));
+        WindowTest::Open(MakeGxt("test.gxt", layouts));
         ASSERT_EQ(main_->GTASA, gtasa);
         ASSERT_EQ(TheDocument().TableCount, static_cast<int>(tables.size()));
         dialogs_.ClearShown();

@@ -9,10 +9,10 @@ namespace korvat::testing {
 std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version) {
     GxtDocument doc;
     doc.GxtVersion = version;
-    for (const auto& spec : tables) {
+    for (const auto& sample : tables) {
         TTable table;
-        std::copy_n(spec.Name.begin(), std::min<std::size_t>(spec.Name.size(), 8), table.Name);
-        for (const auto& entry : spec.Entries) {
+        std::copy_n(sample.Name.begin(), std::min<std::size_t>(sample.Name.size(), 8), table.Name);
+        for (const auto& entry : sample.Entries) {
             TGxtKey key;
             key.Hash = entry.Hash;
             key.Name = HexKeyName(entry.Hash);

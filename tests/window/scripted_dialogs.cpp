@@ -62,14 +62,14 @@ bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     return answer && answer->Yes;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*, const ui::FileDialogSpec& spec) {
-    shown_.push_back({DialogKind::OpenFile, spec.Filter, spec.FileName});
+std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*, const ui::FileDialogSpec& dialog) {
+    shown_.push_back({DialogKind::OpenFile, dialog.Filter, dialog.FileName});
     const auto answer = Take(DialogKind::OpenFile);
     return answer ? answer->Path : std::nullopt;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*, const ui::FileDialogSpec& spec) {
-    shown_.push_back({DialogKind::SaveFile, spec.Filter, spec.FileName});
+std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*, const ui::FileDialogSpec& dialog) {
+    shown_.push_back({DialogKind::SaveFile, dialog.Filter, dialog.FileName});
     const auto answer = Take(DialogKind::SaveFile);
     return answer ? answer->Path : std::nullopt;
 }

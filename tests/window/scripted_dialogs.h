@@ -43,9 +43,9 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                  const ui::FileDialogSpec& spec) override;
+                                                  const ui::FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                  const ui::FileDialogSpec& spec) override;
+                                                  const ui::FileDialogSpec& dialog) override;
 
 private:
     struct Answer {

@@ -32,9 +32,9 @@ public:
 
     // The chosen path, or nullopt when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                          const FileDialogSpec& spec) = 0;
+                                                          const FileDialogSpec& dialog) = 0;
     virtual std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                          const FileDialogSpec& spec) = 0;
+                                                          const FileDialogSpec& dialog) = 0;
 };
 
 }  // namespace korvat::ui

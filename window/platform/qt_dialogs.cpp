@@ -37,17 +37,17 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
-                                                         const FileDialogSpec& spec) {
+                                                         const FileDialogSpec& dialog) {
     const QString name =
-        QFileDialog::getOpenFileName(parent, QString(), spec.FileName, QtFilter(spec.Filter));
+        QFileDialog::getOpenFileName(parent, QString(), dialog.FileName, QtFilter(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
     return ToPath(name);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
-                                                         const FileDialogSpec& spec) {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), spec.FileName,
-                                                      QtFilter(spec.Filter), nullptr,
+                                                         const FileDialogSpec& dialog) {
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), dialog.FileName,
+                                                      QtFilter(dialog.Filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return ToPath(name);

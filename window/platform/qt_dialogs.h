@@ -12,9 +12,9 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                  const FileDialogSpec& spec) override;
+                                                  const FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                  const FileDialogSpec& spec) override;
+                                                  const FileDialogSpec& dialog) override;
 };
 
 // "GXT(SA/IV)|*.gxt" -> "GXT(SA/IV) (*.gxt)", one Qt filter per pair.
