@@ -1,5 +1,7 @@
 #include "transcoding/text_rule.h"
 
+#include <algorithm>
+
 #include "transcoding/fixed_transcoding.h"
 
 namespace korvat {
@@ -31,7 +33,11 @@ std::string DecodeForDisplay(std::string_view text, const TextSettings& settings
 }
 
 std::string EncodeForStorage(std::string_view text, const TextSettings& settings) {
-    return Converted(text, StorageTable(settings));
+    std::string stored = Converted(text, StorageTable(settings));
+    // A zero byte would end the text in the file; like every byte without a
+    // place it is stored as a space. Only text passed unchanged can hold one.
+    std::replace(stored.begin(), stored.end(), '\0', ' ');
+    return stored;
 }
 
 }  // namespace korvat

@@ -53,3 +53,23 @@ TEST(TextRule, WithoutAMapUsesTheSharedOne) {
 
 }  // namespace
 }  // namespace korvat
+
+namespace korvat {
+namespace {
+
+// A stored text never holds the byte that ends it in the file, whatever the
+// user typed or pasted, in every mode.
+TEST(TextRule, ZeroBytesAreStoredAsSpaces) {
+    const std::string typed("a\0b", 3);
+    for (const bool usedecoding : {false, true}) {
+        for (const bool gtasa : {false, true}) {
+            const std::string stored =
+                EncodeForStorage(typed, TextSettings{usedecoding, gtasa, nullptr});
+            ASSERT_EQ(stored.size(), 3u);
+            EXPECT_EQ(stored[1], ' ') << usedecoding << gtasa;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvat
