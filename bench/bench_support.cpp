@@ -47,11 +47,11 @@ std::filesystem::path ScratchFolder(const std::string& name) {
     return folder;
 }
 
-void RegisterOperation(OperationSpec spec) {
-    Registry().push_back(spec);
+void RegisterOperation(OperationSpec operation) {
+    Registry().push_back(operation);
     for (const Size size : {Size::S, Size::M, Size::L}) {
-        benchmark::RegisterBenchmark((spec.Name + "/" + synth::SizeName(size)).c_str(),
-                                     [run = spec.Run, size](benchmark::State& state) { run(state, size); })
+        benchmark::RegisterBenchmark((operation.Name + "/" + synth::SizeName(size)).c_str(),
+                                     [run = operation.Run, size](benchmark::State& state) { run(state, size); })
             ->UseManualTime()
             ->Iterations(IterationsFor(size))
             ->Unit(benchmark::kMillisecond);

@@ -76,7 +76,7 @@ struct OperationSpec {
 };
 
 // Registers the operation's benchmarks, "Name/S", "Name/M", "Name/L".
-void RegisterOperation(OperationSpec spec);
+void RegisterOperation(OperationSpec operation);
 const std::vector<OperationSpec>& Operations();
 
 // Registers every benchmark of the program (each file adds its own).

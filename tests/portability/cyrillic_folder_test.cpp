@@ -8,6 +8,7 @@
 #include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "scratch_folder.h"
+#include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
 
 namespace korvat::testing {
@@ -16,25 +17,10 @@ namespace {
 const std::string kTableName = "\xD2\xC5\xCA\xD1\xD2";  // ТЕКСТ in Windows-1251
 
 GxtDocument SampleDocument(std::uint32_t version) {
-    GxtDocument doc;
-    doc.GxtVersion = version;
-    TTable table;
-    std::copy(kTableName.begin(), kTableName.end(), table.Name);
-    const std::vector<std::pair<std::uint32_t, std::string>> entries{
-        {0xFFFFFFFFu, "\x8E\x8F line\r\nbreak"}, {0x80000000u, "ctrl-z \x1A end"},
-        {0x5u, ""}, {0x12345678u, "plain"}};
-    for (const auto& [hash, text] : entries) {
-        TGxtKey key;
-        key.Hash = hash;
-        key.Name = HexKeyName(hash);
-        key.Text = text;
-        table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-        table.Keys.push_back(key);
-    }
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
-    doc.Tables.push_back(table);
-    doc.TableCount = 1;
-    return doc;
+    return MakeDocument(version, {MakeTable(kTableName, {{0xFFFFFFFFu, "\x8E\x8F line\r\nbreak"},
+                                                         {0x80000000u, "ctrl-z \x1A end"},
+                                                         {0x5u, ""},
+                                                         {0x12345678u, "plain"}})});
 }
 
 class CyrillicFolderTest : public ::testing::TestWithParam<std::uint32_t> {};
