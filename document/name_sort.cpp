@@ -114,15 +114,43 @@ std::vector<std::size_t> EqualNameOrder(const std::vector<int>& smallerBefore, i
     return stored;
 }
 
-// The rows in name order, equal names in row order. The first eight bytes
-// of each name, packed big-endian, decide most comparisons without touching
-// the strings; names equal there are compared whole.
-std::vector<std::size_t> RowsByName(const std::vector<std::string_view>& names) {
-    struct Row {
-        std::uint64_t prefix;
-        std::size_t row;
-    };
-    std::vector<Row> rows(names.size());
+struct PrefixRow {
+    std::uint64_t prefix;  // the name's first eight bytes, big-endian, zero-padded
+    std::size_t row;
+};
+
+// Stable order by prefix. Long lists go by a byte-wise radix sort that
+// skips the bytes all prefixes share (names of one table mostly agree in
+// their first byte and end before the eighth); on short lists counting
+// would cost more than the comparisons it saves.
+void SortByPrefix(std::vector<PrefixRow>& rows) {
+    constexpr std::size_t kRadixFrom = 256;
+    if (rows.size() < kRadixFrom) {
+        std::stable_sort(rows.begin(), rows.end(), [](const PrefixRow& a, const PrefixRow& b) {
+            return a.prefix < b.prefix;
+        });
+        return;
+    }
+    std::uint64_t anyBits = 0;
+    std::uint64_t allBits = ~std::uint64_t{0};
+    for (const PrefixRow& r : rows) {
+        anyBits |= r.prefix;
+        allBits &= r.prefix;
+    }
+    const std::uint64_t varying = anyBits ^ allBits;
+    std::vector<PrefixRow> scratch(rows.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
+        std::size_t starts[257] = {};
+        for (const PrefixRow& r : rows) ++starts[((r.prefix >> shift) & 0xFF) + 1];
+        for (std::size_t d = 1; d <= 256; ++d) starts[d] += starts[d - 1];
+        for (const PrefixRow& r : rows) scratch[starts[(r.prefix >> shift) & 0xFF]++] = r;
+        rows.swap(scratch);
+    }
+}
+
+std::vector<PrefixRow> PrefixRows(const std::vector<std::string_view>& names) {
+    std::vector<PrefixRow> rows(names.size());
     for (std::size_t row = 0; row < names.size(); ++row) {
         std::uint64_t prefix = 0;
         const std::string_view name = names[row];
@@ -130,10 +158,39 @@ std::vector<std::size_t> RowsByName(const std::vector<std::string_view>& names) 
             prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
         rows[row] = {prefix, row};
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return names[a.row] < names[b.row];
-    });
+    return rows;
+}
+
+// Whether the rows, in row order, already have non-decreasing names.
+bool InNameOrder(const std::vector<std::string_view>& names, const std::vector<PrefixRow>& rows) {
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        if (rows[row - 1].prefix != rows[row].prefix) {
+            if (rows[row - 1].prefix > rows[row].prefix) return false;
+        } else if (names[row] < names[row - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rows in name order, equal names in row order. The packed prefixes
+// decide most comparisons without touching the strings; only rows equal
+// there are compared whole.
+std::vector<std::size_t> RowsByName(const std::vector<std::string_view>& names,
+                                    std::vector<PrefixRow> rows) {
+    SortByPrefix(rows);
+    // Within a run of one prefix the order is by the whole name, still stable.
+    for (std::size_t begin = 0; begin < rows.size();) {
+        std::size_t end = begin + 1;
+        while (end < rows.size() && rows[end].prefix == rows[begin].prefix) ++end;
+        if (end - begin > 1)
+            std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(begin),
+                             rows.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](const PrefixRow& a, const PrefixRow& b) {
+                                 return names[a.row] < names[b.row];
+                             });
+        begin = end;
+    }
     std::vector<std::size_t> byName(names.size());
     for (std::size_t i = 0; i < rows.size(); ++i) byName[i] = rows[i].row;
     return byName;
@@ -152,10 +209,11 @@ void SortTableByName(TTable& table) {
     // std::string_view compares bytes as unsigned char, shorter prefix first.
     std::vector<std::string_view> names(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row) names[row] = table.Keys[table.Order[row]].Name;
+    std::vector<PrefixRow> rows = PrefixRows(names);
     // Non-decreasing names are never exchanged.
-    if (std::is_sorted(names.begin(), names.end())) return;
+    if (InNameOrder(names, rows)) return;
 
-    const std::vector<std::size_t> byName = RowsByName(names);
+    const std::vector<std::size_t> byName = RowsByName(names, std::move(rows));
     if (AllDistinct(names, byName)) {
         // Without equal names the exchange sort gives the sorted order.
         std::vector<std::int32_t> sorted(rowCount);

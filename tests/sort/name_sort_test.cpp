@@ -114,6 +114,33 @@ TEST(SortTableByName, MatchesExchangeSortOnMediumTables) {
                 ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet));
 }
 
+// Large tables go by their names' first eight bytes; names that agree there
+// (longer names with one stem, a name and the same with a zero byte added)
+// must still come out in whole-name order.
+TEST(SortTableByName, MatchesExchangeSortWhereNamesShareTheirFirstEightBytes) {
+    std::mt19937 rng(31);
+    const std::vector<std::string> alphabet = {
+        "MISSION_01",
+        "MISSION_02",
+        "MISSION_1",
+        "MISSION_",
+        "MISSION",
+        "MISSIONS",
+        std::string("MISSION\0", 8),
+        std::string("MISSION\0\x01", 9),
+        "MISSION_01A",
+    };
+    for (std::size_t size : {255, 256, 600})
+        for (int trial = 0; trial < 5; ++trial)
+            ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet));
+    // All distinct, as key names mostly are.
+    std::vector<std::string> distinct;
+    for (int i = 0; i < 700; ++i) distinct.push_back("TEXTLINE" + std::to_string(i));
+    TTable table = TableOf(distinct);
+    std::shuffle(table.Order.begin(), table.Order.end(), rng);
+    ExpectSameAsExchangeSort(table);
+}
+
 // Realistic tables: mostly distinct hexadecimal names, a few repeated, in key
 // order or shuffled, and reversed runs (where the exchange sort moves the most).
 TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
