@@ -66,18 +66,6 @@ private:
     std::vector<std::pair<std::uint32_t, std::size_t>> entries_;
 };
 
-// The stored form of an imported text. A zero byte would end the text in the
-// file, so it is stored as a space, as every byte without a place is.
-void StoreText(std::string& target, std::string_view text, const ByteTable* storage) {
-    target.resize(text.size());
-    // One pass: imports run over every text of a file.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const unsigned char stored = storage != nullptr ? (*storage)[byte] : byte;
-        target[i] = stored == 0 ? ' ' : static_cast<char>(stored);
-    }
-}
-
 ImportOutcome Failure(ImportStatus status, std::string message) {
     ImportOutcome outcome;
     outcome.Status = status;
@@ -175,7 +163,7 @@ int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const Impor
         const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
         if (!hash) continue;
         index.ForEachEntry(*hash, [&](std::size_t k) {
-            StoreText(table.Keys[k].Text, line.Text, storage);
+            EncodeForStorageInto(table.Keys[k].Text, line.Text, storage);
             ++replaced;
         });
     }

@@ -1,7 +1,5 @@
 #include "transcoding/text_rule.h"
 
-#include <algorithm>
-
 #include "transcoding/fixed_transcoding.h"
 
 namespace korvat {
@@ -32,11 +30,20 @@ std::string DecodeForDisplay(std::string_view text, const TextSettings& settings
     return Converted(text, DisplayTable(settings));
 }
 
+void EncodeForStorageInto(std::string& target, std::string_view text, const ByteTable* storage) {
+    target.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const unsigned char stored = storage != nullptr ? (*storage)[byte] : byte;
+        // A zero byte would end the text in the file; like every byte without
+        // a place it is stored as a space. Only text passed unchanged holds one.
+        target[i] = stored == 0 ? ' ' : static_cast<char>(stored);
+    }
+}
+
 std::string EncodeForStorage(std::string_view text, const TextSettings& settings) {
-    std::string stored = Converted(text, StorageTable(settings));
-    // A zero byte would end the text in the file; like every byte without a
-    // place it is stored as a space. Only text passed unchanged can hold one.
-    std::replace(stored.begin(), stored.end(), '\0', ' ');
+    std::string stored;
+    EncodeForStorageInto(stored, text, StorageTable(settings));
     return stored;
 }
 

@@ -24,4 +24,7 @@ std::string EncodeForStorage(std::string_view text, const TextSettings& settings
 const ByteTable* DisplayTable(const TextSettings& settings);
 const ByteTable* StorageTable(const TextSettings& settings);
 
+// EncodeForStorage into an existing string, with the table StorageTable gives.
+void EncodeForStorageInto(std::string& target, std::string_view text, const ByteTable* storage);
+
 }  // namespace korvat
