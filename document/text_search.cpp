@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -79,10 +80,7 @@ bool SearchedText::Contains(std::string_view stored, std::string_view needle) {
 
 std::string FindNameKey(std::string_view typed, bool gtasa) {
     const std::string cased = gtasa ? Cp1251UpperCase(typed) : std::string(typed);
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) < 33; };
-    const auto first = std::find_if_not(cased.begin(), cased.end(), isBlank);
-    const auto last = std::find_if_not(cased.rbegin(), cased.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
+    return std::string(TrimBlanks(cased));
 }
 
 std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash) {

@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
+#include "transcoding/blanks.h"
+
 namespace korvat {
 
 namespace {
 
 constexpr std::string_view kBars = "||";
 
-std::string_view Trimmed(std::string_view text) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 void AddLine(std::vector<ImportLineView>& lines, std::string_view line) {
-    const std::string_view trimmed = Trimmed(line);
+    const std::string_view trimmed = TrimBlanks(line);
     const std::size_t bars = trimmed.find(kBars);
     if (bars == std::string_view::npos) return;  // also every empty line
-    lines.push_back({Trimmed(trimmed.substr(0, bars)), Trimmed(trimmed.substr(bars + kBars.size()))});
+    lines.push_back({TrimBlanks(trimmed.substr(0, bars)), TrimBlanks(trimmed.substr(bars + kBars.size()))});
 }
 
 // Drops every CR of bytes[start, end) in place; returns the new end.

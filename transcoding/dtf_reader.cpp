@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "transcoding/blanks.h"
 #include "transcoding/fixed_transcoding.h"
 
 namespace korvat {
@@ -22,11 +23,6 @@ std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
     return line;
 }
 
-std::string_view TrimTrailingControls(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::optional<std::array<unsigned char, kFontSlots>> ReadDtfSymbols(std::string_view bytes) {
@@ -35,7 +31,7 @@ std::optional<std::array<unsigned char, kFontSlots>> ReadDtfSymbols(std::string_
         std::string_view line = NextLine(bytes, pos);
         if (!line.starts_with(kSymbolsPrefix)) continue;
         std::string symbols =
-            PadToLength(TrimTrailingControls(line.substr(kSymbolsPrefix.size())), kFontSlots);
+            PadToLength(TrimTrailingBlanks(line.substr(kSymbolsPrefix.size())), kFontSlots);
         std::array<unsigned char, kFontSlots> slots{};
         std::copy(symbols.begin(), symbols.end(), slots.begin());
         return slots;

@@ -2,19 +2,13 @@
 
 #include "document/SA_GXT.h"
 #include "filesystem/errors.h"
+#include "transcoding/blanks.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 
 namespace korvat {
 namespace {
-
-std::string_view TrimControlBytes(std::string_view text) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 QString ErrorText(const GxtError& error) { return QString::fromUtf8(error.what()); }
 
@@ -69,7 +63,7 @@ void TmainF::StoreTextBox() {
     if (entry == nullptr) return;
     const std::string text = RichEdit1Bytes();
     if (text.empty()) return;
-    entry->Text = EncodeForStorage(TrimControlBytes(text), CurrentTextSettings());
+    entry->Text = EncodeForStorage(TrimBlanks(text), CurrentTextSettings());
 }
 
 void TmainF::ShowFirstEntry() {
