@@ -92,6 +92,10 @@ public:
     void Open(const Path& path, Operation operation, const char* action, const char* mode) {
         path_ = path;
         Checked(operation, action, path, [&] {
+            // Some systems open a folder as a file and fail only at the
+            // first read; a folder is never a file to open, anywhere.
+            std::error_code status;
+            if (fs::is_directory(path, status)) return ErrnoCode(EISDIR);
             errno = 0;
             file_ = OpenFile(path, mode);
             return file_ != nullptr ? std::error_code() : LastErrno(ErrnoCode(ENOENT));

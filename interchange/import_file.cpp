@@ -1,7 +1,5 @@
 #include "interchange/import_file.h"
 
-#include <system_error>
-
 #include "filesystem/errors.h"
 #include "filesystem/file_io.h"
 
@@ -19,13 +17,6 @@ bool FailedToOpen(const GxtError& error) {
 
 ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     ImportFileBytes result;
-    // Some systems open a folder as a file and fail only at the read; a
-    // folder is a file that cannot be opened, wherever the editor runs.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        result.Status = ImportStatus::CannotOpen;
-        return result;
-    }
     try {
         result.Bytes = files::ReadWholeFile(file);
     } catch (const GxtError& error) {
