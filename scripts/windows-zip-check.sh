@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks a Windows release zip as a translator meets it, under Wine:
+# - unpacked into a folder whose path has Cyrillic letters and spaces, with
+#   nothing else on Wine's DLL path, so the package alone must be enough;
+# - korvat-gxt.exe from it gives, byte for byte, the files the Linux
+#   companion gives for resave, export and import of the same inputs;
+# - Korvat_Editor.exe starts under Xvfb and shows its main window; a sample
+#   file in Cyrillic is opened with decoding on, a table and an entry chosen,
+#   and the screen is written to SCREENSHOT.
+#
+#   scripts/windows-zip-check.sh [ZIP] [SCREENSHOT]
+#     ZIP         default: the newest dist/Korvat_Editor-*-windows-x64.zip
+#     SCREENSHOT  default: docs/screenshots/windows-main-window.png
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+zip="${1:-$(ls -t "$root"/dist/Korvat_Editor-*-windows-x64.zip 2>/dev/null | head -1)}"
+[[ -n "$zip" && -f "$zip" ]] || { echo "windows-zip-check: no zip (scripts/windows-release.sh makes one)" >&2; exit 2; }
+zip="$(realpath "$zip")"
+shot="$(realpath -m "${2:-$root/docs/screenshots/windows-main-window.png}")"
+build="$(realpath -m "${KORVAT_WINDOWS_BUILD_DIR:-$root/build-windows}")/zip-check"
+. "$root/scripts/windows-round-trip.sh"
+
+say() { echo "windows-zip-check: $*"; }
+fail() { echo "windows-zip-check: FAILED: $*" >&2; exit 1; }
+
+"$root/scripts/install-missing.sh" cmake ninja-build g++ wine wine64 xvfb xauth xdotool \
+  x11-utils imagemagick
+
+export LC_ALL=C.UTF-8
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH
+
+work="$build/Проверка пакета"
+folder="$work/Программы переводчика"
+rm -rf "$work"
+mkdir -p "$folder"
+say "unpacking $(basename "$zip") into $folder"
+(cd "$folder" && cmake -E tar xf "$zip")
+app="$folder/Korvat_Editor"
+[[ -f "$app/Korvat_Editor.exe" && -f "$app/korvat-gxt.exe" ]] || fail "the zip has no Korvat_Editor/ folder with both programs"
+
+say "building the Linux companion to compare with"
+cmake -S "$root" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKORVAT_BUILD_WINDOW=OFF -DKORVAT_BUILD_TESTS=OFF -DKORVAT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build/linux" --parallel 4 --target korvat-gxt >/dev/null
+linux="$build/linux/cli/korvat-gxt"
+mkdir -p "$WINEPREFIX"
+compare_round_trips "$work/round-trip" "$linux" "$app/korvat-gxt.exe"
+
+# The sample for the editor: the round trip's file, its texts replaced by
+# Russian ones through the Linux companion with decoding on (GTA SA mode), so
+# that they are stored in the font map's file codes as a translation is.
+write_editor_sample() {
+  local dir="$1" table
+  table="$(printf '\xD0\xA2\xD0\x95\xD0\x9A\xD0\xA1\xD0\xA2')"  # ТЕКСТ
+  mkdir -p "$dir/texts"
+  write_sample "$dir/plain.gxt"
+  printf '11111111 || Миссия выполнена!\r\n22222222 || ~r~Потрачено\r\n' \
+    | iconv -f UTF-8 -t CP1251 >"$dir/texts/MAIN.txt"
+  printf '33333333 || Карл, ты вернулся домой.\r\n' | iconv -f UTF-8 -t CP1251 >"$dir/texts/$table.txt"
+  "$linux" import "$dir/plain.gxt" "$dir/texts/MAIN.txt" "$dir/texts/$table.txt" \
+    --out "$dir/sample.gxt" --mode sa --decoding >/dev/null
+  rm -rf "$dir/plain.gxt" "$dir/texts"
+}
