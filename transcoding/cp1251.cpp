@@ -164,6 +164,28 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     return out;
 }
 
+ExactCp1251 Utf8ToCp1251Exact(std::string_view utf8) {
+    constexpr char32_t kInvalid = 0xFFFD;
+    ExactCp1251 result;
+    result.Bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t code = NextCodePoint(utf8, pos);
+        unsigned char byte = 0;
+        if (UnicodeToCp1251(code, byte)) {
+            result.Bytes += static_cast<char>(byte);
+            continue;
+        }
+        // Malformed sequences decode as U+FFFD too; only EF BF BD is that character.
+        const bool malformed = (code == kInvalid && utf8.substr(start, pos - start) != "\xEF\xBF\xBD") ||
+                               (code >= 0xD800 && code <= 0xDFFF);
+        result.Failure = Utf8ToCp1251Failure{start, malformed, malformed ? 0 : code};
+        break;
+    }
+    return result;
+}
+
 std::string Cp1251UpperCase(std::string_view bytes) {
     const auto& upper = Cp1251UpperTable();
     std::string out(bytes);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,20 @@ bool UnicodeToCp1251(char32_t code, unsigned char& byte);
 std::string Cp1251ToUtf8(std::string_view bytes);
 // Characters without a byte become '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
+
+// Why UTF-8 text has no exact Windows-1251 form: the first character without
+// a byte, or the first malformed sequence, with its offset in the text.
+struct Utf8ToCp1251Failure {
+    std::size_t Offset = 0;
+    bool Malformed = false;
+    char32_t Code = 0;  // the character, when it is well formed
+};
+// Utf8ToCp1251 without substitutes: the bytes, or why there are none.
+struct ExactCp1251 {
+    std::string Bytes;
+    std::optional<Utf8ToCp1251Failure> Failure;
+};
+ExactCp1251 Utf8ToCp1251Exact(std::string_view utf8);
 
 std::string Cp1251UpperCase(std::string_view bytes);
 // The table behind Cp1251UpperCase: the upper case of each byte.
