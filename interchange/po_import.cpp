@@ -14,6 +14,7 @@
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/utf8.h"
 
 namespace korvat {
 
@@ -37,14 +38,15 @@ std::string Quoted(std::string_view utf8) {
     return quoted;
 }
 
-// A character for a message: its code point, and the character itself
-// (`utf8`) when showing it cannot disturb a terminal.
-std::string CharacterName(char32_t code, std::string_view utf8) {
+// A character for a message: "X" (U+XXXX), or the code alone for a control
+// character, which could disturb a terminal.
+std::string CharacterName(char32_t code) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-    const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-    if (control) return name;
-    return std::string(name) + " \"" + std::string(utf8) + '"';
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return name;
+    std::string shown = "\"";
+    AppendUtf8(shown, code);
+    return shown + "\" (" + name + ")";
 }
 
 // The charset a header declares, or empty.
@@ -53,15 +55,6 @@ std::string_view HeaderCharset(std::string_view header) {
     if (at == std::string_view::npos) return {};
     std::string_view value = header.substr(at + 8);
     return value.substr(0, value.find_first_of(" ;\n\t\r"));
-}
-
-std::string OffendingCharacter(std::string_view utf8, const Utf8ToCp1251Failure& failure) {
-    std::size_t length = 1;
-    while (failure.Offset + length < utf8.size() &&
-           (static_cast<unsigned char>(utf8[failure.Offset + length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return CharacterName(failure.Code, utf8.substr(failure.Offset, length));
 }
 
 bool IsUtf8Name(std::string_view charset) {
@@ -158,21 +151,19 @@ private:
         }
         if (message.Str.empty()) return true;  // untranslated: nothing changes
 
-        ExactCp1251 bytes = Utf8ToCp1251Exact(message.Str);
+        Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(message.Str);
         if (bytes.Failure) {
             return Fail(message.StrLine,
-                        bytes.Failure->Malformed
+                        bytes.Failure->Code == kNotUtf8
                             ? std::string("msgstr is not valid UTF-8")
-                            : "msgstr holds " + OffendingCharacter(message.Str, *bytes.Failure) +
-                                  ", which Windows-1251 cannot store");
+                            : "msgstr holds " + CharacterName(bytes.Failure->Code) +
+                                  ", which Windows-1251 cannot hold");
         }
         const std::string_view text = TrimBlanks(bytes.Bytes);
         for (char c : text) {
             if (storable_[static_cast<unsigned char>(c)]) continue;
-            const std::string_view byte(&c, 1);
             return Fail(message.StrLine,
-                        "msgstr holds " +
-                            CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c)), Cp1251ToUtf8(byte)) +
+                        "msgstr holds " + CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c))) +
                             ", which " + Storer() + " cannot store");
         }
         planned_.back().push_back({*table, name->Hash, std::string(text)});

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "transcoding/utf8.h"
+
 namespace korvat {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -62,7 +62,7 @@ const char* FieldKeyword(Field field) {
 class PoParser {
 public:
     PoContents Run(std::string_view bytes) {
-        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+        if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
         std::size_t start = 0;
         while (start <= bytes.size() && !contents_.Error) {
             const std::size_t lineFeed = bytes.find('\n', start);

@@ -45,7 +45,7 @@ std::optional<PoEntryName> ParsePoContext(std::string_view utf8) {
         hash = hash << 4 | static_cast<std::uint32_t>(digit ? c - '0' : c - 'A' + 10);
     }
     if (HexKeyName(hash) != key) return std::nullopt;  // one spelling per entry
-    ExactCp1251 table = Utf8ToCp1251Exact(utf8.substr(0, slash));
+    Cp1251FromUtf8 table = Utf8ToCp1251Exact(utf8.substr(0, slash));
     if (table.Failure) return std::nullopt;
     return PoEntryName{std::move(table.Bytes), hash};
 }

@@ -171,6 +171,9 @@ ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file
                                         ? "File " + files::PathText(file) + " not found."
                                         : "Error of the reading the line from file");
     }
+    if (const auto fault = ConvertUtf8Import(read.Bytes)) {
+        return Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
+    }
 
     const std::vector<ImportLineView> lines = SplitImportLines(read.Bytes);  // views into them
     ImportOutcome outcome;

@@ -6,6 +6,7 @@
 // system locale.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,19 +23,16 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // Characters without a byte become '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
 
-// Why UTF-8 text has no exact Windows-1251 form: the first character without
-// a byte, or the first malformed sequence, with its offset in the text.
-struct Utf8ToCp1251Failure {
-    std::size_t Offset = 0;
-    bool Malformed = false;
-    char32_t Code = 0;  // the character, when it is well formed
+// UTF-8 text in Windows-1251, refusing what the code page cannot hold.
+struct Cp1251FromUtf8 {
+    struct Fault {
+        std::size_t Offset;  // of the first character without a byte, in the input
+        char32_t Code;       // that character, or kNotUtf8 (utf8.h) for malformed bytes
+    };
+    std::string Bytes;             // the whole text, when there is no Failure; else empty
+    std::optional<Fault> Failure;
 };
-// Utf8ToCp1251 without substitutes: the bytes, or why there are none.
-struct ExactCp1251 {
-    std::string Bytes;
-    std::optional<Utf8ToCp1251Failure> Failure;
-};
-ExactCp1251 Utf8ToCp1251Exact(std::string_view utf8);
+Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8);
 
 std::string Cp1251UpperCase(std::string_view bytes);
 // The table behind Cp1251UpperCase: the upper case of each byte.

@@ -70,7 +70,7 @@ TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
         {"\nmsgctxt \"MENU/10\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "2: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
         {"msgctxt \"MAIN/99\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "1: msgctxt \"MAIN/99\": table \"MAIN\" holds no entry 99"},
         {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\xE2\x98\xBA\"\n",
-         "3: msgstr holds U+263A \"\xE2\x98\xBA\", which Windows-1251 cannot store"},
+         "3: msgstr holds \"\xE2\x98\xBA\" (U+263A), which Windows-1251 cannot hold"},
         {"msgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"x\"\n\nmsgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"y\"\n",
          "5: msgctxt \"AUD/10\" appears twice (first at line 1)"},
     };

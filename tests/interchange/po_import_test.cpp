@@ -90,7 +90,7 @@ TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
         {good + "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"\"\n", kPlain,
          "5: msgctxt \"MAIN/10\" appears twice (first at line 1)"},
         {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\"\n\"ok \xE2\x82\xAC \xE2\x80\x94 \xE2\x82\xAA\"\n",
-         kPlain, "7: msgstr holds U+20AA \"\xE2\x82\xAA\", which Windows-1251 cannot store"},
+         kPlain, "7: msgstr holds \"\xE2\x82\xAA\" (U+20AA), which Windows-1251 cannot hold"},
         {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\\x01\\xC0\"\n", kPlain,
          "7: msgstr is not valid UTF-8"},
         {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"a\\000b\"\n", kPlain,
