@@ -7,4 +7,5 @@ exec "$(dirname "$0")/install-missing.sh" \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   clang libclang-rt-14-dev \
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick \
+  gettext
