@@ -33,14 +33,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The DLLs Windows itself provides, which the package relies on and never
-# ships. Anything else a program or DLL imports must be in the package.
+# The DLLs Windows itself provides (Windows 10 and later, as Qt 6 needs),
+# which the package relies on and never ships: exactly those the programs,
+# Qt and the runtime import today. Anything else a program or DLL imports
+# must be in the package, so a new import stops the script until it is
+# looked at.
 windows_dlls=(
   advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll
-  gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ntdll.dll ole32.dll
-  oleaut32.dll opengl32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
-  userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
-  api-ms-win-core-synch-l1-2-0.dll
+  gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll
+  shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll
+  winmm.dll ws2_32.dll wtsapi32.dll
+  api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
+  api-ms-win-core-winrt-string-l1-1-0.dll
 )
 # Plugins: loaded by Qt at run time, so no import names them.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
@@ -89,6 +93,11 @@ build_programs() {
 program_version() {
   sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/programs/CMakeCache.txt"
 }
+
+# One time for everything the package holds: the last commit's, unless the
+# caller sets SOURCE_DATE_EPOCH. strip writes it into each PE header (it
+# would write the current time otherwise) and the zip gives it to every file.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 946684800)}"
 
 copy_stripped() {
   mkdir -p "$(dirname "$2")"
@@ -180,8 +189,8 @@ assemble() {
 }
 
 # The zip is written beside its final name and renamed into place only when
-# complete. Files go in sorted, with one fixed time, so the same package
-# gives the same bytes.
+# complete. Files go in sorted, with one time, so the same sources give the
+# same bytes.
 make_zip() {
   local top="$1" zip="$2"
   step "writing $zip"
@@ -190,15 +199,17 @@ make_zip() {
   partial="$(dirname "$zip")/.$(basename "$zip").partial"
   local list="$build/zip-files"
   (cd "$top" && find Korvat_Editor -type f | LC_ALL=C sort) >"$list"
-  (cd "$top" && cmake -E tar cf "$partial" --format=zip --mtime="2000-01-01 00:00:00 UTC" \
-    --files-from="$list") || fail "writing the zip"
+  # No extra fields (they would carry access and change times) and no folder
+  # entries: only the names, the one time and the bytes.
+  (cd "$top" && xargs -d '\n' touch -d "@$SOURCE_DATE_EPOCH" <"$list" \
+    && TZ=UTC zip -X -D -q -9 "$partial" -@ <"$list") || fail "writing the zip"
   mv -f "$partial" "$zip"
   partial=""
   say "done: $zip ($(du -h "$zip" | cut -f1), $(stat -c %s "$zip") bytes)"
 }
 
 "$root/scripts/install-missing.sh" cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools \
-  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev zip
 mkdir -p "$build"
 build_qt
 build_programs

@@ -62,3 +62,80 @@ write_editor_sample() {
     --out "$dir/sample.gxt" --mode sa --decoding >/dev/null
   rm -rf "$dir/plain.gxt" "$dir/texts"
 }
+
+# Xvfb of our own, stopped on the way out.
+xvfb_pid=""
+editor_pid=""
+stop_display() {
+  [[ -z "$editor_pid" ]] || kill "$editor_pid" 2>/dev/null || true
+  [[ -z "$xvfb_pid" ]] || kill "$xvfb_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+}
+trap stop_display EXIT
+
+start_display() {
+  local fd_file="$build/display"
+  rm -f "$fd_file"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  xvfb_pid=$!
+  local i
+  for ((i = 0; i < 100; ++i)); do
+    [[ -s "$fd_file" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$fd_file" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$fd_file")"
+}
+
+# The visible top-level window whose title is exactly TITLE, waited for.
+wait_window() {
+  local title="$1" seconds="$2" i wid
+  for ((i = 0; i < seconds * 2; ++i)); do
+    wid="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)"
+    if [[ -n "$wid" ]]; then printf '%s' "$wid"; return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# Clicks at X,Y inside window WID.
+click_in() {
+  local wid="$1" x="$2" y="$3"
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  sleep 1
+}
+
+editor_check() {
+  local samples="$work/Образцы текстов"
+  write_editor_sample "$samples"
+  # Settings beside the program: decoding on, GTA SA mode.
+  printf '[CONFIG]\r\nUsedecoding=1\r\nCreateBak=0\r\nGTASA=1\r\n' >"$app/Korvat_Editor.ini"
+  start_display
+  say "starting Korvat_Editor.exe under Wine on $DISPLAY"
+  (cd "$samples" && exec wine "$app/Korvat_Editor.exe") >"$build/editor.log" 2>&1 &
+  editor_pid=$!
+  local main
+  main="$(wait_window Korvat_Editor 120)" || fail "Korvat_Editor.exe showed no main window within two minutes (see $build/editor.log)"
+  sleep 3  # the splash closes, the window settles
+  say "main window shown; opening the sample through File > Open GXT"
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key ctrl+o
+  local dialog
+  dialog="$(wait_window Open 30)" || fail "Ctrl+O showed no Open dialog"
+  sleep 1
+  xdotool type --delay 50 "sample.gxt"
+  xdotool key Return
+  sleep 3
+  # The second table (ТЕКСТ), then its first entry; positions are those of
+  # the window's layout, inside its frame.
+  click_in "$main" 60 "${KORVAT_TABLE_Y:-75}"
+  click_in "$main" 60 "${KORVAT_ENTRY_Y:-330}"
+  mkdir -p "$(dirname "$shot")"
+  local x y w h
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
+  say "screenshot: $shot"
+}
+
+editor_check
+say "all passed"
