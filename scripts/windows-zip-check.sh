@@ -44,12 +44,12 @@ cmake -S "$root" -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKORVAT_BUILD_WINDOW=OFF -DKORVAT_BUILD_TESTS=OFF -DKORVAT_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build/linux" --parallel 4 --target korvat-gxt >/dev/null
 linux="$build/linux/cli/korvat-gxt"
-mkdir -p "$WINEPREFIX"
-compare_round_trips "$work/round-trip" "$linux" "$app/korvat-gxt.exe"
 
 # The sample for the editor: the round trip's file, its texts replaced by
-# Russian ones through the Linux companion with decoding on (GTA SA mode), so
-# that they are stored in the font map's file codes as a translation is.
+# Russian ones through the Linux companion with decoding on in GTA IV mode,
+# so that they are stored in the fixed tables' file codes as a translation
+# is. (In GTA SA mode Cyrillic needs a FONTS.fmp of the translator's font;
+# the default map shows Latin look-alikes.)
 write_editor_sample() {
   local dir="$1" table
   table="$(printf '\xD0\xA2\xD0\x95\xD0\x9A\xD0\xA1\xD0\xA2')"  # ТЕКСТ
@@ -59,7 +59,7 @@ write_editor_sample() {
     | iconv -f UTF-8 -t CP1251 >"$dir/texts/MAIN.txt"
   printf '33333333 || Карл, ты вернулся домой.\r\n' | iconv -f UTF-8 -t CP1251 >"$dir/texts/$table.txt"
   "$linux" import "$dir/plain.gxt" "$dir/texts/MAIN.txt" "$dir/texts/$table.txt" \
-    --out "$dir/sample.gxt" --mode sa --decoding >/dev/null
+    --out "$dir/sample.gxt" --mode iv --decoding >/dev/null
   rm -rf "$dir/plain.gxt" "$dir/texts"
 }
 
@@ -105,37 +105,60 @@ click_in() {
   sleep 1
 }
 
+# A visible window, other than the main one, that appears within SECONDS.
+wait_dialog() {
+  local main="$1" seconds="$2" i wid
+  for ((i = 0; i < seconds * 2; ++i)); do
+    for wid in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      [[ "$wid" == "$main" ]] && continue
+      local geometry  # windows come and go while the dialog opens
+      geometry="$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)" || continue
+      eval "$geometry"
+      if ((WIDTH > 200 && WIDTH < 1280)); then printf '%s' "$wid"; return 0; fi
+    done
+    sleep 0.5
+  done
+  return 1
+}
+
 editor_check() {
   local samples="$work/Образцы текстов"
   write_editor_sample "$samples"
-  # Settings beside the program: decoding on, GTA SA mode.
-  printf '[CONFIG]\r\nUsedecoding=1\r\nCreateBak=0\r\nGTASA=1\r\n' >"$app/Korvat_Editor.ini"
-  start_display
+  # Settings beside the program: decoding on, GTA IV mode.
+  printf '[CONFIG]\r\nUsedecoding=1\r\nCreateBak=0\r\nGTASA=0\r\n' >"$app/Korvat_Editor.ini"
   say "starting Korvat_Editor.exe under Wine on $DISPLAY"
   (cd "$samples" && exec wine "$app/Korvat_Editor.exe") >"$build/editor.log" 2>&1 &
   editor_pid=$!
   local main
   main="$(wait_window Korvat_Editor 120)" || fail "Korvat_Editor.exe showed no main window within two minutes (see $build/editor.log)"
-  sleep 3  # the splash closes, the window settles
-  say "main window shown; opening the sample through File > Open GXT"
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  import -window root "$build/splash.png"  # the splash, a JPEG: the qjpeg plugin at work
+  # The splash carries the program's name too: once it has closed, the
+  # window of that name is the main one.
+  sleep 4
+  main="$(wait_window Korvat_Editor 30)" || fail "the main window closed with the splash"
+  say "main window shown; opening the sample through File > Open GXT (Ctrl+O)"
+  click_in "$main" 300 150
   xdotool key ctrl+o
   local dialog
-  dialog="$(wait_window Open 30)" || fail "Ctrl+O showed no Open dialog"
+  dialog="$(wait_dialog "$main" 30)" || fail "Ctrl+O showed no Open dialog"
   sleep 1
-  xdotool type --delay 50 "sample.gxt"
+  # Wine's file dialog: its file name box, then Enter.
+  click_in "$dialog" 424 445
+  xdotool type --delay 40 "sample.gxt"
   xdotool key Return
   sleep 3
-  # The second table (ТЕКСТ), then its first entry; positions are those of
-  # the window's layout, inside its frame.
-  click_in "$main" 60 "${KORVAT_TABLE_Y:-75}"
-  click_in "$main" 60 "${KORVAT_ENTRY_Y:-330}"
+  # The second table (ТЕКСТ in Cyrillic), then its entry; positions are
+  # those of the window's layout.
+  click_in "$main" 30 38
+  click_in "$main" 30 264
   mkdir -p "$(dirname "$shot")"
-  local x y w h
   eval "$(xdotool getwindowgeometry --shell "$main")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
   say "screenshot: $shot"
 }
 
+start_display
+mkdir -p "$WINEPREFIX"
+compare_round_trips "$work/round-trip" "$linux" "$app/korvat-gxt.exe"
 editor_check
 say "all passed"
