@@ -41,6 +41,9 @@ struct WindowEnvironment {
     ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
 };
 
+// The status label's mark of typed text that is not yet saved.
+inline const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
+
 class TmainF : public QMainWindow {
     Q_OBJECT
 public:
@@ -98,15 +101,17 @@ public:
     QAction* AddKeyName1 = nullptr;
 
     // ---- Common dialogs, shown through Dialogs()
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
-    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt")};
-    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString()};
-    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString()};
-    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
-    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
+    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
+    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
 
     // ---- Window state
     QString CurrentFile;  // empty: no file open
+    std::filesystem::path LastGxtFolder;       // of the file opened or saved last
+    std::filesystem::path LastExchangeFolder;  // of the file exported or imported last
     bool Busy = false;
     bool CreateBak = false;
     bool Usedecoding = false;
@@ -139,6 +144,10 @@ public:
 
     // ---- File commands and selection
     void OpenGxtFile(const QString& path);
+    // The file named on the command line, if any, opened as "Open GXT" does.
+    void OpenAtStart(const QStringList& arguments);
+    // A file chosen outside the open dialog (dropped, given at start).
+    void OpenGivenFile(const QString& path);
     void OpenGXT1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -152,6 +161,9 @@ public:
     // ---- Helpers the commands share
     // The text rule's settings as the Config menu has them now.
     TextSettings CurrentTextSettings() const;
+    // Where the GXT and the exchange file dialogs start.
+    ui::FileDialogSpec InGxtFolder(ui::FileDialogSpec dialog) const;
+    ui::FileDialogSpec InExchangeFolder(ui::FileDialogSpec dialog) const;
     // The selected table / entry of the document, nullptr when none.
     TTable* SelectedTable() const;
     TGxtKey* SelectedEntry() const;
@@ -170,6 +182,7 @@ public:
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);
+    void EnableTextBox();
 
     // ---- Find commands
     void Find1Click();
@@ -226,6 +239,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

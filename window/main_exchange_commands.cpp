@@ -18,8 +18,9 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const TTable* table = window.SelectedTable();
     if (table == nullptr) return;
     dialog.FileName = ui::BytesToQString(TableName(*table) + ExchangeExtension(format));
-    const auto path = window.Dialogs().SaveFile(&window, dialog);
+    const auto path = window.Dialogs().SaveFile(&window, window.InExchangeFolder(dialog));
     if (!path) return;
+    window.LastExchangeFolder = path->parent_path();
     window.ShowWait();
     try {
         ExportTable(*table, format, window.CurrentTextSettings(), *path);
@@ -32,8 +33,9 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
 // The core applies nothing unless the whole file was read, so on every
 // failure the document and the window stay exactly as they were.
 void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileDialogSpec& dialog) {
-    const auto path = window.Dialogs().OpenFile(&window, dialog);
+    const auto path = window.Dialogs().OpenFile(&window, window.InExchangeFolder(dialog));
     if (!path) return;
+    window.LastExchangeFolder = path->parent_path();
     window.ShowWait();
     ImportOutcome outcome;
     try {

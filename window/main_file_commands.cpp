@@ -77,6 +77,7 @@ void TmainF::ShowFirstEntry() {
 
 void TmainF::OpenGxtFile(const QString& path) {
     CurrentFile = path;
+    LastGxtFolder = ui::ToPath(path).parent_path();
     Busy = true;
     KeyNamesActive = false;
     FindResumeIndex = 0;
@@ -99,7 +100,7 @@ void TmainF::OpenGxtFile(const QString& path) {
 }
 
 void TmainF::OpenGXT1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog1);
+    const auto chosen = Dialogs().OpenFile(this, InGxtFolder(OpenDialog1));
     if (!chosen) return;
     CurrentFile = ui::FromPath(*chosen);
     OpenGxtFile(CurrentFile);
@@ -110,20 +111,22 @@ void TmainF::Save1Click() {
     Busy = true;
     ShowWait();
     StoreTextBox();
+    bool written = true;
     try {
         WriteGxt(TheDocument(), ui::ToPath(CurrentFile), CreateBak);
     } catch (const GxtError& error) {
         Dialogs().Error(this, ErrorText(error));
+        written = false;
     }
-    // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
-    // left set would hide the save prompt for the rest of the run.
-    SetLabel1(QString());
+    // After a failed write the prompt stays: what was typed is not on disk.
+    // Busy is cleared either way, or typing would never prompt again.
+    SetLabel1(written ? QString() : kSavePrompt);
     Busy = false;
 }
 
 void TmainF::SaveAs1Click() {
     if (CurrentFile.isEmpty()) return;
-    const auto chosen = Dialogs().SaveFile(this, SaveDialog1);
+    const auto chosen = Dialogs().SaveFile(this, InGxtFolder(SaveDialog1));
     if (!chosen) return;
 
     Busy = true;
@@ -157,6 +160,7 @@ void TmainF::SaveAs1Click() {
     SetLabel1(QString());
     ProcessMessages();
     EnableControls(true);
+    LastGxtFolder = chosen->parent_path();
     AddRecent(CurrentFile);
     Busy = false;
     WarnIfTruncated(CurrentFile, truncatedTable);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QFontMetrics>
 #include <QMenu>
 
 #include "window/mainU.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMaxRecent = 10;
 const QString kItemPrefix = QStringLiteral("opr");
+constexpr int kCaptionPathWidth = 560;  // pixels
 
 qsizetype FindRecent(const QStringList& list, const QString& path) {
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -24,6 +26,14 @@ qsizetype FindRecent(const QStringList& list, const QString& path) {
 bool IsFile(const QString& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(ui::ToPath(path), error);
+}
+
+// "&0: path": the number is the item's mnemonic; a path too long for the
+// screen loses its middle, and a '&' in it is shown as itself.
+QString ReopenCaption(qsizetype position, const QString& path, const QFontMetrics& metrics) {
+    const QString shown = metrics.elidedText(path, Qt::ElideMiddle, kCaptionPathWidth);
+    return QStringLiteral("&") + QString::number(position) + QStringLiteral(": ") +
+           QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace
@@ -55,8 +65,9 @@ void TmainF::BuildReopenMenu() {
         item->deleteLater();
     }
     for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
-        QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + RecentFiles[i]);
+        QAction* item = Reopen1->addAction(ReopenCaption(i, RecentFiles[i], Reopen1->fontMetrics()));
         item->setObjectName(kItemPrefix + QString::number(i));
+        item->setToolTip(RecentFiles[i]);
         connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
     }
 }

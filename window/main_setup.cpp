@@ -11,6 +11,7 @@
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/ini_file.h"
+#include "window/platform/paths.h"
 
 namespace korvat {
 namespace {
@@ -81,6 +82,7 @@ void TmainF::LoadSettings() {
 
     for (const auto& key : ini.ReadSectionKeys(kFiles))
         RecentFiles << ui::BytesToQString(ini.ReadString(kFiles, key, ""));
+    if (!RecentFiles.isEmpty()) LastGxtFolder = ui::ToPath(RecentFiles[0]).parent_path();
 }
 
 void TmainF::SaveSettings() {

@@ -73,13 +73,17 @@ void TmainF::FillEntryList() {
 void TmainF::EnableControls(bool enabled) {
     ListBox1->setEnabled(enabled);
     ListBox2->setEnabled(enabled);
-    RichEdit1->setEnabled(enabled);
+    EnableTextBox();
 }
+
+// Typing is taken only where Save has an entry to store it in.
+void TmainF::EnableTextBox() { RichEdit1->setEnabled(ListBox2->isEnabled() && SelectedEntry() != nullptr); }
 
 void TmainF::ClearControls() {
     ListBox1->Clear();
     ListBox2->Clear();
     RichEdit1->clear();
+    Edit1->clear();
     EnableControls(false);
 }
 
@@ -96,6 +100,7 @@ void TmainF::ListBox1Click() {
     if (const TGxtKey* entry = SelectedEntry())
         SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
     if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    EnableTextBox();
     SetLabel1(QString());
     Busy = false;
 }
@@ -110,12 +115,13 @@ void TmainF::ListBox2Click() {
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else
         Edit1->clear();
+    EnableTextBox();
     SetLabel1(QString());
     Busy = false;
 }
 
 void TmainF::RichEdit1Change() {
-    if (!CurrentFile.isEmpty() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
+    if (!CurrentFile.isEmpty() && !Busy) SetLabel1(kSavePrompt);
 }
 
 }  // namespace korvat
