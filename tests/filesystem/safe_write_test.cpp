@@ -160,6 +160,7 @@ TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
     Act();
     const int steps = seam::OperationCount();
     EXPECT_EQ(ReadFile(folder / "t.gxt"), "new bytes");
+    const auto written = TakeSnapshot(folder.Path());
     for (int n = 1; n <= steps; ++n) {
         fs::remove_all(folder.Path());
         fs::create_directory(folder.Path());
@@ -168,7 +169,9 @@ TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
         seam::Reset();
         seam::FailNthOperation(n);
         EXPECT_THROW(Act(), GxtError) << "step " << n;
-        EXPECT_EQ(TakeSnapshot(folder.Path()), before)
+        // A failure to make the final rename durable leaves the new file.
+        const bool finalSync = n == steps && seam::LastInjectedFailure() == "sync folder";
+        EXPECT_EQ(TakeSnapshot(folder.Path()), finalSync ? written : before)
             << "step " << n << " (" << seam::LastInjectedFailure() << ")";
     }
 }
