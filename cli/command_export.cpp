@@ -102,7 +102,10 @@ int RunExport(const Arguments& args, Context& context) {
                         << "\" not exported: " << reason << '\n';
             ++refused;
         } else {
-            ExportTable(table, format, settings, ExchangeFilePath(dir, name, format));
+            const auto target = ExchangeFilePath(dir, name, format);
+            if (ExportTable(table, format, settings, target).ReplacedLink)
+                context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(target)
+                            << " by the exported file\n";
         }
         progress.Advance();
     }

@@ -76,6 +76,8 @@ public:
 
     // Throws kBackupFailedMessage, with everything as it was.
     void Make() {
+        std::error_code error;
+        if (fs::equivalent(target_, backup_, error)) return;  // a save killed at its last step left them so
         if (fs::exists(EntryStatus(backup_))) {
             olderAside_ = detail::TemporaryNameBeside(backup_);
             if (!SecondName(backup_, *olderAside_, durability_)) Fail();
@@ -127,6 +129,14 @@ private:
     bool made_ = false;
 };
 
+// True when both paths name one entry of one folder (not two hard links).
+bool SameName(const Path& a, const Path& b) {
+    std::error_code error;
+    const Path left = fs::weakly_canonical(a, error);
+    const Path right = fs::weakly_canonical(b, error);
+    return !error && left == right;
+}
+
 // Refuses, before anything is written, what the save must not replace.
 void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLink) {
     const fs::file_status status = EntryStatus(real);
@@ -140,7 +150,7 @@ void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLin
         std::error_code error;
         if (!fs::is_regular_file(status) || replacesLink ||
             (fs::exists(backupStatus) && !fs::is_regular_file(backupStatus)) ||
-            (fs::exists(backupStatus) && fs::equivalent(real, backup, error))) {
+            (fs::exists(backupStatus) && SameName(real, backup))) {
             throw GxtError(kBackupFailedMessage);
         }
     }
