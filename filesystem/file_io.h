@@ -79,6 +79,10 @@ struct WriteOptions {
     std::optional<BackupRequest> backup;
 };
 
+// How an export is written: not waited for (it can be made again from the
+// document), and never through a link.
+inline const WriteOptions kExportWrite{Durability::CacheOnly, Links::Replace, {}};
+
 struct WriteResult {
     bool ReplacedLink = false;  // Links::Replace found a link at the target
 };

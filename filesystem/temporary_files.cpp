@@ -68,9 +68,15 @@ namespace detail {
 
 Path TemporaryNameBeside(const Path& path) {
     static std::atomic<unsigned> counter{0};
-    Native name = TemporaryStem(path) + kMarker + Digits(static_cast<unsigned long long>(platform::ProcessId())) +
-                  Native::value_type('-') + Digits(++counter);
-    return path.parent_path() / Path(name);
+    const Native start = TemporaryStem(path) + kMarker +
+                         Digits(static_cast<unsigned long long>(platform::ProcessId())) + Native::value_type('-');
+    // A name left by an earlier process that had this one's id is skipped.
+    Path unique;
+    std::error_code ignored;
+    do {
+        unique = path.parent_path() / Path(start + Digits(++counter));
+    } while (fs::exists(fs::symlink_status(unique, ignored)));
+    return unique;
 }
 
 }  // namespace detail

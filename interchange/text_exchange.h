@@ -32,10 +32,6 @@ std::string TxtKeyField(std::uint32_t hash);
 // in display order), key + " || " + DecodeForDisplay(text).
 std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
                              const TextSettings& settings);
-// How an export is written: not waited for (it can be made again from the
-// document), and never through a link.
-inline const files::WriteOptions kExportWrite{files::Durability::CacheOnly, files::Links::Replace, {}};
-
 // Writes them with a safe save as a plain file at `file`: a symbolic link
 // there is replaced, never followed (the result says so). Throws GxtError.
 files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
@@ -58,7 +54,8 @@ struct ImportTarget {
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
                              ExchangeFormat format);
 
-enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead };
+// NotInCodePage: a file in UTF-8 holds a character that Windows-1251 cannot.
+enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead, NotInCodePage };
 
 struct ImportOutcome {
     ImportStatus Status = ImportStatus::Applied;

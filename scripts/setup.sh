@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
+  gettext
+  xfsprogs e2fsprogs util-linux mount
 )
 
 missing=()
