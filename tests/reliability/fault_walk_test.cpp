@@ -68,17 +68,11 @@ GxtDocument TwoTables(std::uint32_t version) {
         TTable table;
         std::memcpy(table.Name, name, std::strlen(name));
         for (std::uint32_t k = 0; k < 3; ++k) {
-            TGxtKey key;
-            key.Hash = 0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size());
-            key.Name = HexKeyName(key.Hash);
-            key.Text = std::string("text ") + name + std::to_string(k);
-            table.Keys.push_back(key);
+            table.AddKey(0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size()), std::string("text ") + name + std::to_string(k));
             table.Order.push_back(static_cast<std::int32_t>(k));
         }
-        table.KeyCount = 3;
         doc.Tables.push_back(table);
     }
-    doc.TableCount = 2;
     return doc;
 }
 
