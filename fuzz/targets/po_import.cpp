@@ -32,18 +32,12 @@ TTable& TableNamed(GxtDocument& doc, const std::string& name) {
     }
     doc.Tables.emplace_back();
     std::memcpy(doc.Tables.back().Name, name.data(), std::min<std::size_t>(name.size(), 8));
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
     return doc.Tables.back();
 }
 
-void AddEntry(TTable& table, std::uint32_t hash, std::string text) {
-    TGxtKey key;
-    key.Hash = hash;
-    key.Name = HexKeyName(hash);
-    key.Text = std::move(text);
-    table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-    table.Keys.push_back(std::move(key));
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
+void AddEntry(TTable& table, std::uint32_t hash, std::string_view text) {
+    table.Order.push_back(table.KeyCount());
+    table.AddKey(hash, text);
 }
 
 int LineCount(std::string_view data) {
@@ -74,14 +68,15 @@ void RequireImportedAsNamed(std::string_view data) {
     }
     for (std::size_t t = 0; t < after.Tables.size(); ++t) {
         for (std::size_t k = 0; k < after.Tables[t].Keys.size(); ++k) {
-            const TGxtKey& was = before.Tables[t].Keys[k];
-            const TGxtKey& now = after.Tables[t].Keys[k];
-            Require(now.Hash == was.Hash && now.Name == was.Name, "a PO import changed a hash or a name");
-            if (now.Text == was.Text) continue;
-            const std::string context = PoContext(TableName(after.Tables[t]), now.Hash);
+            const KeyView was = before.Tables[t].Key(k);
+            const KeyView now = after.Tables[t].Key(k);
+            Require(now.Hash() == was.Hash() && now.Name() == was.Name(),
+                    "a PO import changed a hash or a name");
+            if (now.Text() == was.Text()) continue;
+            const std::string context = PoContext(TableName(after.Tables[t]), now.Hash());
             const bool named = std::any_of(contents.Messages.begin(), contents.Messages.end(), [&](const PoMessage& m) {
                 return m.Context == context && !m.Str.empty() &&
-                       std::string(TrimBlanks(Utf8ToCp1251(m.Str))) == now.Text;
+                       TrimBlanks(Utf8ToCp1251(m.Str)) == now.Text();
             });
             Require(named, "an entry got a text that no msgstr of its msgctxt holds");
         }
@@ -107,17 +102,16 @@ void RequireExportReadsBack(std::string_view data) {
 
     GxtDocument doc;
     doc.Tables.push_back(translation);
-    doc.TableCount = 1;
     const PoImportOutcome outcome = ImportPoBytes(doc, "MAIN.po", exported.Bytes, kPlain);
     Require(outcome.Applied, "an exported PO file is refused: " + outcome.Message);
     for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
-        const TGxtKey& was = translation.Keys[k];
-        const std::string context = PoContext("MAIN", was.Hash);
-        std::string expected = was.Text;
+        const KeyView was = translation.Key(k);
+        const std::string context = PoContext("MAIN", was.Hash());
+        std::string expected(was.Text());
         for (const PoMessage& m : read.Messages) {
             if (m.Context == context && !m.Str.empty()) expected = TrimBlanks(Utf8ToCp1251(m.Str));
         }
-        Require(doc.Tables[0].Keys[k].Text == expected, "an exported text came back changed");
+        Require(doc.Tables[0].Key(k).Text() == expected, "an exported text came back changed");
     }
 }
 
