@@ -2,6 +2,7 @@
 // Reading an import file whole, before anything in the document changes.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "interchange/text_exchange.h"
@@ -16,5 +17,20 @@ struct ImportFileBytes {
 // CannotOpen when the file is missing or cannot be opened, CannotRead when
 // its data cannot be read. Never throws for I/O failures.
 ImportFileBytes ReadImportFile(const std::filesystem::path& file);
+
+// Where an import file in UTF-8 holds what Windows-1251 cannot.
+struct Utf8ImportFault {
+    int Line;      // counted from 1
+    char32_t Code; // the character, or kNotUtf8 (transcoding/utf8.h) for bytes that are not UTF-8
+};
+
+// Import files are Windows-1251; one in UTF-8 (see ReadsAsUtf8) is converted
+// in place, without its byte-order mark, before its lines are read. A
+// character the code page cannot hold leaves `bytes` as they were and is
+// returned.
+std::optional<Utf8ImportFault> ConvertUtf8Import(std::string& bytes);
+
+// The message for such a file: the line and the character (UTF-8).
+std::string Utf8ImportFaultMessage(const std::filesystem::path& file, const Utf8ImportFault& fault);
 
 }  // namespace korvat

@@ -52,7 +52,8 @@ struct ImportTarget {
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
                              ExchangeFormat format);
 
-enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead };
+// NotInCodePage: a file in UTF-8 holds a character that Windows-1251 cannot.
+enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead, NotInCodePage };
 
 struct ImportOutcome {
     ImportStatus Status = ImportStatus::Applied;

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "transcoding/utf8.h"
+
 namespace korvat {
 
 namespace {
@@ -69,63 +71,6 @@ const std::array<unsigned char, 256>& Cp1251UpperTable() {
     return table;
 }
 
-namespace {
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at `pos` and advances past it. A malformed
-// sequence yields a code point no byte maps to and skips one byte.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
-    constexpr char32_t kInvalid = 0xFFFD;
-    const unsigned char lead = static_cast<unsigned char>(utf8[pos]);
-    int extra = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        ++pos;
-        return kInvalid;
-    }
-    if (pos + extra >= utf8.size()) {  // the sequence is cut short
-        ++pos;
-        return kInvalid;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char next = static_cast<unsigned char>(utf8[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return kInvalid;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    return code < kSmallest[extra] ? kInvalid : code;  // overlong forms are malformed
-}
-
-}  // namespace
-
 char32_t Cp1251ToUnicode(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : char32_t{kHighHalf[byte - 0x80]};
 }
@@ -158,10 +103,28 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         unsigned char byte = '?';
-        UnicodeToCp1251(NextCodePoint(utf8, pos), byte);
+        UnicodeToCp1251(NextUtf8CodePoint(utf8, pos), byte);
         out += static_cast<char>(byte);
     }
     return out;
+}
+
+Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8) {
+    Cp1251FromUtf8 result;
+    result.Bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t code = NextUtf8CodePoint(utf8, pos);
+        unsigned char byte = 0;
+        if (!UnicodeToCp1251(code, byte)) {
+            result.Bytes.clear();
+            result.Failure = Cp1251FromUtf8::Fault{start, code};
+            return result;
+        }
+        result.Bytes += static_cast<char>(byte);
+    }
+    return result;
 }
 
 std::string Cp1251UpperCase(std::string_view bytes) {

@@ -6,7 +6,9 @@
 // system locale.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,17 @@ bool UnicodeToCp1251(char32_t code, unsigned char& byte);
 std::string Cp1251ToUtf8(std::string_view bytes);
 // Characters without a byte become '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
+
+// UTF-8 text in Windows-1251, refusing what the code page cannot hold.
+struct Cp1251FromUtf8 {
+    struct Fault {
+        std::size_t Offset;  // of the first character without a byte, in the input
+        char32_t Code;       // that character, or kNotUtf8 (utf8.h) for malformed bytes
+    };
+    std::string Bytes;             // the whole text, when there is no Failure; else empty
+    std::optional<Fault> Failure;
+};
+Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8);
 
 std::string Cp1251UpperCase(std::string_view bytes);
 // The table behind Cp1251UpperCase: the upper case of each byte.

@@ -15,7 +15,10 @@
 #include "fuzz/document_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
+#include "interchange/import_file.h"
 #include "interchange/text_exchange.h"
+#include "transcoding/cp1251.h"
+#include "transcoding/utf8.h"
 
 namespace korvat::fuzz {
 
@@ -126,7 +129,24 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
 
 }  // namespace
 
+// A file read as UTF-8 converts to Windows-1251 text that shows exactly the
+// characters of the file, or is refused and left as it was; any other file is
+// read as it stands.
+void RequireUtf8ReadExactly(std::string_view data) {
+    std::string bytes(data);
+    const auto fault = ConvertUtf8Import(bytes);
+    if (!ReadsAsUtf8(data)) {
+        Require(!fault && bytes == data, "a file that is not UTF-8 was converted");
+    } else if (fault) {
+        Require(bytes == data, "a refused UTF-8 file was changed");
+    } else {
+        if (data.starts_with(kUtf8ByteOrderMark)) data.remove_prefix(kUtf8ByteOrderMark.size());
+        Require(Cp1251ToUtf8(bytes) == data, "a UTF-8 file was not converted character for character");
+    }
+}
+
 void ImportLinesTarget(std::string_view data) {
+    RequireUtf8ReadExactly(data);
     const std::vector<ImportLine> lines = ParseImportBytes(data);
     const std::vector<ImportLine> expected = LinesAsDefined(data);
     Require(lines.size() == expected.size(), "the number of import lines is wrong");

@@ -128,12 +128,16 @@ TEST(CompanionTest, FailedImportWritesNothing) {
     WriteFile(folder / "MAIN.txt", "BADF00D || XY\r\n");
     WriteFile(folder / "NOPE.txt", "12345678 || XY\r\n");
     WriteFile(folder / "AUD.csv", "12345678 || XY\r\n");
+    const auto cut = folder / "cut.gxt";
+    const std::string cutBytes = TwoTablesSA().substr(0, 98);  // AUD's text data ends early
+    WriteFile(cut, cutBytes);
     const std::vector<std::vector<std::string>> failing{
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "NOPE.txt"), "--bak"},
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "AUD.csv")},
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), ToUtf8(folder / "missing.txt")},
         {"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), "--out", ToUtf8(folder / "o.gxt"),
          "--decoding", "--fontmap", ToUtf8(folder / "nofolder/FONTS.fmp")},
+        {"import", ToUtf8(cut), ToUtf8(folder / "MAIN.txt"), "--out", ToUtf8(folder / "o.gxt")},
     };
     for (const auto& args : failing) {
         const auto run = RunCompanion(args);
@@ -141,8 +145,9 @@ TEST(CompanionTest, FailedImportWritesNothing) {
         EXPECT_FALSE(run.Err.empty());
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(ReadFile(gxt), TwoTablesSA()) << args[3];
+        EXPECT_EQ(ReadFile(cut), cutBytes) << args[3];
         EXPECT_EQ(FolderEntries(folder.Path()),
-                  (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "two.gxt"}));
+                  (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "cut.gxt", "two.gxt"}));
     }
     const auto noTable = RunCompanion(failing[0]);
     EXPECT_NE(noTable.Err.find("В вашем GXT файле нет таблицы NOPE"), std::string::npos)

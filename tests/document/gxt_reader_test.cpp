@@ -79,7 +79,11 @@ TEST_P(ReadBothVariants, EmptyTablesJunkBetweenBlocksAndSharedTexts) {
     std::string file = FileWithBlocks(
         GetParam(), {"EMPTY", "SHARED", "ABCDEFGH"},
         {Block({}, "") + "junk",
-         Block({{0, 0xF}, {tail, 0xFFFFFFFF}, {0, 0xF}}, text) + Bytes({0, 'T', 'K'}),
+         // Bytes of a key block inside the text data: the next table is
+         // looked for after the data, never inside it.
+         Block({{0, 0xF}, {tail, 0xFFFFFFFF}, {0, 0xF}},
+               text + "TKEY" + Le32(0) + "TDAT" + Le32(0)) +
+             Bytes({0, 'T', 'K'}),
          Block({{static_cast<std::uint32_t>(text.size()), 7}}, text)});
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);

@@ -164,7 +164,8 @@ TEST(ApplyNtxt, NamesWithInnerSpacesKeepThem) {
 TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {
     const GxtDocument doc = MakeDocument({MakeTable("INTRO", {}), MakeTable("MAIN", {}),
                                           MakeTable("main", {}), MakeTable("\xC0\xC1", {}),
-                                          MakeTable("LONGNAME", {})});
+                                          MakeTable("LONGNAME", {}),
+                                          MakeTable(std::string("MENU\0\0q\0", 8), {})});
     struct Case {
         const char* fileName;
         ExchangeFormat format;
@@ -184,6 +185,7 @@ TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {
         {"\xE0\xE1.txt", ExchangeFormat::Txt, 3, "\xE0\xE1"},  // Cyrillic letters ignore case too
         {"LONGNAME.TXT", ExchangeFormat::Txt, 4, "LONGNAME"},
         {".txt", ExchangeFormat::Txt, std::nullopt, ""},
+        {"menu.txt", ExchangeFormat::Txt, 5, "menu"},  // bytes after the first zero are not the name
     };
     for (const Case& c : cases) {
         const ImportTarget target = FindImportTable(doc, c.fileName, c.format);

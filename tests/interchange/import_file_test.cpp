@@ -122,6 +122,54 @@ TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
     EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
 }
 
+// Notepad saves UTF-8 by default: such a file is read as the same text in
+// Windows-1251, and one holding a character the code page lacks changes
+// nothing and names the line.
+TEST_F(ImportFile, Utf8FilesAreReadAsTheirWindows1251Text) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ImportStatus status;
+        std::string text;  // of INTRO's entry afterwards
+        std::string message;  // after "Line " when the import fails
+    };
+    const std::string path = files::PathText(folder.Path() / "INTRO.txt");
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" "1234 || plain\r\n", ImportStatus::Applied, "plain", ""},
+        {"byte-order mark and Cyrillic", "\xEF\xBB\xBF" "1234 || Привет\r\n", ImportStatus::Applied,
+         "\xCF\xF0\xE8\xE2\xE5\xF2", ""},
+        {"Cyrillic without a mark, LF ends", "x\n1234 || мир\n", ImportStatus::Applied, "\xEC\xE8\xF0", ""},
+        {"Windows-1251 stays as it is", "1234 || \xEC\xE8\xF0\r\n", ImportStatus::Applied, "\xEC\xE8\xF0", ""},
+        {"a character without a byte", "FFFF || да\r\n\r\n1234 || 中文\r\n", ImportStatus::NotInCodePage,
+         "intro", "3 of " + path + " holds \"中\" (U+4E2D), which Windows-1251 cannot hold; nothing was imported."},
+        {"byte-order mark and Windows-1251 bytes", "\xEF\xBB\xBF" "1234 || \xEC\xE8\xF0\r\n",
+         ImportStatus::NotInCodePage, "intro", "1 of " + path + " is not valid UTF-8; nothing was imported."},
+    };
+    for (const Case& c : cases) {
+        GxtDocument imported = doc;
+        const auto file = folder.Put("INTRO.txt", c.bytes);
+        const ImportOutcome outcome = ImportTextFile(imported, file, ExchangeFormat::Txt, kPlain);
+        EXPECT_EQ(outcome.Status, c.status) << c.what;
+        EXPECT_EQ(imported.Tables[0].Keys[0].Text, c.text) << c.what;
+        if (c.status != ImportStatus::Applied) {
+            EXPECT_EQ(outcome.Message, "Line " + c.message) << c.what;
+        }
+        EXPECT_EQ(Texts(imported.Tables[1]), Texts(doc.Tables[1])) << c.what;
+    }
+}
+
+// The conversion comes before the Part's rules: the text is then encoded for
+// storage like any other, and .ntxt names are hashed as Windows-1251 bytes.
+TEST_F(ImportFile, Utf8TextsAreEncodedForStorageAfterConversion) {
+    const TextSettings iv{true, false, nullptr};
+    GxtDocument named = MakeDocument({MakeTable("MAIN", {{KeyHash("HELLO", false), "old"}})});
+    const auto file = folder.Put("MAIN.ntxt", "\xEF\xBB\xBFhello || Привет\r\n");
+    const ImportOutcome outcome = ImportTextFile(named, file, ExchangeFormat::Ntxt, iv);
+    ASSERT_EQ(outcome.Status, ImportStatus::Applied);
+    EXPECT_EQ(outcome.Replaced, 1);
+    EXPECT_EQ(named.Tables[0].Keys[0].Text, EncodeForStorage("\xCF\xF0\xE8\xE2\xE5\xF2", iv));
+}
+
 std::string WithoutEndSpaces(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     while (!text.empty() && text.front() == ' ') text.erase(0, 1);
