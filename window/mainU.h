@@ -29,7 +29,6 @@ class QMenu;
 namespace korvat {
 
 struct GxtDocument;
-struct TGxtKey;
 struct TTable;
 class TFonts;
 class TreplasF;
@@ -157,9 +156,12 @@ public:
     // ---- Helpers the commands share
     // The text rule's settings as the Config menu has them now.
     TextSettings CurrentTextSettings() const { return work_.CurrentTextSettings(); }
-    // The selected table / entry of the document, nullptr when none.
-    TTable* SelectedTable();
-    TGxtKey* SelectedEntry();
+    // The selected table of the document, nullptr when none; the selected
+    // entry's index in its Keys, -1 when none.
+    TTable* SelectedTable() const;
+    int SelectedKey() const;
+    // The selected entry's text, nullopt when none is selected.
+    std::optional<std::string_view> SelectedText() const;
     // The text box as the workspace stores it into the selected entry.
     TypedText TextBoxContents() const;
     // Shows what a workspace command asks to show, each over `parent`.

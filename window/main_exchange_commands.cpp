@@ -2,7 +2,10 @@
 // table's text to and from a plain text file. The formats and the import
 // itself live in the core; this is the dialogs, the messages and the refresh.
 
+#include <iostream>
+
 #include "document/SA_GXT.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
@@ -19,7 +22,11 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const auto path = window.Dialogs().SaveFile(&window, dialog);
     if (!path) return;
     window.ShowWait();
-    window.Show(window.Work().ExportTable(window.ListBox1->ItemIndex(), format, *path));
+    Notices shown;
+    if (window.Work().ExportTable(window.ListBox1->ItemIndex(), format, *path, shown))
+        std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
+                  << " by the exported file\n";
+    window.Show(shown);
     window.SetLabel1(QString());
 }
 

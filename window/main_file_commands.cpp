@@ -16,8 +16,7 @@ void TmainF::ShowFirstEntry() {
     ListBox1->SetItemIndex(0);
     FillEntryList();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
 }
 
 void TmainF::OpenGxtFile(const QString& path) {

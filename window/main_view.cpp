@@ -12,9 +12,7 @@ namespace korvat {
 
 QString TmainF::CurrentFile() const { return ui::FromPath(work_.CurrentFile()); }
 
-TTable* TmainF::SelectedTable() { return work_.TableAt(ListBox1->ItemIndex()); }
-
-TGxtKey* TmainF::SelectedEntry() { return work_.EntryAt(ListBox1->ItemIndex(), ListBox2->ItemIndex()); }
+TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
 
 TypedText TmainF::TextBoxContents() const {
     return TypedText{ListBox1->ItemIndex(), ListBox2->ItemIndex(), RichEdit1Bytes()};
@@ -34,12 +32,20 @@ void TmainF::Show(const Notices& notices, QWidget* parent) {
 
 void TmainF::ShowSelectedEntryAgain() {
     if (!work_.HasFile()) return;
-    const TGxtKey* entry = SelectedEntry();
-    if (entry == nullptr) return;
+    const auto text = SelectedText();
+    if (!text) return;
     const bool wasBusy = Busy;
     Busy = true;
-    SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     Busy = wasBusy;
+}
+
+int TmainF::SelectedKey() const { return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex()); }
+
+std::optional<std::string_view> TmainF::SelectedText() const {
+    const int key = SelectedKey();
+    if (key < 0) return std::nullopt;
+    return SelectedTable()->Key(static_cast<std::size_t>(key)).Text();
 }
 
 void TmainF::SetLabel1(const QString& text) {
@@ -74,7 +80,7 @@ void TmainF::FillEntryList() {
         rows.reserve(static_cast<qsizetype>(table->Order.size()));
         for (const int key : table->Order) {
             const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
-            rows << (valid ? ui::BytesToQString(table->Keys[static_cast<std::size_t>(key)].Name) : QString());
+            rows << (valid ? ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).Name()) : QString());
         }
     }
     ListBox2->SetRows(std::move(rows));
@@ -103,8 +109,7 @@ void TmainF::ListBox1Click() {
     FillEntryList();
     ProcessMessages();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     SetLabel1(QString());
     Busy = false;
@@ -114,8 +119,7 @@ void TmainF::ListBox2Click() {
     if (!work_.HasFile()) return;
     Busy = true;
     RichEdit1->clear();
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     if (work_.KeyNamesActive())
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else

@@ -28,16 +28,15 @@ TextSettings Workspace::CurrentTextSettings() const {
     return settings;
 }
 
-TTable* Workspace::TableAt(int tableRow) {
+TTable* Workspace::TableAt(int tableRow) const {
     auto& tables = document_.Tables;
     if (tableRow < 0 || tableRow >= static_cast<int>(tables.size())) return nullptr;
     return &tables[static_cast<std::size_t>(tableRow)];
 }
 
-TGxtKey* Workspace::EntryAt(int tableRow, int entryRow) {
-    TTable* table = TableAt(tableRow);
-    const int key = table ? KeyAtRow(*table, entryRow) : -1;
-    return key < 0 ? nullptr : &table->Keys[static_cast<std::size_t>(key)];
+int Workspace::KeyAt(int tableRow, int entryRow) const {
+    const TTable* table = TableAt(tableRow);
+    return table ? KeyAtRow(*table, entryRow) : -1;
 }
 
 void Workspace::ChooseGTASA(bool on) {
@@ -109,9 +108,10 @@ void Workspace::Close() {
 }
 
 void Workspace::StoreText(const TypedText& typed) {
-    TGxtKey* entry = EntryAt(typed.TableRow, typed.EntryRow);
-    if (entry == nullptr || typed.Bytes.empty()) return;
-    entry->Text = EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings());
+    const int key = KeyAt(typed.TableRow, typed.EntryRow);
+    if (key < 0 || typed.Bytes.empty()) return;
+    TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
+                                     EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
 
 Notices Workspace::Save(const TypedText& typed) {
@@ -179,8 +179,8 @@ FindNameResult Workspace::FindName(std::string_view typed) {
     }
     result.Status = FindNameStatus::Found;
     result.Hit = *hit;
-    const TGxtKey& found = document_.Tables[hit->Table].Keys[hit->Key];
-    result.Learn = key_names_active_ && found.Name != result.Name;
+    const KeyView found = document_.Tables[hit->Table].Key(static_cast<std::size_t>(hit->Key));
+    result.Learn = key_names_active_ && found.Name() != result.Name;
     return result;
 }
 
@@ -242,16 +242,16 @@ bool Workspace::ApplyKeyNames() {
 
 // ---- Text exchange
 
-Notices Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file) {
-    Notices shown;
+bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file,
+                            Notices& shown) {
     const TTable* table = TableAt(tableRow);
-    if (table == nullptr) return shown;
+    if (table == nullptr) return false;
     try {
-        korvat::ExportTable(*table, format, CurrentTextSettings(), file);
+        return korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
     } catch (const GxtError& error) {
         shown.push_back(ErrorNotice(error));
+        return false;
     }
-    return shown;
 }
 
 // The core applies nothing unless the whole file was read, so on every

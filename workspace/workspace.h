@@ -113,10 +113,10 @@ public:
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
 
-    // The table at a table row and the entry at an entry row; nullptr when
-    // the row shows none.
-    TTable* TableAt(int tableRow);
-    TGxtKey* EntryAt(int tableRow, int entryRow);
+    // The table at a table row (nullptr when none) and the entry (its index
+    // in the table's Keys) at an entry row of it (-1 when none).
+    TTable* TableAt(int tableRow) const;
+    int KeyAt(int tableRow, int entryRow) const;
 
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file.
@@ -167,7 +167,9 @@ public:
     bool ApplyKeyNames();
 
     // ---- Text exchange
-    Notices ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file);
+    // True when a symbolic link stood at `file` and was replaced.
+    bool ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file,
+                     Notices& shown);
     ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
 
     // ---- Font map

@@ -85,9 +85,10 @@ TEST_F(WorkspaceTest, OpenReadsTheFileAndPutsItOnTopOfTheRecentList) {
     EXPECT_EQ(work_.CurrentFile(), file);
     EXPECT_FALSE(work_.KeyNamesActive());
     ASSERT_EQ(doc_.Tables.size(), 2u);
-    EXPECT_EQ(work_.EntryAt(0, 2)->Text, "first again");
-    EXPECT_EQ(work_.EntryAt(0, 3), nullptr);
-    EXPECT_EQ(work_.EntryAt(2, 0), nullptr);
+    EXPECT_EQ(work_.KeyAt(0, 2), 2);
+    EXPECT_EQ(work_.KeyAt(0, 3), -1);
+    EXPECT_EQ(work_.KeyAt(2, 0), -1);
+    EXPECT_EQ(Texts(doc_.Tables[0])[2], "first again");
     EXPECT_EQ(work_.Recent().Entries(), std::vector{file});
 }
 
