@@ -19,8 +19,7 @@ void TmainF::OpenAtStart(const QStringList& arguments) {
 }
 
 void TmainF::OpenGivenFile(const QString& path) {
-    CurrentFile = path;
-    OpenGxtFile(CurrentFile);
+    if (ConfirmLeavingTypedText()) OpenGxtFile(path);
 }
 
 void TmainF::dragEnterEvent(QDragEnterEvent* event) {

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "document/SA_GXT.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 
@@ -27,7 +28,8 @@ QFont PixelFont(const QString& family, int pixels) {
 }  // namespace
 
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), env_(std::move(environment)) {
+    : QMainWindow(parent), env_(std::move(environment)),
+      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
     setObjectName(QStringLiteral("mainF"));
@@ -67,8 +69,8 @@ void TmainF::BuildControls() {
     Panel2->setGeometry(0, 224, 129, 15);
     ListBox2 = new ui::TListBox(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::ListBox1Click);
-    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::ListBox2Click);
+    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::TableChosen);
+    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::EntryChosen);
 
     RichEdit1 = new ui::TRichEdit(Client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -186,6 +188,8 @@ void TmainF::BuildMenu() {
     CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .&bak"), &TmainF::CreateBak1Click);
     GTASA1 = AddCheckItem(config, "GTASA1", QStringLiteral("&GTASA"), &TmainF::GTASA1Click);
     Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("&Use decoding"), &TmainF::Usedecoding1Click);
+    AskToSave1 = AddCheckItem(config, "AskToSave1", QStringLiteral("Ask to save &typed text"),
+                              &TmainF::AskToSave1Click);
     config->addSeparator();
     AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {}, &TmainF::AddKeyName1Click);
 }
@@ -232,6 +236,10 @@ void TmainF::FormResize() {
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {
+    if (!destroyed_ && !ConfirmLeavingTypedText()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     event->accept();
 }

@@ -54,7 +54,7 @@ TEST_F(Keyboard, ALetterInAnOpenMenuRunsItsItem) {
     ASSERT_EQ(OpenMenu(), BarMenu(3));
     QTest::keyClick(OpenMenu(), Qt::Key_B);  // Create .bak
     EXPECT_TRUE(W().CreateBak1->isChecked());
-    EXPECT_TRUE(W().CreateBak);
+    EXPECT_TRUE(W().Work().CreateBak());
 }
 
 TEST_F(Keyboard, F10GoesToTheMenuBarFromTheTextBox) {

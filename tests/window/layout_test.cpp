@@ -67,7 +67,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"Exportwithname1", "Export &with name", ""}, {"ImportWSN", "Import wit&h name", ""}},
         {{"AddTab1", "&Add", ""}, {"Delete1", "&Delete", ""}},
         {{"CreateBak1", "Create .&bak", ""}, {"GTASA1", "&GTASA", ""}, {"Usedecoding1", "&Use decoding", ""},
-         {"AddKeyName1", "Add &Key Name", ""}},
+         {"AskToSave1", "Ask to save &typed text", ""}, {"AddKeyName1", "Add &Key Name", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();
     QStringList titles;

@@ -22,6 +22,11 @@ struct FileDialogSpec {
     std::filesystem::path Folder;  // where the dialog starts; empty: the system's choice
 };
 
+inline FileDialogSpec StartingIn(FileDialogSpec dialog, std::filesystem::path folder) {
+    dialog.Folder = std::move(folder);
+    return dialog;
+}
+
 enum class Answer { Yes, No, Cancel };
 
 class Dialogs {
