@@ -8,7 +8,7 @@
 namespace korvat::cli {
 namespace {
 
-enum class Option { Dir, Out, FontMap, Dictionary, Mode, Named, Bak, Decoding };
+enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding };
 
 struct OptionSpec {
     std::string_view Name;
@@ -16,11 +16,12 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 8> kOptions{{
+constexpr std::array<OptionSpec, 9> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
     {"--dictionary", Option::Dictionary, true},
+    {"--original", Option::Original, true},
     {"--mode", Option::Mode, true},
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
@@ -35,6 +36,7 @@ struct CommandSpec {
     std::size_t MinOperands;
     std::size_t MaxOperands;
     std::vector<Option> Allowed;
+    std::vector<Option> Required = {};
 };
 
 const std::vector<CommandSpec>& Commands() {
@@ -45,6 +47,12 @@ const std::vector<CommandSpec>& Commands() {
          {Option::Dir, Option::Named, Option::Mode, Option::Decoding, Option::FontMap,
           Option::Dictionary}},
         {"import", CommandKind::Import, 2, kMany,
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+        {"po-export", CommandKind::PoExport, 1, kMany,
+         {Option::Original, Option::Dir, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::Dictionary},
+         {Option::Original}},
+        {"po-import", CommandKind::PoImport, 2, kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
     };
@@ -79,6 +87,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return setNonEmpty(args.FontMapPath, value) ? "" : "--fontmap needs a path";
         case Option::Dictionary:
             return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
+        case Option::Original:
+            return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
         case Option::Mode:
             if (value == "sa") args.GTASA = true;
             else if (value == "iv") args.GTASA = false;
@@ -153,6 +163,13 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
         if (std::string error = Apply(result, option->Id, value); !error.empty())
             return Fail(error);
     }
+    for (const Option required : command->Required) {
+        if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
+            const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                           [&](const OptionSpec& o) { return o.Id == required; });
+            return Fail(std::string(command->Name) + ": " + std::string(spec->Name) + " is required");
+        }
+    }
     if (result.Operands.size() < command->MinOperands)
         return Fail(std::string(command->Name) + ": missing arguments");
     if (result.Operands.size() > command->MaxOperands)
@@ -165,7 +182,11 @@ const char* UsageText() {
            "       korvat-gxt resave FILE OUT\n"
            "       korvat-gxt export FILE [TABLE ...] [--dir DIR] [--named] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH] [--dictionary PATH]\n"
-           "       korvat-gxt import FILE TEXTFILE ... [--out OUT] [--bak] [--mode sa|iv]\n"
+           "       korvat-gxt import FILE TEXTFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
+           "                         [--decoding] [--fontmap PATH]\n"
+           "       korvat-gxt po-export FILE [TABLE ...] --original ORIGINAL [--dir DIR]\n"
+           "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary PATH]\n"
+           "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt --help | --version\n";
@@ -177,7 +198,14 @@ const char* HelpText() {
            "  info FILE              variant, table and entry counts, entries per table\n"
            "  resave FILE OUT        read FILE and write it to OUT as the editor saves it\n"
            "  export FILE [TABLE..]  write DIR/NAME.txt per table (.ntxt with --named)\n"
-           "  import FILE TEXTFILE.. apply .txt/.ntxt files, then write FILE (or OUT) once\n"
+           "  import FILE TEXTFILE.. apply .txt/.ntxt files, then write FILE (or OUT) once;\n"
+           "                         a folder stands for its .txt/.ntxt files, in name order\n"
+           "  po-export FILE [TABLE..] --original ORIGINAL\n"
+           "                         write DIR/NAME.po per table: msgid from the original,\n"
+           "                         msgstr from FILE (empty where FILE has the original's text)\n"
+           "  po-import FILE POFILE..\n"
+           "                         apply the msgstr of .po files (or of a folder's .po files),\n"
+           "                         then write FILE (or OUT) once\n"
            "  hash NAME..            key hash of each name, 8 hexadecimal digits\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
@@ -187,9 +215,11 @@ const char* HelpText() {
            "  --decoding             transcode texts (font map in sa mode, fixed tables in iv)\n"
            "  --fontmap PATH         FONTS.fmp to use (default: beside the program)\n"
            "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
-           "program)\n"
-           "  --out OUT              import: write to OUT instead of FILE\n"
-           "  --bak                  import: keep the old file as .bak\n"
+           "program);\n"
+           "                         po-export: key names as \"#.\" comments\n"
+           "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
+           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
+           "  --bak                  import, po-import: keep the old file as .bak\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }

@@ -8,7 +8,7 @@
 
 namespace korvat::cli {
 
-enum class CommandKind { Help, Version, Info, Resave, Export, Import, Hash };
+enum class CommandKind { Help, Version, Info, Resave, Export, Import, PoExport, PoImport, Hash };
 
 struct Arguments {
     CommandKind Command = CommandKind::Help;
@@ -17,6 +17,7 @@ struct Arguments {
     std::optional<std::string> Out;
     std::optional<std::string> FontMapPath;
     std::optional<std::string> DictionaryPath;
+    std::optional<std::string> OriginalPath;
     std::optional<bool> GTASA;  // --mode sa|iv; unset: chosen by the file
     bool Named = false;
     bool Bak = false;

@@ -1,9 +1,10 @@
-// import FILE TEXTFILE...: "Import (txt)" / "Import with name" for each file,
-// then one save. Any failure leaves every file as it was.
+// import FILE TEXTFILE|DIR...: "Import (txt)" / "Import with name" for each
+// file, then one save. Any failure leaves every file as it was.
 #include <utility>
 
 #include "cli/commands.h"
 #include "cli/document_access.h"
+#include "cli/import_sources.h"
 #include "cli/progress.h"
 #include "cli/table_files.h"
 #include "filesystem/file_io.h"
@@ -13,6 +14,7 @@ namespace korvat::cli {
 
 int RunImport(const Arguments& args, Context& context) {
     const auto file = PathFromUtf8(args.Operands[0]);
+    const auto textFiles = ImportFiles(args.Operands, {".txt", ".ntxt"});
     LoadedDocument loaded = LoadDocument(file);
     RequireComplete(loaded, file);
     GxtDocument& doc = loaded.Doc;
@@ -23,9 +25,8 @@ int RunImport(const Arguments& args, Context& context) {
     const TextSettings settings = MakeTextSettings(args, gtasa, map);
 
     std::vector<std::pair<std::string, int>> applied;  // table name, lines replaced
-    Progress progress(context.Err, context.ErrIsTerminal, "import", args.Operands.size() - 1);
-    for (std::size_t o = 1; o < args.Operands.size(); ++o) {
-        const auto textFile = PathFromUtf8(args.Operands[o]);
+    Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
+    for (const auto& textFile : textFiles) {
         const auto format = FormatOfFile(textFile);
         if (!format) throw Failure(files::PathText(textFile) + ": not a .txt or .ntxt file");
         const ImportOutcome outcome = ImportTextFile(doc, textFile, *format, settings);

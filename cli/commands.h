@@ -35,6 +35,8 @@ int RunInfo(const Arguments& args, Context& context);
 int RunResave(const Arguments& args, Context& context);
 int RunExport(const Arguments& args, Context& context);
 int RunImport(const Arguments& args, Context& context);
+int RunPoExport(const Arguments& args, Context& context);
+int RunPoImport(const Arguments& args, Context& context);
 int RunHash(const Arguments& args, Context& context);
 
 // Parses, runs and reports: the whole program but for the console set-up.

@@ -29,6 +29,8 @@ int Dispatch(const Arguments& args, Context& context) {
         case CommandKind::Info: return RunInfo(args, context);
         case CommandKind::Resave: return RunResave(args, context);
         case CommandKind::Export: return RunExport(args, context);
+        case CommandKind::PoExport: return RunPoExport(args, context);
+        case CommandKind::PoImport: return RunPoImport(args, context);
         case CommandKind::Import: return RunImport(args, context);
         case CommandKind::Hash: return RunHash(args, context);
     }

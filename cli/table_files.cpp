@@ -59,7 +59,12 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
 
 std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
                                        std::string_view tableName, ExchangeFormat format) {
-    return dir / PathFromUtf8(Cp1251ToUtf8(tableName) + ExchangeExtension(format));
+    return ExchangeFilePath(dir, tableName, ExchangeExtension(format));
+}
+
+std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
+                                       std::string_view tableName, std::string_view extension) {
+    return dir / PathFromUtf8(Cp1251ToUtf8(tableName) + std::string(extension));
 }
 
 std::string PrintableName(std::string_view tableName) {

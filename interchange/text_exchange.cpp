@@ -6,8 +6,10 @@
 
 #include "filesystem/file_io.h"
 #include "interchange/exchange_format.h"
+#include "interchange/hash_index.h"
 #include "interchange/import_file.h"
 #include "interchange/import_lines.h"
+#include "interchange/import_storage.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -41,30 +43,6 @@ std::string_view BaseName(std::string_view fileName) {
     const std::size_t slash = fileName.find_last_of("/\\");
     return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
 }
-
-// The entries of a table ordered by hash, then by index, so that all entries
-// of one hash are found at once and in key order.
-class HashIndex {
-public:
-    explicit HashIndex(const TTable& table) {
-        entries_.reserve(table.Keys.size());
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-            entries_.emplace_back(table.Keys[k].Hash, k);
-        }
-        // Tables are normally kept in hash order already.
-        if (!std::is_sorted(entries_.begin(), entries_.end())) std::sort(entries_.begin(), entries_.end());
-    }
-
-    template <typename Visit>
-    void ForEachEntry(std::uint32_t hash, Visit visit) const {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(),
-                                   std::pair<std::uint32_t, std::size_t>(hash, 0));
-        for (; it != entries_.end() && it->first == hash; ++it) visit(it->second);
-    }
-
-private:
-    std::vector<std::pair<std::uint32_t, std::size_t>> entries_;
-};
 
 ImportOutcome Failure(ImportStatus status, std::string message) {
     ImportOutcome outcome;
@@ -163,7 +141,7 @@ int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const Impor
         const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
         if (!hash) continue;
         index.ForEachEntry(*hash, [&](std::size_t k) {
-            EncodeForStorageInto(table.Keys[k].Text, line.Text, storage);
+            StoreImportedText(table.Keys[k].Text, line.Text, storage);
             ++replaced;
         });
     }

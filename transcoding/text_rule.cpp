@@ -26,6 +26,26 @@ const ByteTable* StorageTable(const TextSettings& settings) {
     return settings.GTASA ? &MapOf(settings).EncodeTable() : &FixedEncodeTable();
 }
 
+std::array<bool, 256> StorableScreenBytes(const TextSettings& settings) {
+    std::array<bool, 256> storable{};
+    if (!settings.Usedecoding) {
+        storable.fill(true);
+        storable[0] = false;
+        return storable;
+    }
+    auto mark = [&storable](const auto& bytes) {
+        for (unsigned char c : bytes) storable[c] = true;
+    };
+    if (settings.GTASA) {
+        mark(MapOf(settings).Slots());
+    } else {
+        mark(FixedChars);
+    }
+    mark(FallbackFrom);
+    storable[' '] = true;
+    return storable;
+}
+
 std::string DecodeForDisplay(std::string_view text, const TextSettings& settings) {
     return Converted(text, DisplayTable(settings));
 }

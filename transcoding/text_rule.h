@@ -3,6 +3,7 @@
 // unchanged with decoding off; the font map in GTA SA mode; the fixed tables
 // in GTA IV mode.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ std::string EncodeForStorage(std::string_view text, const TextSettings& settings
 // unchanged. For callers that convert many texts into buffers of their own.
 const ByteTable* DisplayTable(const TextSettings& settings);
 const ByteTable* StorageTable(const TextSettings& settings);
+
+// For each screen byte, whether `settings` store it as a code of its own: with
+// decoding off every byte but zero; otherwise the bytes that the scheme (the
+// font map's slots or the fixed table) or the fall-back table names, and the
+// space. EncodeForStorage turns every other byte into a space.
+std::array<bool, 256> StorableScreenBytes(const TextSettings& settings);
 
 // EncodeForStorage into an existing string, with the table StorageTable gives.
 void EncodeForStorageInto(std::string& target, std::string_view text, const ByteTable* storage);

@@ -1,0 +1,85 @@
+// po-export FILE [TABLE...] --original ORIGINAL: one PO file per table for
+// translation tools; po-import FILE POFILE|DIR...: their translations back,
+// then one save. Any failure of an import leaves every file as it was.
+#include "cli/commands.h"
+#include "cli/document_access.h"
+#include "cli/import_sources.h"
+#include "cli/table_export.h"
+#include "cli/table_files.h"
+#include "document/key_names.h"
+#include "interchange/original_pairing.h"
+#include "interchange/po_export.h"
+#include "interchange/po_import.h"
+
+namespace korvat::cli {
+namespace {
+
+LoadedDocument LoadWarningOfTruncation(const std::filesystem::path& file, Context& context) {
+    LoadedDocument loaded = LoadDocument(file);
+    if (const auto warning = TruncationWarning(loaded, file); !warning.empty())
+        context.Err << "korvat-gxt: warning: " << warning << '\n';
+    return loaded;
+}
+
+void ReportLeftOut(const TTable& table, const PoExport& written, Context& context) {
+    for (const std::uint32_t hash : written.LeftOut) {
+        context.Err << "korvat-gxt: " << PrintableName(TableName(table)) << '/' << HexKeyName(hash)
+                    << " not exported: its text holds the byte 0x04, which no PO file can hold\n";
+    }
+}
+
+}  // namespace
+
+int RunPoExport(const Arguments& args, Context& context) {
+    const auto file = PathFromUtf8(args.Operands[0]);
+    LoadedDocument translation = LoadWarningOfTruncation(file, context);
+    const LoadedDocument original =
+        LoadWarningOfTruncation(PathFromUtf8(*args.OriginalPath), context);
+    GxtDocument& doc = translation.Doc;
+
+    const bool gtasa = ChooseGtaSa(args, doc);
+    FontMapTable map;
+    LoadFontMapFor(args, context, gtasa, map);
+    PoExportOptions options;
+    options.Settings = MakeTextSettings(args, gtasa, map);
+    if (args.DictionaryPath) {
+        ApplyKeyNames(doc, LoadDictionary(args, context, gtasa, "--dictionary"), gtasa);
+        options.NameComments = true;
+    }
+    const std::vector<int> chosen = ChooseTables(doc, args.Operands);
+    const auto dir = ExportFolder(args);
+    bool leftOut = false;
+    const int refused = ExportEachTable(
+        doc, chosen, dir, ".po", context, [&](const TTable& table, const std::filesystem::path& path) {
+            const PoExport written =
+                ExportPoTable(table, OriginalTableOf(original.Doc, table), options, path);
+            ReportLeftOut(table, written, context);
+            leftOut = leftOut || !written.LeftOut.empty();
+        });
+    return refused || leftOut ? kExitFailure : kExitOk;
+}
+
+int RunPoImport(const Arguments& args, Context& context) {
+    const auto file = PathFromUtf8(args.Operands[0]);
+    const auto poFiles = ImportFiles(args.Operands, {".po"});
+    LoadedDocument loaded = LoadDocument(file);
+    RequireComplete(loaded, file);
+    GxtDocument& doc = loaded.Doc;
+
+    const bool gtasa = ChooseGtaSa(args, doc);
+    FontMapTable map;
+    LoadFontMapFor(args, context, gtasa, map);
+    const PoImportOutcome outcome = ImportPoFiles(doc, poFiles, MakeTextSettings(args, gtasa, map));
+    if (!outcome.Applied) throw Failure(outcome.Message);
+
+    WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
+    for (const PoFileCount& counted : outcome.Files) {
+        for (const PoTableCount& table : counted.Tables) {
+            context.Out << PrintableName(TableName(doc.Tables[table.TableIndex])) << '\t'
+                        << table.Replaced << '\n';
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace korvat::cli

@@ -1,0 +1,86 @@
+#include "cli/table_export.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cli/progress.h"
+#include "cli/table_files.h"
+#include "document/key_names.h"
+#include "filesystem/file_io.h"
+#include "transcoding/cp1251.h"
+
+namespace korvat::cli {
+
+std::vector<std::string> LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
+                                        std::string_view option) {
+    const std::string prefix = std::string(option) + ": cannot read the dictionary ";
+    if (!args.DictionaryPath) {
+        auto names = LoadKeyNames(context.ProgramFolder, gtasa);
+        if (!names) throw Failure(prefix + files::PathText(context.ProgramFolder / DictionaryFile(gtasa)));
+        return std::move(*names);
+    }
+    const auto path = PathFromUtf8(*args.DictionaryPath);
+    const auto bytes = files::TryReadWholeFile(path);
+    if (!bytes || bytes->empty()) throw Failure(prefix + files::PathText(path));
+    return ParseDictionary(*bytes);
+}
+
+std::vector<int> ChooseTables(const GxtDocument& doc, const std::vector<std::string>& operands) {
+    std::vector<int> chosen;
+    if (operands.size() <= 1) {
+        for (int i = 0; i < static_cast<int>(doc.Tables.size()); ++i) chosen.push_back(i);
+        return chosen;
+    }
+    std::string missing;
+    for (std::size_t o = 1; o < operands.size(); ++o) {
+        const std::string wanted = Cp1251UpperCase(Utf8ToCp1251(operands[o]));
+        const auto found = std::find_if(doc.Tables.begin(), doc.Tables.end(), [&](const TTable& t) {
+            return Cp1251UpperCase(TableName(t)) == wanted;
+        });
+        if (found == doc.Tables.end()) {
+            missing += (missing.empty() ? "" : ", ") + operands[o];
+            continue;
+        }
+        const int index = static_cast<int>(found - doc.Tables.begin());
+        if (std::find(chosen.begin(), chosen.end(), index) == chosen.end()) chosen.push_back(index);
+    }
+    if (!missing.empty()) throw Failure("no such table in the file: " + missing);
+    return chosen;
+}
+
+std::filesystem::path ExportFolder(const Arguments& args) {
+    if (!args.Dir) return ".";
+    const auto dir = PathFromUtf8(*args.Dir);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) throw Failure("--dir: cannot create " + files::PathText(dir) + ": " + error.message());
+    return dir;
+}
+
+int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
+                    const std::filesystem::path& dir, std::string_view extension,
+                    Context& context,
+                    const std::function<void(const TTable&, const std::filesystem::path&)>& write) {
+    // Names compared as Windows compares file names, so no file is written twice.
+    std::set<std::string> fileNames;
+    int refused = 0;
+    Progress progress(context.Err, context.ErrIsTerminal, "export", chosen.size());
+    for (const int index : chosen) {
+        const TTable& table = doc.Tables[index];
+        const std::string name = TableName(table);
+        std::string reason = UnsafeFileNameReason(name);
+        if (reason.empty() && !fileNames.insert(Cp1251UpperCase(name)).second)
+            reason = "an earlier table has the same file name";
+        if (!reason.empty()) {
+            context.Err << "korvat-gxt: table " << index + 1 << " \"" << PrintableName(name)
+                        << "\" not exported: " << reason << '\n';
+            ++refused;
+        } else {
+            write(table, ExchangeFilePath(dir, name, extension));
+        }
+        progress.Advance();
+    }
+    return refused;
+}
+
+}  // namespace korvat::cli

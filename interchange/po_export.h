@@ -1,0 +1,44 @@
+#pragma once
+// A table as a gettext PO file for translation tools: one entry per entry of
+// the table, by hash, keyed by msgctxt "TABLE/KEY", with the original's text
+// of the same table and hash as msgid and the translation's shown text as
+// msgstr (empty where the translation still holds the original's bytes).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/SA_GXT.h"
+#include "transcoding/text_rule.h"
+
+namespace korvat {
+
+struct PoExportOptions {
+    TextSettings Settings;      // how the translation's texts are shown, as "Export (txt)"
+    bool NameComments = false;  // "#. NAME" for each entry that has a key name
+};
+
+struct PoExport {
+    std::string Bytes;  // UTF-8, LF line ends
+    // Entries left out because their text holds the byte 0x04, which gettext
+    // reserves as the context separator: no PO file can hold it.
+    std::vector<std::uint32_t> LeftOut;
+};
+
+// The "X-Generator" of the header: "korvat-gxt VERSION".
+const char* PoGenerator();
+
+// `original` is the original's table of the same name, or nullptr. Entries
+// whose original text is empty are left out; entries the original lacks get
+// their own shown text as msgid, "#, fuzzy" and "# not in the original".
+// One entry per hash: further entries with a hash already written are
+// covered by the first, as an import reaches them all.
+PoExport ExportPoBytes(const TTable& translation, const TTable* original,
+                       const PoExportOptions& options);
+
+// Writes ExportPoBytes with a safe save, as the .txt export does. Throws GxtError.
+PoExport ExportPoTable(const TTable& translation, const TTable* original,
+                       const PoExportOptions& options, const std::filesystem::path& file);
+
+}  // namespace korvat

@@ -1,0 +1,243 @@
+#include "interchange/po_import.h"
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "filesystem/file_io.h"
+#include "interchange/hash_index.h"
+#include "interchange/import_file.h"
+#include "interchange/import_storage.h"
+#include "interchange/original_pairing.h"
+#include "interchange/po_reader.h"
+#include "interchange/po_strings.h"
+#include "transcoding/blanks.h"
+#include "transcoding/cp1251.h"
+#include "transcoding/utf8.h"
+
+namespace korvat {
+
+namespace {
+
+// A msgstr that passed every check, waiting for the whole import to pass.
+struct PlannedText {
+    int Table = -1;
+    std::uint32_t Hash = 0;
+    std::string Text;  // screen text, Windows-1251, trimmed
+};
+
+struct FirstSeen {
+    std::size_t File = 0;
+    int Line = 0;
+};
+
+std::string Quoted(std::string_view utf8) {
+    std::string quoted;
+    AppendPoString(quoted, utf8);
+    return quoted;
+}
+
+// A character for a message: "X" (U+XXXX), or the code alone for a control
+// character, which could disturb a terminal.
+std::string CharacterName(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return name;
+    std::string shown = "\"";
+    AppendUtf8(shown, code);
+    return shown + "\" (" + name + ")";
+}
+
+// The charset a header declares, or empty.
+std::string_view HeaderCharset(std::string_view header) {
+    const std::size_t at = header.find("charset=");
+    if (at == std::string_view::npos) return {};
+    std::string_view value = header.substr(at + 8);
+    return value.substr(0, value.find_first_of(" ;\n\t\r"));
+}
+
+bool IsUtf8Name(std::string_view charset) {
+    return Cp1251EqualIgnoringCase(charset, "UTF-8") || Cp1251EqualIgnoringCase(charset, "UTF8");
+}
+
+class PoImportPlan {
+public:
+    PoImportPlan(const GxtDocument& doc, const TextSettings& settings)
+        : doc_(doc), settings_(settings), storable_(StorableScreenBytes(settings)),
+          indexes_(doc.Tables.size()), lastFileNaming_(doc.Tables.size(), 0) {}
+
+    // Checks one file and plans its texts; false (with Error()) on the first fault.
+    bool AddFile(const std::filesystem::path& file, std::string_view bytes) {
+        files_.push_back(file);
+        planned_.emplace_back();
+        named_.emplace_back();
+        const PoContents contents = ParsePo(bytes);
+        bool headerSeen = false;
+        for (const PoMessage& message : contents.Messages) {
+            if (message.IsHeader()) {
+                if (headerSeen) return Fail(message.IdLine, "a second header entry");
+                headerSeen = true;
+                if (!CheckHeader(message)) return false;
+                continue;
+            }
+            if (!AddMessage(message)) return false;
+        }
+        if (contents.Error) return Fail(contents.Error->Line, contents.Error->Message);
+        return true;
+    }
+
+    const std::string& Error() const { return error_; }
+
+    void ApplyTo(GxtDocument& doc, PoImportOutcome& outcome) {
+        const ByteTable* storage = StorageTable(settings_);
+        for (std::size_t f = 0; f < files_.size(); ++f) {
+            PoFileCount count{files_[f], {}};
+            std::vector<std::size_t> slot(doc.Tables.size());  // table -> its count
+            for (const int table : named_[f]) {
+                slot[table] = count.Tables.size();
+                count.Tables.push_back({table, 0});
+            }
+            for (const PlannedText& text : planned_[f]) {
+                int& replaced = count.Tables[slot[text.Table]].Replaced;
+                Index(text.Table).ForEachEntry(text.Hash, [&](std::size_t k) {
+                    StoreImportedText(doc.Tables[text.Table].Keys[k].Text, text.Text, storage);
+                    ++replaced;
+                });
+            }
+            outcome.Files.push_back(std::move(count));
+        }
+    }
+
+private:
+    bool CheckHeader(const PoMessage& header) {
+        const std::string_view charset = HeaderCharset(header.Str);
+        if (charset.empty() || charset == "CHARSET" || IsUtf8Name(charset)) return true;
+        return Fail(header.StrLine, "the file is in " + std::string(charset) +
+                                        ", not UTF-8 (msgconv --to-code=UTF-8 converts it)");
+    }
+
+    bool AddMessage(const PoMessage& message) {
+        if (!message.Context) {
+            return Fail(message.IdLine, "an entry without msgctxt, which names no GXT entry");
+        }
+        const std::string& context = *message.Context;
+        const std::optional<PoEntryName> name = ParsePoContext(context);
+        if (!name) {
+            return Fail(message.ContextLine,
+                        "msgctxt " + Quoted(context) + " is not TABLE/KEY (KEY in upper-case hexadecimal)");
+        }
+        const std::optional<int> table = TableIndexNamed(doc_, name->TableName);
+        if (!table) {
+            return Fail(message.ContextLine, "msgctxt " + Quoted(context) +
+                                                 ": the GXT file holds no table " +
+                                                 Quoted(Cp1251ToUtf8(name->TableName)));
+        }
+        if (lastFileNaming_[*table] != files_.size()) {
+            lastFileNaming_[*table] = files_.size();
+            named_.back().push_back(*table);
+        }
+        if (!Index(*table).FirstEntry(name->Hash)) {
+            return Fail(message.ContextLine, "msgctxt " + Quoted(context) + ": table " +
+                                                 Quoted(Cp1251ToUtf8(name->TableName)) +
+                                                 " holds no entry " + HexKeyName(name->Hash));
+        }
+        const auto [first, isNew] =
+            seen_.try_emplace(context, FirstSeen{files_.size() - 1, message.ContextLine});
+        if (!isNew) {
+            return Fail(message.ContextLine,
+                        "msgctxt " + Quoted(context) + " appears twice (first at " +
+                            Location(first->second.File, first->second.Line) + ")");
+        }
+        if (message.Str.empty()) return true;  // untranslated: nothing changes
+
+        Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(message.Str);
+        if (bytes.Failure) {
+            return Fail(message.StrLine,
+                        bytes.Failure->Code == kNotUtf8
+                            ? std::string("msgstr is not valid UTF-8")
+                            : "msgstr holds " + CharacterName(bytes.Failure->Code) +
+                                  ", which Windows-1251 cannot hold");
+        }
+        const std::string_view text = TrimBlanks(bytes.Bytes);
+        for (char c : text) {
+            if (storable_[static_cast<unsigned char>(c)]) continue;
+            return Fail(message.StrLine,
+                        "msgstr holds " + CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c))) +
+                            ", which " + Storer() + " cannot store");
+        }
+        planned_.back().push_back({*table, name->Hash, std::string(text)});
+        return true;
+    }
+
+    std::string Storer() const {
+        if (!settings_.Usedecoding) return "a GXT text";
+        return settings_.GTASA ? "the font map" : "the GTA IV transcoding";
+    }
+
+    const HashIndex& Index(int table) {
+        if (!indexes_[table]) indexes_[table].emplace(doc_.Tables[table]);
+        return *indexes_[table];
+    }
+
+    std::string Location(std::size_t file, int line) const {
+        return (file + 1 == files_.size() ? "line " : files::PathText(files_[file]) + ":") +
+               std::to_string(line);
+    }
+
+    bool Fail(int line, const std::string& reason) {
+        error_ = files::PathText(files_.back()) + ":" + std::to_string(line) + ": " + reason;
+        return false;
+    }
+
+    const GxtDocument& doc_;
+    const TextSettings& settings_;
+    std::array<bool, 256> storable_;
+    std::vector<std::optional<HashIndex>> indexes_;
+    std::map<std::string, FirstSeen> seen_;
+    std::vector<std::filesystem::path> files_;
+    std::vector<std::vector<PlannedText>> planned_;  // per file
+    std::vector<std::vector<int>> named_;            // per file: the tables it names
+    std::vector<std::size_t> lastFileNaming_;        // per table: files_.size() then, or 0
+    std::string error_;
+};
+
+PoImportOutcome NotApplied(std::string message) {
+    PoImportOutcome outcome;
+    outcome.Message = std::move(message);
+    return outcome;
+}
+
+PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
+    PoImportOutcome outcome;
+    plan.ApplyTo(doc, outcome);
+    outcome.Applied = true;
+    return outcome;
+}
+
+}  // namespace
+
+PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesystem::path>& files,
+                              const TextSettings& settings) {
+    PoImportPlan plan(doc, settings);
+    for (const std::filesystem::path& file : files) {
+        const ImportFileBytes read = ReadImportFile(file);
+        if (read.Status == ImportStatus::CannotOpen) {
+            return NotApplied("File " + files::PathText(file) + " not found.");
+        }
+        if (read.Status != ImportStatus::Applied) {
+            return NotApplied(files::PathText(file) + ": Error of the reading the line from file");
+        }
+        if (!plan.AddFile(file, read.Bytes)) return NotApplied(plan.Error());
+    }
+    return Finish(doc, plan);
+}
+
+PoImportOutcome ImportPoBytes(GxtDocument& doc, const std::filesystem::path& file,
+                              std::string_view bytes, const TextSettings& settings) {
+    PoImportPlan plan(doc, settings);
+    if (!plan.AddFile(file, bytes)) return NotApplied(plan.Error());
+    return Finish(doc, plan);
+}
+
+}  // namespace korvat

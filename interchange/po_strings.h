@@ -1,0 +1,29 @@
+#pragma once
+// The pieces of a PO file that both directions agree on: how a string is
+// written (C escapes, one line), and the msgctxt "TABLE/KEY" that names a
+// GXT entry.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvat {
+
+// Appends `utf8` as a quoted PO string: \\, \", \n, \t and \r escaped, every
+// other control character as a three-digit octal escape.
+void AppendPoString(std::string& out, std::string_view utf8);
+
+// "TABLE/KEY" in UTF-8: the table name (Windows-1251) and the hash in its
+// HexKeyName form.
+std::string PoContext(std::string_view tableName, std::uint32_t hash);
+
+struct PoEntryName {
+    std::string TableName;  // Windows-1251
+    std::uint32_t Hash = 0;
+};
+// The entry a msgctxt names; nullopt unless it has the form PoContext gives
+// (a table name Windows-1251 can hold, "/", a key exactly in HexKeyName form).
+std::optional<PoEntryName> ParsePoContext(std::string_view utf8);
+
+}  // namespace korvat

@@ -1,0 +1,134 @@
+// po-export and po-import as a user runs them, and folders wherever an
+// import takes a file.
+#include <gtest/gtest.h>
+
+#include "companion_runner.h"
+#include "document/SA_GXT.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/gxt_builders.h"
+
+namespace korvat::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string Gxt(std::vector<TTable> tables) {
+    GxtDocument doc = MakeDocument(std::move(tables));
+    return SerializeGxt(doc);
+}
+
+// Nothing translated yet: the translation holds the original's texts.
+std::string Translation() {
+    return Gxt({MakeTable("MAIN", {{0x10, "Hello"}, {0x20, "Bye"}, {0x30, "Yes"}}),
+                MakeTable("AUD", {{0x10, "Loud"}})});
+}
+
+std::vector<Strings> TextsOf(const std::filesystem::path& gxt) {
+    GxtDocument doc;
+    EXPECT_TRUE(ReadGxt(doc, gxt).Accepted);
+    std::vector<Strings> texts;
+    for (const TTable& table : doc.Tables) texts.push_back(Texts(table));
+    return texts;
+}
+
+TEST(PoCommands, ATranslatorsEditImportsExactlyItsTexts) {
+    TempFolder folder;
+    WriteFile(folder / "orig.gxt", Translation());
+    WriteFile(folder / "ru.gxt", Translation());
+    const auto exported = RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "MAIN", "--original",
+                                        ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
+    EXPECT_EQ(FolderEntries(folder / "po"), Strings{"MAIN.po"});
+    const std::string po = ReadFile(folder / "po" / "MAIN.po");
+    EXPECT_NE(po.find("msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n"), std::string::npos) << po;
+
+    // As a PO editor saves it: the header grown, entries in its own order,
+    // two translated (one wrapped), one left, notes of the translator.
+    const std::string header = po.substr(0, po.find("\n\n") + 1);
+    WriteFile(folder / "po" / "MAIN.po",
+              header.substr(0, header.size() - 2) + "Last-Translator: Ivan\\n\"\n\n"
+              "# check the tone\nmsgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"Да\"\n\n"
+              "msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n\"До \"\n\"свидания\"\n\n"
+              "#, fuzzy\nmsgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\"\n");
+    const auto imported = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po" / "MAIN.po"), "--bak"});
+    ASSERT_EQ(imported.ExitCode, 0) << imported.Err;
+    EXPECT_EQ(imported.Out, "MAIN\t2\n");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt"),
+              (std::vector<Strings>{{"Hello", "\xC4\xEE \xF1\xE2\xE8\xE4\xE0\xED\xE8\xFF", "\xC4\xE0"},
+                                    {"Loud"}}));
+    EXPECT_EQ(ReadFile(folder / "ru.bak"), Translation());
+}
+
+TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
+    const struct {
+        std::string po;
+        std::string message;  // after "FILE:"
+    } cases[] = {
+        {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"x\" y\n", "3: syntax error: unexpected \"y\" after msgstr"},
+        {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgid_plural \"Hellos\"\nmsgstr[0] \"x\"\n",
+         "3: a plural entry (msgid_plural): a GXT text has only one form"},
+        {"\nmsgctxt \"MENU/10\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "2: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
+        {"msgctxt \"MAIN/99\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "1: msgctxt \"MAIN/99\": table \"MAIN\" holds no entry 99"},
+        {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\xE2\x98\xBA\"\n",
+         "3: msgstr holds \"\xE2\x98\xBA\" (U+263A), which Windows-1251 cannot hold"},
+        {"msgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"x\"\n\nmsgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"y\"\n",
+         "5: msgctxt \"AUD/10\" appears twice (first at line 1)"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        WriteFile(folder / "ru.gxt", Translation());
+        const auto file = folder.Put("MAIN.po", c.po);
+        const FolderSnapshot before = TakeSnapshot(folder.Path());
+        const auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(file), "--bak"});
+        EXPECT_EQ(run.ExitCode, 1) << c.po;
+        EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(file) + ":" + c.message + "\n");
+        EXPECT_EQ(run.Out, "");
+        const FolderSnapshot after = TakeSnapshot(folder.Path());
+        EXPECT_EQ(before, after) << DescribeDifference(before, after);
+    }
+}
+
+TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
+    TempFolder folder;
+    WriteFile(folder / "ru.gxt", Translation());
+    std::filesystem::create_directories(folder / "txt" / "sub.txt");  // a folder: skipped
+    folder.Put("txt/main.TXT", "10 || second\r\n");
+    folder.Put("txt/MAIN.txt", "10 || first\r\n20 || from MAIN.txt\r\n");  // before main.TXT
+    folder.Put("txt/AUD.ntxt", "");
+    folder.Put("txt/notes.md", "not an import");
+    auto run = RunCompanion({"import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "txt")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "AUD\t0\nMAIN\t2\nMAIN\t1\n");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0], (Strings{"second", "from MAIN.txt", "Yes"}));
+
+    std::filesystem::create_directory(folder / "po");
+    folder.Put("po/b.po", "msgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"B\"\n");
+    folder.Put("po/a.po", "msgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"A\"\n");
+    folder.Put("po/MAIN.txt", "30 || not a PO file\r\n");
+    run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "AUD\t1\nMAIN\t1\n");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt"), (std::vector<Strings>{{"second", "from MAIN.txt", "B"}, {"A"}}));
+
+    std::filesystem::create_directory(folder / "empty");
+    const std::string gxt = ReadFile(folder / "ru.gxt");
+    for (const char* command : {"import", "po-import"}) {
+        run = RunCompanion({command, ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "empty")});
+        EXPECT_EQ(run.ExitCode, 1) << command;
+        EXPECT_NE(run.Err.find("the folder holds no ."), std::string::npos) << run.Err;
+        EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
+    }
+}
+
+TEST(PoCommands, UsageErrors) {
+    for (const Strings& args : {Strings{"po-export", "f.gxt"}, Strings{"po-import", "f.gxt"},
+                                Strings{"po-export", "f.gxt", "--original"},
+                                Strings{"po-import", "f.gxt", "a.po", "--original", "o.gxt"}}) {
+        const auto run = RunCompanion(args);
+        EXPECT_EQ(run.ExitCode, 2) << args.back();
+        EXPECT_NE(run.Err.find("usage: korvat-gxt"), std::string::npos) << run.Err;
+    }
+}
+
+}  // namespace
+}  // namespace korvat::testing

@@ -1,0 +1,93 @@
+// The PO file of a table beside its original, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interchange/po_export.h"
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvat {
+namespace {
+
+using testing::MakeTable;
+
+std::string Header(const std::string& table) {
+    return "msgid \"\"\nmsgstr \"Project-Id-Version: " + table +
+           "\\nMIME-Version: 1.0\\nContent-Type: text/plain; charset=UTF-8\\n"
+           "Content-Transfer-Encoding: 8bit\\nLanguage: ru\\nX-Generator: " +
+           PoGenerator() + "\\n\"\n";
+}
+
+TEST(PoExport, EntriesByHashBesideTheOriginal) {
+    const TTable original = MakeTable("MAIN", {{0x10, "Same"},
+                                              {0x20, ""},
+                                              {0x30, "Hello"},
+                                              {0x60, "Line\n"},
+                                              {0x70, "Line\n"},
+                                              {0x80, "ab"},
+                                              {0x90, "t"},
+                                              {0xA0, "Tab\t\"q\"\\"}});
+    const TTable translation = MakeTable("MAIN", {{0x90, "\xF2", "INTRO"},  // т
+                                                 {0x30, "\xCF\xF0\xE8\xE2\xE5\xF2"},  // Привет
+                                                 {0x10, "Same"},
+                                                 {0x20, "x"},
+                                                 {0x40, "Extra"},
+                                                 {0x50, ""},
+                                                 {0x30, "dup"},
+                                                 {0x60, "Line\n"},
+                                                 {0x70, "\xD1\xF2\xF0\xEE\xEA\xE0"},  // Строка
+                                                 {0x80, "a\x04" "b"},
+                                                 {0xA0, "\x01\r\n\x7F"}});
+    PoExportOptions options;
+    options.NameComments = true;
+    const PoExport written = ExportPoBytes(translation, &original, options);
+    EXPECT_EQ(written.Bytes, Header("MAIN") +
+                                 "\nmsgctxt \"MAIN/10\"\nmsgid \"Same\"\nmsgstr \"\"\n"
+                                 "\nmsgctxt \"MAIN/30\"\nmsgid \"Hello\"\nmsgstr \"Привет\"\n"
+                                 "\n# not in the original\n#, fuzzy\n"
+                                 "msgctxt \"MAIN/40\"\nmsgid \"Extra\"\nmsgstr \"Extra\"\n"
+                                 "\nmsgctxt \"MAIN/60\"\nmsgid \"Line\\n\"\nmsgstr \"\"\n"
+                                 "\n#, fuzzy\n"
+                                 "msgctxt \"MAIN/70\"\nmsgid \"Line\\n\"\nmsgstr \"Строка\"\n"
+                                 "\n#. INTRO\nmsgctxt \"MAIN/90\"\nmsgid \"t\"\nmsgstr \"т\"\n"
+                                 "\nmsgctxt \"MAIN/A0\"\nmsgid \"Tab\\t\\\"q\\\"\\\\\"\n"
+                                 "msgstr \"\\001\\r\\n\\177\"\n");
+    EXPECT_EQ(written.LeftOut, std::vector<std::uint32_t>{0x80});
+}
+
+TEST(PoExport, WithoutAnOriginalEveryEntryIsMarked) {
+    const TTable translation = MakeTable("AUD", {{0xABCDEF12, "Go"}, {0x5, "Now"}});
+    const PoExport written = ExportPoBytes(translation, nullptr, {});
+    EXPECT_EQ(written.Bytes, Header("AUD") +
+                                 "\n# not in the original\n#, fuzzy\n"
+                                 "msgctxt \"AUD/05\"\nmsgid \"Now\"\nmsgstr \"Now\"\n"
+                                 "\n# not in the original\n#, fuzzy\n"
+                                 "msgctxt \"AUD/ABCDEF12\"\nmsgid \"Go\"\nmsgstr \"Go\"\n");
+}
+
+TEST(PoExport, TheOriginalAsStoredAndTheTranslationAsShown) {
+    // GTA IV decoding: code 0x8E shows "А"; the original is never transcoded
+    // (0x8E is "Ћ" in Windows-1251), and equal stored bytes stay untranslated.
+    const TTable original = MakeTable("T", {{0x11, "\x8E"}, {0x22, "\x8E"}});
+    const TTable translation = MakeTable("T", {{0x11, "\x8E"}, {0x22, "\x8E\x8E"}});
+    PoExportOptions options;
+    options.Settings = TextSettings{true, false, nullptr};
+    options.NameComments = true;  // names are only hexadecimal: no comments
+    EXPECT_EQ(ExportPoBytes(translation, &original, options).Bytes,
+              Header("T") + "\nmsgctxt \"T/11\"\nmsgid \"Ћ\"\nmsgstr \"\"\n"
+                            "\nmsgctxt \"T/22\"\nmsgid \"Ћ\"\nmsgstr \"АА\"\n");
+}
+
+TEST(PoExport, WritesTheFileWithASafeSave) {
+    testing::TempFolder folder;
+    const auto file = folder / "MAIN.po";
+    testing::WriteFile(file, "old");
+    const TTable translation = MakeTable("MAIN", {{0x10, "a"}});
+    const PoExport written = ExportPoTable(translation, nullptr, {}, file);
+    EXPECT_EQ(testing::ReadFile(file), written.Bytes);
+    EXPECT_THROW(ExportPoTable(translation, nullptr, {}, folder / "missing" / "MAIN.po"), GxtError);
+}
+
+}  // namespace
+}  // namespace korvat

@@ -1,0 +1,142 @@
+// PO files applied to a document: exactly the translated texts, stored as a
+// .txt import stores them; every error names its file and line and changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interchange/po_import.h"
+#include "interchange/text_exchange.h"
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvat {
+namespace {
+
+using testing::MakeDocument;
+using testing::MakeTable;
+using testing::Texts;
+using Strings = std::vector<std::string>;
+
+const TextSettings kPlain{false, true, nullptr};
+const TextSettings kIvDecoding{true, false, nullptr};
+
+GxtDocument Sample() {
+    return MakeDocument({
+        MakeTable("MAIN", {{0x10, "one"}, {0x20, "two"}, {0x30, "three"}, {0x20, "two again"}}),
+        MakeTable("AUD", {{0x10, "aud"}}),
+    });
+}
+
+TEST(PoImport, ATranslatorsFileImportsExactlyItsTranslations) {
+    // Another order, comments, flags, wrapped strings, CR LF, an obsolete
+    // entry, untranslated entries and a header without the exporter's fields.
+    const std::string edited =
+        "# Translation of MAIN\r\nmsgid \"\"\r\nmsgstr \"\"\r\n\"Language: ru\\n\"\r\n"
+        "\"Content-Type: text/plain; charset=utf-8\\n\"\r\n\r\n"
+        "#. INTRO\r\n#, fuzzy\r\nmsgctxt \"AUD/10\"\r\nmsgid \"aud\"\r\nmsgstr \"\"\r\n"
+        "\"звук\"\r\n\r\n"
+        "# checked\r\nmsgctxt \"MAIN/30\"\r\nmsgid \"three\"\r\nmsgstr \"\"\r\n\r\n"
+        "msgctxt \"MAIN/20\"\r\nmsgid \"two\"\r\nmsgstr \"  два\\n\"\r\n\"  \"\r\n\r\n"
+        "#~ msgctxt \"MAIN/10\"\r\n#~ msgid \"one\"\r\n#~ msgstr \"old\"\r\n";
+    GxtDocument doc = Sample();
+    const PoImportOutcome outcome = ImportPoBytes(doc, "ru.po", edited, kPlain);
+    ASSERT_TRUE(outcome.Applied) << outcome.Message;
+    // Trimmed as a .txt line is, and every entry of the hash replaced.
+    EXPECT_EQ(Texts(doc.Tables[0]), (Strings{"one", "\xE4\xE2\xE0", "three", "\xE4\xE2\xE0"}));
+    EXPECT_EQ(Texts(doc.Tables[1]), Strings{"\xE7\xE2\xF3\xEA"});
+    ASSERT_EQ(outcome.Files.size(), 1u);
+    ASSERT_EQ(outcome.Files[0].Tables.size(), 2u);
+    EXPECT_EQ(outcome.Files[0].Tables[0].TableIndex, 1);  // in the order the file names them
+    EXPECT_EQ(outcome.Files[0].Tables[0].Replaced, 1);
+    EXPECT_EQ(outcome.Files[0].Tables[1].TableIndex, 0);
+    EXPECT_EQ(outcome.Files[0].Tables[1].Replaced, 2);
+}
+
+TEST(PoImport, StoredAsATxtLineIsStored) {
+    // The same screen text through both imports gives the same bytes.
+    const std::string screen = " \t\xC0\xC1 ~r~ z\xFF  ";
+    for (const TextSettings& settings : {kPlain, kIvDecoding}) {
+        GxtDocument viaTxt = Sample();
+        ApplyImportLines(viaTxt, 0, {{"0010", screen}}, ExchangeFormat::Txt, settings);
+        GxtDocument viaPo = Sample();
+        std::string po = "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \" \\t\xD0\x90\xD0\x91 ~r~ z\xD1\x8F  \"\n";
+        const PoImportOutcome outcome = ImportPoBytes(viaPo, "x.po", po, settings);
+        ASSERT_TRUE(outcome.Applied) << outcome.Message;
+        EXPECT_EQ(Texts(viaPo.Tables[0]), Texts(viaTxt.Tables[0]));
+    }
+}
+
+TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
+    const std::string good = "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"1\"\n\n";
+    const struct {
+        std::string bytes;
+        TextSettings settings;
+        std::string message;  // after "bad.po:"
+    } cases[] = {
+        {good + "msgid \"x\"\nmsgstr \"y\" z\n", kPlain,
+         "6: syntax error: unexpected \"z\" after msgstr"},
+        {good + "msgctxt \"MAIN/20\"\nmsgid \"two\"\nmsgid_plural \"twos\"\nmsgstr[0] \"2\"\n", kPlain,
+         "7: a plural entry (msgid_plural): a GXT text has only one form"},
+        {good + "msgctxt \"MENU/10\"\nmsgid \"x\"\nmsgstr \"\"\n", kPlain,
+         "5: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
+        {good + "msgctxt \"MAIN/40\"\nmsgid \"x\"\nmsgstr \"\"\n", kPlain,
+         "5: msgctxt \"MAIN/40\": table \"MAIN\" holds no entry 40"},
+        {good + "msgctxt \"MAIN/010\"\nmsgid \"x\"\nmsgstr \"y\"\n", kPlain,
+         "5: msgctxt \"MAIN/010\" is not TABLE/KEY (KEY in upper-case hexadecimal)"},
+        {good + "msgid \"x\"\nmsgstr \"y\"\n", kPlain,
+         "5: an entry without msgctxt, which names no GXT entry"},
+        {good + "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"\"\n", kPlain,
+         "5: msgctxt \"MAIN/10\" appears twice (first at line 1)"},
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\"\n\"ok \xE2\x82\xAC \xE2\x80\x94 \xE2\x82\xAA\"\n",
+         kPlain, "7: msgstr holds \"\xE2\x82\xAA\" (U+20AA), which Windows-1251 cannot hold"},
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\\x01\\xC0\"\n", kPlain,
+         "7: msgstr is not valid UTF-8"},
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"a\\000b\"\n", kPlain,
+         "7: msgstr holds U+0000, which a GXT text cannot store"},
+        // The fixed GTA IV tables have no code for a line break.
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"x\\ny\"\n", kIvDecoding,
+         "7: msgstr holds U+000A, which the GTA IV transcoding cannot store"},
+        {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n", kPlain,
+         "2: the file is in KOI8-R, not UTF-8 (msgconv --to-code=UTF-8 converts it)"},
+        {"msgid \"\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"\"\n", kPlain, "4: a second header entry"},
+    };
+    for (const auto& c : cases) {
+        GxtDocument doc = Sample();
+        const PoImportOutcome outcome = ImportPoBytes(doc, "bad.po", c.bytes, c.settings);
+        EXPECT_FALSE(outcome.Applied) << c.bytes;
+        EXPECT_EQ(outcome.Message, "bad.po:" + c.message) << c.bytes;
+        EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0])) << c.bytes;
+        EXPECT_EQ(Texts(doc.Tables[1]), Texts(Sample().Tables[1])) << c.bytes;
+    }
+}
+
+TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {
+    testing::TempFolder folder;
+    const auto first = folder.Put("a.po", "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"1\"\n");
+    const auto second = folder.Put("b.po", "msgctxt \"AUD/10\"\nmsgid \"aud\"\nmsgstr \"2\"\n");
+    const auto again = folder.Put("c.po", "\nmsgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"\"\n");
+
+    GxtDocument doc = Sample();
+    PoImportOutcome outcome = ImportPoFiles(doc, {first, second, again}, kPlain);
+    EXPECT_FALSE(outcome.Applied);
+    EXPECT_EQ(outcome.Message, testing::ToUtf8(again) + ":2: msgctxt \"MAIN/10\" appears twice (first at " +
+                                   testing::ToUtf8(first) + ":1)");
+    EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
+
+    outcome = ImportPoFiles(doc, {first, folder / "missing.po"}, kPlain);
+    EXPECT_FALSE(outcome.Applied);
+    EXPECT_EQ(outcome.Message, "File " + testing::ToUtf8(folder / "missing.po") + " not found.");
+    EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
+
+    outcome = ImportPoFiles(doc, {first, second}, kPlain);
+    ASSERT_TRUE(outcome.Applied) << outcome.Message;
+    EXPECT_EQ(Texts(doc.Tables[0])[0], "1");
+    EXPECT_EQ(Texts(doc.Tables[1])[0], "2");
+    ASSERT_EQ(outcome.Files.size(), 2u);
+    EXPECT_EQ(outcome.Files[1].File, second);
+}
+
+}  // namespace
+}  // namespace korvat
