@@ -134,11 +134,11 @@ std::vector<NameState> InitialStates(std::size_t count) {
 
 class NameList {
 public:
-    NameList(std::vector<std::string> names,
+    NameList(const std::vector<std::string>& names, std::vector<std::uint32_t> references,
              const std::function<std::uint32_t(std::string_view)>& keyHash)
-        : names_(std::move(names)), states_(InitialStates(names_.size())),
-          byHash_(HashesOf(names_, keyHash), states_), slots_(names_.size()) {
-        for (std::size_t id = 0; id < names_.size(); ++id) slots_[id] = static_cast<NameId>(id);
+        : names_(std::move(references)), states_(InitialStates(names.size())),
+          byHash_(HashesOf(names, keyHash), states_), slots_(names.size()) {
+        for (std::size_t id = 0; id < names.size(); ++id) slots_[id] = static_cast<NameId>(id);
     }
 
     bool Empty() const { return slots_.empty(); }
@@ -161,7 +161,7 @@ private:
     // The table's hashes with the first entry (in key order) of each.
     void CollectFirstEntries(const TTable& table);
 
-    std::vector<std::string> names_;
+    std::vector<std::uint32_t> names_;  // each name's reference into the store
     std::vector<NameState> states_;
     NamesByHash byHash_;
     std::vector<NameId> slots_;  // the list: position -> name
@@ -214,26 +214,40 @@ void NameList::NameTable(TTable& table) {
     for (std::size_t v = 0; v < visits_.size(); ++v) {
         if (v + kPrefetchDistance < visits_.size()) {
             const auto ahead = static_cast<NameId>(visits_[v + kPrefetchDistance]);
-            PrefetchLine(&names_[ahead]);
-            PrefetchLine(&table.Keys[states_[ahead].Entry].Name);
+            PrefetchLine(&table.Keys[states_[ahead].Entry]);
         }
         const auto position = static_cast<std::uint32_t>(visits_[v] >> 32);
         const auto id = static_cast<NameId>(visits_[v]);
         if (states_[id].Position != position) continue;  // moved or used since
         NameId current = id;
         while (current != kNoName && states_[current].Pass == pass_) {
-            // Each name is used once, so it can be handed over.
-            table.Keys[states_[current].Entry].Name = std::move(names_[current]);
+            table.Keys[states_[current].Entry].NameRef = names_[current];
             current = RemoveAt(position);
         }
     }
+}
+
+// The names as one image of zero-ended names in the document's store; returns
+// each name's reference.
+std::vector<std::uint32_t> StoreNames(GxtDocument& doc, const std::vector<std::string>& names) {
+    auto image = std::make_shared<std::string>();
+    std::vector<std::uint32_t> offsets(names.size());
+    for (std::size_t id = 0; id < names.size(); ++id) {
+        offsets[id] = static_cast<std::uint32_t>(image->size());
+        image->append(names[id]);
+        image->push_back('\0');
+    }
+    const std::uint32_t base = SharedStore(doc).AddChunk(std::move(image));
+    for (std::uint32_t& offset : offsets) offset = (base + offset) | kZeroEndedName;
+    return offsets;
 }
 
 }  // namespace
 
 void ApplyKeyNamesWithHash(GxtDocument& doc, std::vector<std::string> names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash) {
-    NameList list(std::move(names), keyHash);
+    if (doc.Tables.empty() || names.empty()) return;
+    NameList list(names, StoreNames(doc, names), keyHash);
     for (TTable& table : doc.Tables) {
         if (list.Empty()) break;
         list.NameTable(table);

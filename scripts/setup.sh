@@ -3,7 +3,7 @@
 # those that are missing. Idempotent; fast when everything is there.
 #
 #   scripts/setup.sh editor    building and running the editor and korvat-gxt
-#   scripts/setup.sh tests     the editor's set and what the tests, the
+#   scripts/setup.sh [tests]   the editor's set and what the tests, the
 #                              benchmarks, the fuzz runs and the screenshots need
 #   scripts/setup.sh package   the editor's set and what making the .deb needs
 set -euo pipefail
@@ -18,12 +18,13 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
   gettext
+  xfsprogs e2fsprogs util-linux mount
 )
 package_packages=(
   dpkg-dev file
 )
 
-case "${1:-}" in
+case "${1:-tests}" in
   editor) packages=("${editor_packages[@]}") ;;
   tests) packages=("${editor_packages[@]}" "${test_packages[@]}") ;;
   package) packages=("${editor_packages[@]}" "${package_packages[@]}") ;;

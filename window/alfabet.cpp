@@ -136,11 +136,11 @@ bool TFonts::WriteFontMapFile() {
 
 void TFonts::ShowSelectedEntryAgain() {
     if (mainF_->CurrentFile.isEmpty()) return;
-    const TGxtKey* entry = mainF_->SelectedEntry();
-    if (entry == nullptr) return;
+    const auto text = mainF_->SelectedText();
+    if (!text) return;
     const bool wasBusy = mainF_->Busy;
     mainF_->Busy = true;
-    mainF_->SetRichEdit1Bytes(DecodeForDisplay(entry->Text, mainF_->CurrentTextSettings()));
+    mainF_->SetRichEdit1Bytes(DecodeForDisplay(*text, mainF_->CurrentTextSettings()));
     mainF_->Busy = wasBusy;
 }
 

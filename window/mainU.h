@@ -26,7 +26,6 @@ class QMenu;
 namespace korvat {
 
 struct GxtDocument;
-struct TGxtKey;
 struct TTable;
 class TFonts;
 class TreplasF;
@@ -152,9 +151,12 @@ public:
     // ---- Helpers the commands share
     // The text rule's settings as the Config menu has them now.
     TextSettings CurrentTextSettings() const;
-    // The selected table / entry of the document, nullptr when none.
+    // The selected table of the document, nullptr when none; the selected
+    // entry's index in its Keys, -1 when none.
     TTable* SelectedTable() const;
-    TGxtKey* SelectedEntry() const;
+    int SelectedKey() const;
+    // The selected entry's text, nullopt when none is selected.
+    std::optional<std::string_view> SelectedText() const;
     // Sets the status label, sized to its text.
     void SetLabel1(const QString& text);
     // Sets Label1 to "Wait ..." and paints it.

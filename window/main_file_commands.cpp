@@ -59,11 +59,11 @@ void TmainF::EnterNoFileState() {
 }
 
 void TmainF::StoreTextBox() {
-    TGxtKey* entry = SelectedEntry();
-    if (entry == nullptr) return;
+    const int key = SelectedKey();
+    if (key < 0) return;
     const std::string text = RichEdit1Bytes();
     if (text.empty()) return;
-    entry->Text = EncodeForStorage(TrimBlanks(text), CurrentTextSettings());
+    SelectedTable()->SetText(static_cast<std::size_t>(key), EncodeForStorage(TrimBlanks(text), CurrentTextSettings()));
 }
 
 void TmainF::ShowFirstEntry() {
@@ -71,8 +71,7 @@ void TmainF::ShowFirstEntry() {
     ListBox1->SetItemIndex(0);
     FillEntryList();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
 }
 
 void TmainF::OpenGxtFile(const QString& path) {

@@ -67,8 +67,8 @@ void TmainF::FindDialog1Find() {
         ListBox2->Clear();
         ShowWait();
         ShowFoundEntry(hit->Table, hit->Key);
-        const TGxtKey& found = TheDocument().Tables[hit->Table].Keys[hit->Key];
-        if (KeyNamesActive && found.Name != name) LearnFoundName(hit->Table, hit->Key, name);
+        const KeyView found = TheDocument().Tables[hit->Table].Key(static_cast<std::size_t>(hit->Key));
+        if (KeyNamesActive && found.Name() != name) LearnFoundName(hit->Table, hit->Key, name);
     } else {
         Dialogs().Message(this, QString::fromUtf8(kNothingFoundMessage));
     }

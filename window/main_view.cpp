@@ -23,13 +23,19 @@ TTable* TmainF::SelectedTable() const {
     return &tables[static_cast<std::size_t>(row)];
 }
 
-TGxtKey* TmainF::SelectedEntry() const {
+int TmainF::SelectedKey() const {
     TTable* table = SelectedTable();
     const int row = ListBox2->ItemIndex();
-    if (table == nullptr || row < 0 || row >= static_cast<int>(table->Order.size())) return nullptr;
+    if (table == nullptr || row < 0 || row >= static_cast<int>(table->Order.size())) return -1;
     const int key = table->Order[static_cast<std::size_t>(row)];
-    if (key < 0 || key >= static_cast<int>(table->Keys.size())) return nullptr;
-    return &table->Keys[static_cast<std::size_t>(key)];
+    if (key < 0 || key >= static_cast<int>(table->Keys.size())) return -1;
+    return key;
+}
+
+std::optional<std::string_view> TmainF::SelectedText() const {
+    const int key = SelectedKey();
+    if (key < 0) return std::nullopt;
+    return SelectedTable()->Key(static_cast<std::size_t>(key)).Text();
 }
 
 void TmainF::SetLabel1(const QString& text) {
@@ -64,7 +70,7 @@ void TmainF::FillEntryList() {
         rows.reserve(static_cast<qsizetype>(table->Order.size()));
         for (const int key : table->Order) {
             const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
-            rows << (valid ? ui::BytesToQString(table->Keys[static_cast<std::size_t>(key)].Name) : QString());
+            rows << (valid ? ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).Name()) : QString());
         }
     }
     ListBox2->SetRows(std::move(rows));
@@ -93,8 +99,7 @@ void TmainF::ListBox1Click() {
     FillEntryList();
     ProcessMessages();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     SetLabel1(QString());
     Busy = false;
@@ -104,8 +109,7 @@ void TmainF::ListBox2Click() {
     if (CurrentFile.isEmpty()) return;
     Busy = true;
     RichEdit1->clear();
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     if (KeyNamesActive)
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else

@@ -57,7 +57,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (TGxtKey& key : TheDocument().Tables[1].Keys) key.Text = "changed";
+    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k) TheDocument().Tables[1].SetText(k, "changed");
     W().ListBox1->SetItemIndex(0);
     W().ListBox1Click();
     dialogs_.AnswerOpenFile(file);
@@ -90,8 +90,8 @@ TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
-    EXPECT_EQ(TheDocument().Tables[1].Keys[0].Text, "New title");
-    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "Sound");
+    EXPECT_EQ(TheDocument().Tables[1].Key(0).Text(), "New title");
+    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "Sound");
     EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
@@ -131,10 +131,10 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
-    const auto& keys = TheDocument().Tables[0].Keys;
-    EXPECT_EQ(keys[0].Text, "both");
-    EXPECT_EQ(keys[1].Text, "both");
-    EXPECT_EQ(keys[2].Text, "second");
+    const TTable& table = TheDocument().Tables[0];
+    EXPECT_EQ(table.Key(0).Text(), "both");
+    EXPECT_EQ(table.Key(1).Text(), "both");
+    EXPECT_EQ(table.Key(2).Text(), "second");
 }
 
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {

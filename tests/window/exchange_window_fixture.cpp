@@ -33,9 +33,9 @@ void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
 
 void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
     for (TTable& table : TheDocument().Tables) {
-        for (TGxtKey& key : table.Keys) {
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             for (const std::string& name : names) {
-                if (key.Hash == Crc32KeyHash(name)) key.Name = name;
+                if (table.Keys[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
             }
         }
     }
@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> ExchangeWindowTest::Texts(const GxtDocumen
     std::vector<std::vector<std::string>> texts;
     for (const TTable& table : doc.Tables) {
         texts.emplace_back();
-        for (const TGxtKey& key : table.Keys) texts.back().push_back(key.Text);
+        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+            texts.back().push_back(std::string(table.Key(k).Text()));
     }
     return texts;
 }

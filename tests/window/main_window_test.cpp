@@ -80,7 +80,7 @@ TEST_F(MainWindow, TypingPromptsToSaveAndAnotherEntryDiscardsIt) {
     Open(file);
     Type("changed");
     EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
-    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "first");
+    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "first");
     ClickEntry(1);
     EXPECT_TRUE(W().Label1->text().isEmpty());
     ClickEntry(0);
@@ -105,7 +105,7 @@ TEST_F(MainWindow, SaveStoresTheTrimmedTextAndWritesTheFile) {
         ClickEntry(1);
         W().RichEdit1->setPlainText(c.typed);
         W().Save1Click();
-        EXPECT_EQ(TheDocument().Tables[0].Keys[1].Text, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(TheDocument().Tables[0].Key(1).Text(), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 1), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 0), "first");
         EXPECT_TRUE(W().Label1->text().isEmpty());
@@ -139,7 +139,7 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     W().Save1Click();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "typed");
+    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "typed");
     EXPECT_EQ(W().CurrentFile, PathText(file));
     EXPECT_FALSE(W().Busy);
     EXPECT_TRUE(W().Label1->text().isEmpty());
