@@ -29,21 +29,16 @@ GxtDocument SampleDocument(const FontMapTable& map) {
             std::string_view(phrase.Table).copy(table.Name, sizeof table.Name);
             doc.Tables.push_back(std::move(table));
         }
-        TGxtKey key;
-        key.Hash = KeyHash(phrase.Key, true);
-        key.Name = HexKeyName(key.Hash);
-        key.Text = MapEncode(Utf8ToCp1251(phrase.Text), map);
-        doc.Tables.back().Keys.push_back(std::move(key));
+        doc.Tables.back().AddKey(KeyHash(phrase.Key, true),
+                                 MapEncode(Utf8ToCp1251(phrase.Text), map));
     }
     for (TTable& table : doc.Tables) {
         // The editor keeps a table's entries in unsigned hash order.
         std::sort(table.Keys.begin(), table.Keys.end(),
                   [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; });
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
         table.Order.resize(table.Keys.size());
         std::iota(table.Order.begin(), table.Order.end(), 0);
     }
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
     return doc;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "document/CRC32u.h"
@@ -66,20 +67,20 @@ TEST_F(Sample, TextsShowInRussianThroughItsFontMapAndKeysAreNamedByItsDictionary
     ApplyKeyNames(doc, *names, true);
 
     for (const auto& phrase : SamplePhrases()) {
-        const TGxtKey* found = nullptr;
+        std::optional<KeyView> found;
         for (const TTable& table : doc.Tables) {
             if (TableName(table) != phrase.Table) continue;
-            for (const TGxtKey& key : table.Keys) {
-                if (key.Hash == KeyHash(phrase.Key, true)) found = &key;
+            for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+                if (table.Key(k).Hash() == KeyHash(phrase.Key, true)) found = table.Key(k);
             }
         }
-        ASSERT_NE(found, nullptr) << phrase.Key;
-        EXPECT_EQ(found->Name, phrase.Key);
-        const std::string shown = DecodeForDisplay(found->Text, {true, true, &map});
+        ASSERT_TRUE(found) << phrase.Key;
+        EXPECT_EQ(found->Name(), phrase.Key);
+        const std::string shown = DecodeForDisplay(found->Text(), {true, true, &map});
         EXPECT_EQ(Cp1251ToUtf8(shown), Cp1251ToUtf8(WithLatinTwins(Utf8ToCp1251(phrase.Text))))
             << phrase.Key;
         // Without the map the Cyrillic letters are glyph codes, not text.
-        EXPECT_NE(DecodeForDisplay(found->Text, {true, true, nullptr}), shown) << phrase.Key;
+        EXPECT_NE(DecodeForDisplay(found->Text(), {true, true, nullptr}), shown) << phrase.Key;
     }
 }
 
