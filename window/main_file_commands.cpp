@@ -8,6 +8,8 @@ namespace korvat {
 void TmainF::EnterNoFileState() {
     SetLabel1(QString());
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
 }
 
@@ -17,6 +19,8 @@ void TmainF::ShowFirstEntry() {
     FillEntryList();
     ListBox2->SetItemIndex(0);
     ShowSelectedText();
+    ShowOriginal();
+    ShowProgress();
 }
 
 void TmainF::OpenGxtFile(const QString& path) {
@@ -59,6 +63,9 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
     ShowWait();
     const Notices shown = work_.Save(typed);
     Show(shown);
+    ShowMarks();  // the saved text may have changed the entry's mark
+    ShowProgress();
+    ShowOriginal();
     // After a failed write the prompt stays: what was typed is not on disk.
     // Busy is cleared either way, or typing would never prompt again.
     SetLabel1(shown.empty() ? QString() : kSavePrompt);
@@ -131,6 +138,8 @@ void TmainF::CloseOpenFile() {
     work_.Close();
     Edit1->clear();
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
 }
 

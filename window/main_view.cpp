@@ -90,6 +90,7 @@ void TmainF::FillEntryList() {
         }
     }
     ListBox2->SetRows(std::move(rows));
+    ShowMarks();
 }
 
 void TmainF::EnableControls(bool enabled) {
@@ -122,6 +123,8 @@ void TmainF::ListBox1Click() {
     ShowSelectedText();
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     EnableTextBox();
+    ShowOriginal();
+    ShowProgress();
     SetLabel1(QString());
     Busy = false;
 }
@@ -136,6 +139,7 @@ void TmainF::ListBox2Click() {
     else
         Edit1->clear();
     EnableTextBox();
+    ShowOriginal();
     SetLabel1(QString());
     Busy = false;
 }

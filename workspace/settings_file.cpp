@@ -4,6 +4,8 @@
 // only once one of them has been used so that a file that never needed it
 // stays as it was.
 
+#include <system_error>
+
 #include "filesystem/errors.h"
 #include "workspace/ini_file.h"
 #include "workspace/path_text.h"
@@ -17,12 +19,13 @@ constexpr const char* kConfig = "CONFIG";
 constexpr const char* kFiles = "FILES";
 constexpr const char* kEditor = "EDITOR";
 constexpr const char* kAskToSave = "AskToSave";
+constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
 
 std::filesystem::path Workspace::SettingsPath() const { return folders_.ProgramDir / kIniName; }
 
-void Workspace::Start() {
+Notices Workspace::Start() {
     current_file_.clear();
     ClearGxt(document_);
     find_resume_index_ = 0;
@@ -30,7 +33,16 @@ void Workspace::Start() {
     recent_.Clear();
     last_gxt_folder_.clear();
     exchange_folder_.clear();
+    original_.reset();
     LoadSettings();
+
+    Notices shown;
+    const std::string stored = IniFile(SettingsPath()).ReadString(kOriginal, "File", "");
+    if (stored.empty()) return shown;
+    const std::filesystem::path original = PathFromCp1251(stored);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(original, error)) shown = OpenOriginal(original);
+    return shown;
 }
 
 void Workspace::LoadSettings() {
@@ -66,10 +78,16 @@ Notices Workspace::Finish() {
         }
         if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
             ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
+        const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
+        if (originalPath)
+            ini.WriteString(kOriginal, "File", *originalPath);
+        else if (!ini.ReadSectionKeys(kOriginal).empty())
+            ini.EraseSection(kOriginal);
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});
     }
     recent_.Clear();
+    original_.reset();
     return shown;
 }
 
