@@ -12,7 +12,7 @@ bool TmainF::LoadAndApplyKeyNames() {
     ProcessMessages();
     auto names = LoadKeyNames(ProgramDir(), GTASA);
     if (!names) return false;
-    ApplyKeyNames(TheDocument(), std::move(*names), GTASA);
+    ApplyKeyNames(TheDocument(), *names, GTASA);
     SortKeysByName(TheDocument());
     return true;
 }
