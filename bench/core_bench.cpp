@@ -106,8 +106,7 @@ void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
         contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
     ReportIoFloor(state, BestSeconds(2, [&] {
         for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t],
-                                 files::Durability::CacheOnly);
+            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t], files::kExportWrite);
     }));
 }
 

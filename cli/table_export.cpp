@@ -60,7 +60,7 @@ std::filesystem::path ExportFolder(const Arguments& args) {
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
                     Context& context,
-                    const std::function<void(const TTable&, const std::filesystem::path&)>& write) {
+                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write) {
     // Names compared as Windows compares file names, so no file is written twice.
     std::set<std::string> fileNames;
     int refused = 0;
@@ -76,7 +76,10 @@ int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                         << "\" not exported: " << reason << '\n';
             ++refused;
         } else {
-            write(table, ExchangeFilePath(dir, name, extension));
+            const auto path = ExchangeFilePath(dir, name, extension);
+            if (write(table, path))
+                context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(path)
+                            << " by the exported file\n";
         }
         progress.Advance();
     }

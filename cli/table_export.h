@@ -31,10 +31,11 @@ std::filesystem::path ExportFolder(const Arguments& args);
 
 // Calls `write(table, path)` for each chosen table whose name can name a file
 // dir/NAME + extension, once per file name as Windows compares them; names
-// every other table on standard error. Returns how many were refused.
+// every other table on standard error, and every symbolic link that `write`
+// says it replaced by a plain file. Returns how many were refused.
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
                     Context& context,
-                    const std::function<void(const TTable&, const std::filesystem::path&)>& write);
+                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write);
 
 }  // namespace korvat::cli

@@ -19,6 +19,7 @@ void ImportLinesTarget(std::string_view data);
 void DtfReaderTarget(std::string_view data);
 void IniFileTarget(std::string_view data);
 void ReadAllocationTarget(std::string_view data);
+void PoImportTarget(std::string_view data);
 
 struct FuzzTarget {
     const char* name;  // also the folder of its corpus: fuzz/corpus/<name>/
@@ -34,6 +35,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"dtf_reader", DtfReaderTarget},
     {"ini_file", IniFileTarget},
     {"read_allocation", ReadAllocationTarget},
+    {"po_import", PoImportTarget},
 };
 
 }  // namespace korvat::fuzz

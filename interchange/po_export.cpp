@@ -126,7 +126,7 @@ PoExport ExportPoTable(const TTable& translation, const TTable* original,
                        const PoExportOptions& options, const std::filesystem::path& file) {
     PoExport result = ExportPoBytes(translation, original, options);
     // Like the .txt export, it can be made again from the document at any time.
-    files::SafeWriteFile(file, result.Bytes, files::Durability::CacheOnly);
+    result.ReplacedLink = files::SafeWriteFile(file, result.Bytes, files::kExportWrite).ReplacedLink;
     return result;
 }
 

@@ -88,12 +88,11 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
     return out;
 }
 
-void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                 const std::filesystem::path& file) {
+files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
+                               const std::filesystem::path& file) {
     // An export can be made again from the document at any time, so it need
     // not wait for the disk as a save of the document does.
-    files::SafeWriteFile(file, ExportTableBytes(table, format, settings),
-                         files::Durability::CacheOnly);
+    return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), files::kExportWrite);
 }
 
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,

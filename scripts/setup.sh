@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
   gettext
+  xfsprogs e2fsprogs util-linux mount
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // table's text to and from a plain text file. The formats and the import
 // itself live in the core; this is the dialogs, the messages and the refresh.
 
+#include <iostream>
+
 #include "document/SA_GXT.h"
 #include "filesystem/errors.h"
 #include "interchange/text_exchange.h"
@@ -22,7 +24,9 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     if (!path) return;
     window.ShowWait();
     try {
-        ExportTable(*table, format, window.CurrentTextSettings(), *path);
+        if (ExportTable(*table, format, window.CurrentTextSettings(), *path).ReplacedLink)
+            std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
+                      << " by the exported file\n";
     } catch (const GxtError& error) {
         window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
     }

@@ -342,6 +342,7 @@ protected:
 TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
     const WriteCase& write = GetParam();
     int operations = 0;
+    FolderSnapshot written;
     {
         TempFolder dir;
         write.arrange(dir.Path());
@@ -349,6 +350,7 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
         ASSERT_TRUE(write.act(dir.Path())) << "the write fails without an injected failure";
         operations = seam::OperationCount();
         write.expectWritten(dir.Path());
+        written = TakeSnapshot(dir.Path());
     }
     ASSERT_GT(operations, 0) << "the write went round the file layer";
 
@@ -358,10 +360,13 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
         TempFolder dir;
         write.arrange(dir.Path());
         const FolderSnapshot before = TakeSnapshot(dir.Path());
-        const std::vector<FolderSnapshot> acceptable =
+        std::vector<FolderSnapshot> acceptable =
             partialStates.empty() ? std::vector{before} : partialStates;
         std::string injected;
         const bool succeeded = RunFailingAt(write, dir.Path(), n, injected);
+        // The last step makes the final rename durable; it cannot be undone,
+        // and its failure is reported with the new file in place.
+        if (n == operations && injected == "sync folder") acceptable.push_back(written);
         const std::string step = "operation " + std::to_string(n) + " of " +
                                  std::to_string(operations) + " (" + injected + ")";
         EXPECT_FALSE(injected.empty()) << step << " was never reached";
