@@ -20,12 +20,5 @@ if(NOT TARGET korvat_fuzz_entries)
     ${CMAKE_CURRENT_LIST_DIR}/allocation_counter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/po_import.cpp
   )
-  target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core PRIVATE korvat_warnings)
-  # The settings file layer belongs to the window but holds no Qt; without the
-  # window build (the fuzz build) its one source is compiled in here.
-  if(TARGET korvat_ini)
-    target_link_libraries(korvat_fuzz_entries PUBLIC korvat_ini)
-  else()
-    target_sources(korvat_fuzz_entries PRIVATE ${PROJECT_SOURCE_DIR}/window/platform/ini_file.cpp)
-  endif()
+  target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core korvat_ini PRIVATE korvat_warnings)
 endif()
