@@ -236,7 +236,7 @@ Notices Workspace::RecordName(const std::string& name) {
 bool Workspace::ApplyKeyNames() {
     auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
     if (!names) return false;
-    korvat::ApplyKeyNames(document_, std::move(*names), gtasa_);
+    korvat::ApplyKeyNames(document_, *names, gtasa_);
     SortKeysByName(document_);
     key_names_active_ = true;
     return true;
