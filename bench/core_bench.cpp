@@ -71,16 +71,14 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
     }
     GxtDocument doc;
     GxtDocument baseline;
-    std::vector<std::string> list;
     MeasurePaired(
         state, FileBytes(path),
         [&] {
             ReadGxt(doc, path);
-            list = *names;
         },
         [&] { ReadGxt(baseline, path); },
         [&] {
-            ApplyKeyNames(doc, std::move(list), gtasa);
+            ApplyKeyNames(doc, *names, gtasa);
             SortKeysByName(doc);
         });
 }
@@ -108,8 +106,7 @@ void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
         contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
     ReportIoFloor(state, BestSeconds(2, [&] {
         for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t],
-                                 files::Durability::CacheOnly);
+            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t], files::kExportWrite);
     }));
 }
 

@@ -24,6 +24,7 @@ public:
     void Warning(QWidget*, const QString& text) override { last = text; }
     void Error(QWidget*, const QString& text) override { last = text; }
     bool AskYesNo(QWidget*, const QString&) override { return false; }
+    ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::Cancel; }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
         return std::nullopt;
     }
@@ -43,7 +44,7 @@ public:
         environment.Dialogs = &dialogs_;
         window_ = std::make_unique<TmainF>(environment);
         CreateProgramDialogs(*window_);
-        if (!window_->Usedecoding) window_->Usedecoding1Click();
+        if (!window_->Work().Usedecoding()) window_->Usedecoding1Click();
     }
     ~Editor() {
         window_.reset();

@@ -30,7 +30,7 @@ int RunExport(const Arguments& args, Context& context) {
     const int refused = ExportEachTable(
         doc, chosen, dir, ExchangeExtension(format), context,
         [&](const TTable& table, const std::filesystem::path& path) {
-            ExportTable(table, format, settings, path);
+            return ExportTable(table, format, settings, path).ReplacedLink;
         });
     return refused ? kExitFailure : kExitOk;
 }

@@ -55,6 +55,7 @@ int RunPoExport(const Arguments& args, Context& context) {
                 ExportPoTable(table, OriginalTableOf(original.Doc, table), options, path);
             ReportLeftOut(table, written, context);
             leftOut = leftOut || !written.LeftOut.empty();
+            return written.ReplacedLink;
         });
     return refused || leftOut ? kExitFailure : kExitOk;
 }

@@ -11,7 +11,7 @@
 
 namespace korvat::cli {
 
-std::vector<std::string> LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
+KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
                                         std::string_view option) {
     const std::string prefix = std::string(option) + ": cannot read the dictionary ";
     if (!args.DictionaryPath) {
@@ -20,9 +20,9 @@ std::vector<std::string> LoadDictionary(const Arguments& args, const Context& co
         return std::move(*names);
     }
     const auto path = PathFromUtf8(*args.DictionaryPath);
-    const auto bytes = files::TryReadWholeFile(path);
+    auto bytes = files::TryReadWholeFile(path);
     if (!bytes || bytes->empty()) throw Failure(prefix + files::PathText(path));
-    return ParseDictionary(*bytes);
+    return IndexDictionary(std::make_shared<const std::string>(std::move(*bytes)));
 }
 
 std::vector<int> ChooseTables(const GxtDocument& doc, const std::vector<std::string>& operands) {
@@ -60,7 +60,7 @@ std::filesystem::path ExportFolder(const Arguments& args) {
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
                     Context& context,
-                    const std::function<void(const TTable&, const std::filesystem::path&)>& write) {
+                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write) {
     // Names compared as Windows compares file names, so no file is written twice.
     std::set<std::string> fileNames;
     int refused = 0;
@@ -76,7 +76,10 @@ int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                         << "\" not exported: " << reason << '\n';
             ++refused;
         } else {
-            write(table, ExchangeFilePath(dir, name, extension));
+            const auto path = ExchangeFilePath(dir, name, extension);
+            if (write(table, path))
+                context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(path)
+                            << " by the exported file\n";
         }
         progress.Advance();
     }

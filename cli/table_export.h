@@ -12,13 +12,14 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "document/SA_GXT.h"
+#include "document/key_names.h"
 
 namespace korvat::cli {
 
 // --dictionary, or the mode's dictionary beside the program; throws Failure
 // (naming `option`, the option that asked for it) when it cannot be read.
-std::vector<std::string> LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
-                                        std::string_view option);
+KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
+                                 std::string_view option);
 
 // The tables named after the file (letter case ignored, as the import matches
 // file names), or every table in table order. Throws Failure for a name that
@@ -30,10 +31,11 @@ std::filesystem::path ExportFolder(const Arguments& args);
 
 // Calls `write(table, path)` for each chosen table whose name can name a file
 // dir/NAME + extension, once per file name as Windows compares them; names
-// every other table on standard error. Returns how many were refused.
+// every other table on standard error, and every symbolic link that `write`
+// says it replaced by a plain file. Returns how many were refused.
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
                     Context& context,
-                    const std::function<void(const TTable&, const std::filesystem::path&)>& write);
+                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write);
 
 }  // namespace korvat::cli

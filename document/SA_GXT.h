@@ -2,7 +2,29 @@
 // The GXT document: one open file's tables and entries, and the operations on
 // the whole document (empty, read, write, sort the display order by name).
 //
-// Text fields hold single-byte strings exactly as the file stores them (file
+// Layout. The document's bytes live in one store (document/gxt_store.h),
+// shared by all its tables: the texts as read (views into the file's bytes,
+// or, for 16-bit files, the texts narrowed once), the names given to entries
+// and the dictionaries they came from. An entry is a 16-byte record:
+// its hash, where its text lies in the store and how its name is found.
+// Entries whose texts share bytes in the file share them in the store. An
+// edit appends the new text to the store; the writer, and the commands that
+// change many texts, build a new compact store once the replaced texts
+// outweigh the live ones.
+//
+// Reaching the fields:
+// - TGxtKey::Hash is a member; TTable::Key(k) gives entry k's Text() (a view
+//   of file codes, valid while the table's store lives: appends never move
+//   it) and Name(); SetText / SetName / SetHexName change them; AddKey appends
+//   an entry.
+// - TTable::Name (8 bytes as stored), Offset (the directory offset: as read,
+//   then as the writer last laid it out), Keys (the entry records, key order)
+//   and Order (row r shows Keys[Order[r]]) are members.
+// - The counts are sizes: TTable::KeyCount(), GxtDocument::TableCount().
+// - The writer's layout (KeySize, DataSize, PadCount, each entry's Offset)
+//   is worked out when a file is written; LayOutTable gives it.
+//
+// Text holds single-byte strings exactly as the file stores them (file
 // codes), one byte a character, also for 16-bit files. Nothing here converts
 // text for the screen.
 //
@@ -12,48 +34,94 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "document/gxt_store.h"
 #include "filesystem/errors.h"
 
 namespace korvat {
 
-// Byte string used by the document's text fields. Code outside the document
-// unit relies only on the std::string interface through std::string_view and
-// on assignment from std::string, so the representation may change.
-using ByteString = std::string;
-
 inline constexpr std::uint32_t kGxtVersionSA = 0x00080004;  // 8-bit texts
 inline constexpr std::uint32_t kGxtVersionIV = 0x00100004;  // 16-bit texts
 
+// Upper-case hexadecimal, no leading zeros, at least two digits.
+std::string HexKeyName(std::uint32_t hash);
+
 struct TGxtKey {
-    std::uint32_t Offset = 0;  // text offset in the table's TDAT body
-    std::uint32_t Hash = 0;    // key hash of the entry's name: its identity
-    ByteString Name;           // display name: HexKeyName(Hash) or a key name
-    ByteString Text;           // file codes, no terminator, never holds 0x00
-    ByteString Encoded;        // writer's scratch: 16-bit form with terminator
+    std::uint32_t Hash = 0;        // key hash of the entry's name: its identity
+    std::uint32_t TextStart = 0;   // the text in the store: file codes, never 0x00
+    std::uint32_t TextLength = 0;
+    std::uint32_t NameRef = kHexName;  // see gxt_store.h
+};
+static_assert(sizeof(TGxtKey) == 16);
+
+struct TTable;
+
+// One entry seen through its table.
+class KeyView {
+public:
+    KeyView(const TTable& table, std::size_t key) : table_(&table), key_(key) {}
+    std::uint32_t Hash() const;
+    std::string_view Text() const;
+    // Display name: HexKeyName(Hash) or a key name.
+    std::string Name() const;
+    // The name without a copy; `hex` holds a derived one.
+    std::string_view NameView(char (&hex)[8]) const;
+
+private:
+    const TTable* table_;
+    std::size_t key_;
 };
 
 struct TTable {
     char Name[8] = {};  // exactly as stored; shown up to the first zero byte
     std::int32_t Offset = 0;
-    std::vector<TGxtKey> Keys;   // key order
-    std::int32_t KeyCount = 0;   // == Keys.size()
+    std::vector<TGxtKey> Keys;        // key order
     std::vector<std::int32_t> Order;  // display order: row r shows Keys[Order[r]]
-    std::uint32_t KeySize = 0;
-    std::uint32_t DataSize = 0;
-    std::uint32_t PadCount = 0;
+
+    std::int32_t KeyCount() const { return static_cast<std::int32_t>(Keys.size()); }
+    KeyView Key(std::size_t key) const { return KeyView(*this, key); }
+
+    void SetText(std::size_t key, std::string_view text);
+    // Entry `key` shows the same bytes as entry `from` (no copy).
+    void ShareText(std::size_t key, std::size_t from) {
+        Keys[key].TextStart = Keys[from].TextStart;
+        Keys[key].TextLength = Keys[from].TextLength;
+    }
+    void SetName(std::size_t key, std::string_view name);
+    void SetHexName(std::size_t key) { Keys[key].NameRef = kHexName; }
+    // Appends an entry (not to Order); an empty name is the hexadecimal one.
+    void AddKey(std::uint32_t hash, std::string_view text, std::string_view name = {});
+
+    const std::shared_ptr<GxtStore>& Store() const { return store_; }
+    void UseStore(std::shared_ptr<GxtStore> store) { store_ = std::move(store); }
+    GxtStore& WritableStore();
+
+private:
+    // Shared by every table of a document; copies of a table or a document
+    // share it too, which is safe since a store only grows.
+    std::shared_ptr<GxtStore> store_;
 };
 
 struct GxtDocument {
     std::vector<TTable> Tables;
-    std::int32_t TableCount = 0;  // == Tables.size()
     std::uint32_t GxtVersion = kGxtVersionSA;
     bool GxtReadOk = true;
+
+    std::int32_t TableCount() const { return static_cast<std::int32_t>(Tables.size()); }
 };
+
+// Gives every table of the document one new store holding only the texts and
+// names in use (texts shared before stay shared).
+void CompactStores(GxtDocument& doc);
+// The same when the bytes no longer in use outweigh those in use.
+void CompactStoresIfWasteful(GxtDocument& doc);
+// The store all tables share (made one first where they do not).
+GxtStore& SharedStore(GxtDocument& doc);
 
 // The one document the editor works on. Tests make their own.
 GxtDocument& TheDocument();
@@ -62,9 +130,6 @@ GxtDocument& TheDocument();
 std::string TableName(const TTable& table);
 
 bool IsSixteenBit(const GxtDocument& doc);
-
-// Upper-case hexadecimal, no leading zeros, at least two digits.
-std::string HexKeyName(std::uint32_t hash);
 
 // Empties the document; keeps GxtVersion; sets GxtReadOk.
 void ClearGxt(GxtDocument& doc);
@@ -101,8 +166,21 @@ ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes,
 ReadOutcome ReadGxt(GxtDocument& doc, const std::filesystem::path& path,
                     const ReadObserver& observer = {});
 
-// Recomputes sizes and offsets (they stay in the document) and returns the
-// file's bytes.
+// What the writer lays out for one table: sizes, the padding of its text
+// data and each entry's text offset.
+struct TableLayout {
+    std::uint32_t KeySize = 0;
+    std::uint32_t DataSize = 0;
+    std::uint32_t PadCount = 0;
+    std::vector<std::uint32_t> Offsets;  // per entry, in key order
+};
+TableLayout LayOutTable(const GxtDocument& doc, std::size_t table);
+
+// A text as a 16-bit file stores it: each byte widened, then the terminator.
+std::string WideText(std::string_view text);
+
+// Recomputes the tables' offsets (they stay in the document) and returns
+// the file's bytes.
 std::string SerializeGxt(GxtDocument& doc);
 
 // The backup path: the extension replaced by ".bak", or ".bak" appended.

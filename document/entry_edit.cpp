@@ -67,12 +67,7 @@ AddOutcome AddEntry(GxtDocument& doc, int table, std::string_view typed, bool gt
         return outcome;
     }
     TTable& target = doc.Tables[table];
-    TGxtKey entry;
-    entry.Hash = outcome.Hash;
-    entry.Text = kNewEntryText;
-    entry.Name = keyNamesActive ? outcome.Name : HexKeyName(outcome.Hash);
-    target.Keys.push_back(std::move(entry));
-    target.KeyCount = static_cast<std::int32_t>(target.Keys.size());
+    target.AddKey(outcome.Hash, kNewEntryText, keyNamesActive ? outcome.Name : std::string());
     SortKeysByHashAfterAppend(target);
     RebuildOrder(target, keyNamesActive);
     outcome.Added = true;
@@ -83,14 +78,13 @@ AddOutcome AddEntry(GxtDocument& doc, int table, std::string_view typed, bool gt
 DeleteOutcome DeleteEntry(TTable& table, int row, bool keyNamesActive) {
     DeleteOutcome outcome;
     if (row < 0 || static_cast<std::size_t>(row) >= table.Order.size()) return outcome;
-    if (table.KeyCount == 1) {
+    if (table.KeyCount() == 1) {
         outcome.RefusedLast = true;
         return outcome;
     }
     const std::int32_t key = table.Order[row];
     if (key < 0 || static_cast<std::size_t>(key) >= table.Keys.size()) return outcome;
     table.Keys.erase(table.Keys.begin() + key);
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
     RebuildOrder(table, keyNamesActive);
     outcome.Deleted = true;
     outcome.Row = row == 0 ? 0 : row - 1;

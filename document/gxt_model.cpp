@@ -1,6 +1,8 @@
 // The document value and the small helpers every command shares.
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "document/SA_GXT.h"
 
@@ -26,23 +28,185 @@ std::string TableName(const TTable& table) {
 
 bool IsSixteenBit(const GxtDocument& doc) { return doc.GxtVersion == kGxtVersionIV; }
 
-std::string HexKeyName(std::uint32_t hash) {
+namespace {
+
+std::string_view HexDigits(std::uint32_t hash, char (&buffer)[8]) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    char buffer[8];
     int start = 8;
     do {
         buffer[--start] = kDigits[hash & 0xF];
         hash >>= 4;
     } while (hash != 0);
     if (start == 7) buffer[--start] = '0';
-    return std::string(buffer + start, buffer + 8);
+    return {buffer + start, static_cast<std::size_t>(8 - start)};
+}
+
+}  // namespace
+
+std::string HexKeyName(std::uint32_t hash) {
+    char buffer[8];
+    return std::string(HexDigits(hash, buffer));
 }
 
 void ClearGxt(GxtDocument& doc) {
     doc.Tables.clear();
     doc.Tables.shrink_to_fit();
-    doc.TableCount = 0;
     doc.GxtReadOk = true;
+}
+
+std::uint32_t KeyView::Hash() const { return table_->Keys[key_].Hash; }
+
+std::string_view KeyView::Text() const {
+    const TGxtKey& key = table_->Keys[key_];
+    if (key.TextLength == 0) return {};
+    return table_->Store()->Slice(key.TextStart, key.TextLength);
+}
+
+std::string_view KeyView::NameView(char (&hex)[8]) const {
+    const TGxtKey& key = table_->Keys[key_];
+    if (key.NameRef != kHexName) return table_->Store()->NameAt(key.NameRef);
+    return HexDigits(key.Hash, hex);
+}
+
+std::string KeyView::Name() const {
+    char hex[8];
+    return std::string(NameView(hex));
+}
+
+GxtStore& TTable::WritableStore() {
+    if (!store_) store_ = std::make_shared<GxtStore>();
+    return *store_;
+}
+
+void TTable::SetText(std::size_t key, std::string_view text) {
+    TGxtKey& record = Keys.at(key);
+    record.TextStart = text.empty() ? 0 : WritableStore().Append(text);
+    record.TextLength = static_cast<std::uint32_t>(text.size());
+}
+
+void TTable::SetName(std::size_t key, std::string_view name) {
+    Keys.at(key).NameRef = WritableStore().InternName(name);
+}
+
+void TTable::AddKey(std::uint32_t hash, std::string_view text, std::string_view name) {
+    Keys.push_back(TGxtKey{hash, 0, 0, kHexName});
+    const std::size_t key = Keys.size() - 1;
+    SetText(key, text);
+    if (!name.empty()) SetName(key, name);
+}
+
+namespace {
+
+// How many bytes the stores of a document hold.
+struct StoreUse {
+    std::size_t Stored = 0;
+};
+
+StoreUse UseOf(const GxtDocument& doc) {
+    StoreUse use;
+    std::vector<const GxtStore*> stores;
+    for (const TTable& table : doc.Tables) {
+        const GxtStore* store = table.Store().get();
+        if (store != nullptr && std::find(stores.begin(), stores.end(), store) == stores.end()) {
+            stores.push_back(store);
+            use.Stored += store->Size();
+        }
+    }
+    return use;
+}
+
+}  // namespace
+
+void CompactStores(GxtDocument& doc) {
+    auto fresh = std::make_shared<GxtStore>();
+    // Each text span of each old store is copied once; spans that overlap
+    // keep sharing their bytes in the new store.
+    struct Span {
+        const GxtStore* Store;
+        std::uint32_t Start;
+        std::uint32_t End;
+        TGxtKey* Key;
+    };
+    std::vector<Span> spans;
+    for (TTable& table : doc.Tables)
+        for (TGxtKey& key : table.Keys)
+            if (key.TextLength > 0)
+                spans.push_back({table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return a.Store != b.Store ? std::less<>()(a.Store, b.Store)
+                                  : a.Start != b.Start ? a.Start < b.Start : a.End > b.End;
+    });
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < spans.size();) {
+        std::size_t j = i + 1;
+        std::uint32_t end = spans[i].End;
+        while (j < spans.size() && spans[j].Store == spans[i].Store && spans[j].Start < end) {
+            end = std::max(end, spans[j].End);
+            ++j;
+        }
+        total += end - spans[i].Start;
+        i = j;
+    }
+    std::uint32_t base = 0;
+    char* out = total > 0 ? fresh->AppendSpace(total, base) : nullptr;
+    std::uint32_t written = 0;
+    for (std::size_t i = 0; i < spans.size();) {
+        const GxtStore& old = *spans[i].Store;
+        const std::uint32_t regionStart = spans[i].Start;
+        std::uint32_t regionEnd = spans[i].End;
+        std::size_t j = i;
+        // A region is a run of overlapping spans; a span reaching past the
+        // region so far extends it, from its own bytes.
+        std::memcpy(out + written, old.Slice(regionStart, regionEnd - regionStart).data(),
+                    regionEnd - regionStart);
+        for (; j < spans.size() && spans[j].Store == spans[i].Store && spans[j].Start < regionEnd;
+             ++j) {
+            if (spans[j].End > regionEnd) {
+                const std::string_view more =
+                    old.Slice(regionEnd, spans[j].End - regionEnd);
+                std::memcpy(out + written + (regionEnd - regionStart), more.data(), more.size());
+                regionEnd = spans[j].End;
+            }
+            spans[j].Key->TextStart = base + written + (spans[j].Start - regionStart);
+        }
+        written += regionEnd - regionStart;
+        i = j;
+    }
+    // Names given by key name are interned again; the derived ones cost nothing.
+    std::unordered_map<std::string_view, std::uint32_t> interned;
+    for (TTable& table : doc.Tables) {
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            TGxtKey& key = table.Keys[k];
+            if (key.NameRef == kHexName) continue;
+            const std::string_view name = table.Store()->NameAt(key.NameRef);
+            auto [at, added] = interned.try_emplace(name, 0);
+            if (added) at->second = fresh->InternName(name);
+            key.NameRef = at->second;
+        }
+    }
+    // The names' views point into the old stores, alive until here.
+    interned.clear();
+    for (TTable& table : doc.Tables) table.UseStore(fresh);
+}
+
+GxtStore& SharedStore(GxtDocument& doc) {
+    const auto& first = doc.Tables.at(0).Store();
+    const bool shared = first && std::all_of(doc.Tables.begin(), doc.Tables.end(), [&](const TTable& t) {
+        return t.Store() == first;
+    });
+    if (!shared) CompactStores(doc);
+    return *doc.Tables.front().Store();
+}
+
+void CompactStoresIfWasteful(GxtDocument& doc) {
+    const StoreUse use = UseOf(doc);
+    // Cheap test first: a store no larger than the texts it could hold is
+    // never compacted.
+    std::size_t upper = 0;
+    for (const TTable& table : doc.Tables)
+        for (const TGxtKey& key : table.Keys) upper += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
+    if (use.Stored <= 2 * upper + 65536) return;
+    CompactStores(doc);
 }
 
 }  // namespace korvat

@@ -13,6 +13,7 @@
 //   entries whose key records are whole, each with its text only when the
 //   text ends inside the data present; later tables keep no entries.
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -26,19 +27,35 @@ constexpr std::size_t kDirectoryStart = 12;
 constexpr std::size_t kRecordSize = 12;
 constexpr std::size_t kKeyRecordSize = 8;
 
+// A directory may not make the tables cost more than this many times the
+// file, plus a megabyte: a file lists at most one table per 36 bytes of its
+// own (record, name, tags and sizes), so only a damaged directory is refused.
+constexpr std::size_t kTablesPerFileByte = 3;
+constexpr std::size_t kTablesAllowance = std::size_t{1} << 20;
+
+// An entry's text offset, with the entry it belongs to.
+struct TextRef {
+    std::uint32_t Offset;
+    std::uint32_t Key;
+    bool operator<(const TextRef& other) const {
+        return Offset != other.Offset ? Offset < other.Offset : Key < other.Key;
+    }
+};
+
 class GxtParser {
 public:
-    GxtParser(GxtDocument& doc, std::string_view bytes, std::string source)
-        : doc_(doc), bytes_(bytes), source_(std::move(source)) {}
+    GxtParser(GxtDocument& doc, std::shared_ptr<const std::string> file, std::string source)
+        : doc_(doc), file_(std::move(file)), bytes_(*file_), source_(std::move(source)),
+          store_(std::make_shared<GxtStore>()) {}
 
     ReadOutcome Parse(const ReadObserver& observer);
 
 private:
-    [[noreturn]] void ThrowBeyondEnd() const {
-        std::string message = "Read beyond end of file";
+    [[noreturn]] void Throw(std::string message) const {
         if (!source_.empty()) message += ": " + source_;
         throw GxtError(message);
     }
+    [[noreturn]] void ThrowBeyondEnd() const { Throw("Read beyond end of file"); }
 
     std::uint32_t Word(std::size_t at) const {
         if (at > bytes_.size() || bytes_.size() - at < 4) ThrowBeyondEnd();
@@ -63,15 +80,25 @@ private:
     void ReadDirectory(std::size_t firstKey);
     // Reads table `index` from `position`; false when its data is cut short.
     bool ReadTable(std::size_t index, std::size_t& position);
-    void ReadKeys(TTable& table, std::size_t at, std::size_t count) const;
-    void ReadTexts(TTable& table, std::string_view data, bool mustEnd) const;
-    void ReadText8(TGxtKey& key, std::string_view data, bool mustEnd) const;
-    void ReadText16(TGxtKey& key, std::string_view data, bool mustEnd) const;
+    void ReadKeys(TTable& table, std::size_t at, std::size_t count);
+    void ReadTexts(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
+    void ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
+    void ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
+    void NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd);
+    char* NarrowedRoom(std::size_t length);
+    void FinishNarrowing();
 
     GxtDocument& doc_;
+    std::shared_ptr<const std::string> file_;
     std::string_view bytes_;
     std::string source_;
-    mutable std::string scratch_;  // a 16-bit text being narrowed
+    std::shared_ptr<GxtStore> store_;
+    std::vector<TextRef> refs_;  // scratch of one table
+    // 16-bit texts are narrowed into room taken from the store.
+    char* narrowed_ = nullptr;
+    std::uint32_t narrowedStart_ = 0;
+    std::size_t narrowedUsed_ = 0;
+    std::size_t narrowedRoom_ = 0;
 };
 
 ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
@@ -91,12 +118,18 @@ ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
         outcome.RejectMessage = kNoTablMessage;
         return outcome;
     }
+    // 8-bit texts are views of the file's bytes, which the store keeps.
+    if (!IsSixteenBit(doc_)) store_->AddChunk(file_);
     const std::size_t firstKey = Scan(Word(8), "TKEY");
     ReadDirectory(firstKey);
     outcome.Accepted = true;
     // The tables are read from where the directory ends, which lies 12 bytes
     // before the first key tag: the first scan passes the last record again.
     std::size_t position = firstKey >= kDirectoryStart ? firstKey - kDirectoryStart : 0;
+    struct Finish {
+        GxtParser& parser;
+        ~Finish() { parser.FinishNarrowing(); }
+    } finish{*this};
     for (std::size_t i = 0; i < doc_.Tables.size(); ++i) {
         if (!ReadTable(i, position)) {
             outcome.TruncatedTable = static_cast<int>(i);
@@ -110,102 +143,167 @@ void GxtParser::ReadDirectory(std::size_t firstKey) {
     // The header checks rule out a key tag inside the first 12 bytes; a
     // negative directory length would simply mean no tables.
     const std::size_t length = firstKey >= kDirectoryStart ? firstKey - kDirectoryStart : 0;
-    doc_.Tables.resize(length / kRecordSize);
-    doc_.TableCount = static_cast<std::int32_t>(doc_.Tables.size());
+    const std::size_t count = length / kRecordSize;
+    if (count * sizeof(TTable) > kTablesPerFileByte * bytes_.size() + kTablesAllowance)
+        Throw("The table directory is damaged: it lists " + std::to_string(count) + " tables");
+    doc_.Tables.resize(count);
     for (std::size_t i = 0; i < doc_.Tables.size(); ++i) {
         const std::size_t record = kDirectoryStart + i * kRecordSize;
         TTable& table = doc_.Tables[i];
         std::memcpy(table.Name, bytes_.data() + record, sizeof table.Name);
         table.Offset = static_cast<std::int32_t>(LittleEndian(record + 8));
+        table.UseStore(store_);
     }
 }
 
 bool GxtParser::ReadTable(std::size_t index, std::size_t& position) {
     TTable& table = doc_.Tables[index];
     const std::size_t keyTag = Scan(position, "TKEY");
-    table.KeySize = Word(keyTag + 4);
+    const std::uint32_t keySize = Word(keyTag + 4);
     const std::size_t keys = keyTag + 8;
-    if (table.KeySize > Remaining(keys)) {
+    if (keySize > Remaining(keys)) {
         ReadKeys(table, keys, Remaining(keys) / kKeyRecordSize);
         return false;
     }
-    ReadKeys(table, keys, table.KeySize / kKeyRecordSize);
-    const std::size_t dataTag = Scan(keys + table.KeySize, "TDAT");
-    table.DataSize = Word(dataTag + 4);
+    ReadKeys(table, keys, keySize / kKeyRecordSize);
+    const std::size_t dataTag = Scan(keys + keySize, "TDAT");
+    const std::uint32_t dataSize = Word(dataTag + 4);
     const std::size_t data = dataTag + 8;
-    if (table.DataSize > Remaining(data)) {
-        ReadTexts(table, bytes_.substr(data), true);
+    if (dataSize > Remaining(data)) {
+        ReadTexts(table, data, Remaining(data), true);
         return false;
     }
-    ReadTexts(table, bytes_.substr(data, table.DataSize), false);
-    position = data + table.DataSize;
+    ReadTexts(table, data, dataSize, false);
+    position = data + dataSize;
     return true;
 }
 
-void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) const {
+void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
     table.Keys.resize(count);
-    table.KeyCount = static_cast<std::int32_t>(count);
     table.Order.resize(count);
     std::iota(table.Order.begin(), table.Order.end(), 0);
+    refs_.resize(count);
     for (std::size_t j = 0; j < count; ++j) {
-        TGxtKey& key = table.Keys[j];
-        key.Offset = LittleEndian(at + j * kKeyRecordSize);
-        key.Hash = LittleEndian(at + j * kKeyRecordSize + 4);
-        key.Name = HexKeyName(key.Hash);
+        refs_[j] = {LittleEndian(at + j * kKeyRecordSize), static_cast<std::uint32_t>(j)};
+        table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
     }
 }
 
-void GxtParser::ReadTexts(TTable& table, std::string_view data, bool mustEnd) const {
-    const bool wide = IsSixteenBit(doc_);
-    for (TGxtKey& key : table.Keys) {
-        if (key.Offset >= data.size()) continue;
-        const std::string_view text = data.substr(key.Offset);
-        if (wide) {
-            ReadText16(key, text, mustEnd);
-        } else {
-            ReadText8(key, text, mustEnd);
+void GxtParser::ReadTexts(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
+    // Texts are resolved in order of their offsets, so that texts that share
+    // bytes are scanned once: a text starting inside another ends where it ends.
+    if (!std::is_sorted(refs_.begin(), refs_.end())) std::sort(refs_.begin(), refs_.end());
+    if (IsSixteenBit(doc_)) {
+        ReadTexts16(table, data, size, mustEnd);
+    } else {
+        ReadTexts8(table, data, size, mustEnd);
+    }
+}
+
+void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
+    const char* const begin = bytes_.data() + data;
+    std::size_t runEnd = 0;  // offset of the terminator (or the end) of the last text scanned
+    bool terminated = false;
+    bool scanned = false;
+    for (const TextRef& ref : refs_) {
+        if (ref.Offset >= size) break;
+        if (!scanned || ref.Offset > runEnd) {
+            const void* zero = std::memchr(begin + ref.Offset, 0, size - ref.Offset);
+            terminated = zero != nullptr;
+            runEnd = terminated ? static_cast<std::size_t>(static_cast<const char*>(zero) - begin) : size;
+            scanned = true;
         }
+        // A text the data does not end is dropped when the data is cut short.
+        if (!terminated && mustEnd) continue;
+        TGxtKey& key = table.Keys[ref.Key];
+        key.TextStart = static_cast<std::uint32_t>(data + ref.Offset);
+        key.TextLength = static_cast<std::uint32_t>(runEnd - ref.Offset);
     }
 }
 
-void GxtParser::ReadText8(TGxtKey& key, std::string_view text, bool mustEnd) const {
-    const void* end = std::memchr(text.data(), 0, text.size());
-    if (end == nullptr) {
-        if (!mustEnd) key.Text.assign(text);
-        return;
-    }
-    key.Text.assign(text.data(), static_cast<const char*>(end));
+void GxtParser::ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
+    const std::string_view body = bytes_.substr(data, size);
+    // Texts at odd offsets read other units than those at even offsets.
+    bool odd = false;
+    for (const TextRef& ref : refs_) odd = odd || (ref.Offset % 2 != 0);
+    NarrowRuns(table, body, 0, mustEnd);
+    if (odd) NarrowRuns(table, body, 1, mustEnd);
 }
 
-void GxtParser::ReadText16(TGxtKey& key, std::string_view text, bool mustEnd) const {
-    // One pass into a reused buffer, then one exact-size copy.
-    const std::size_t units = text.size() / 2;
-    if (scratch_.size() < units) scratch_.resize(units);
-    char* const out = scratch_.data();
-    std::size_t length = 0;
-    std::size_t u = 0;
-    for (; u < units; ++u) {
-        const char low = text[2 * u];
-        if (low == 0 && text[2 * u + 1] == 0) break;
-        // A unit with a zero low byte and a non-zero high byte adds nothing.
-        out[length] = low;
-        length += low != 0 ? 1 : 0;
+char* GxtParser::NarrowedRoom(std::size_t length) {
+    if (narrowedRoom_ - narrowedUsed_ < length) {
+        FinishNarrowing();
+        // Room for all that is left of the file at one byte a unit, at once.
+        narrowedRoom_ = std::max(length, bytes_.size() / 2 + 1);
+        narrowed_ = store_->AppendSpace(narrowedRoom_, narrowedStart_);
+        narrowedUsed_ = 0;
     }
-    if (u == units && mustEnd) return;
-    key.Text.assign(out, length);
+    return narrowed_ + narrowedUsed_;
+}
+
+void GxtParser::FinishNarrowing() {
+    if (narrowed_ == nullptr) return;
+    store_->ShrinkLastAppend(narrowedRoom_ - narrowedUsed_);
+    narrowed_ = nullptr;
+    narrowedRoom_ = narrowedUsed_ = 0;
+}
+
+// Narrows the texts whose offsets have this parity: each run of units up to
+// a terminator is narrowed once, and every text starting inside it is the
+// run's tail. A unit gives its low byte; a unit with a zero low byte and a
+// non-zero high byte gives nothing.
+void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd) {
+    std::size_t next = 0;
+    while (next < refs_.size()) {
+        const std::size_t first = next;
+        std::size_t at = refs_[first].Offset;
+        if (at % 2 != parity) {
+            ++next;
+            continue;
+        }
+        if (at >= data.size()) break;
+        char* const out = NarrowedRoom((data.size() - at) / 2);
+        std::size_t length = 0;
+        bool terminated = false;
+        // Every text of this parity that starts inside the run is met here;
+        // until the run ends its record holds where it starts in `out`.
+        for (;; at += 2) {
+            for (; next < refs_.size() && refs_[next].Offset <= at; ++next)
+                if (refs_[next].Offset == at) table.Keys[refs_[next].Key].TextStart = static_cast<std::uint32_t>(length);
+            if (at + 1 >= data.size()) break;
+            const char low = data[at];
+            if (low == 0 && data[at + 1] == 0) {
+                terminated = true;
+                break;
+            }
+            out[length] = low;
+            length += low != 0 ? 1 : 0;
+        }
+        for (std::size_t i = first; i < next; ++i) {
+            if (refs_[i].Offset % 2 != parity) continue;
+            TGxtKey& key = table.Keys[refs_[i].Key];
+            const std::size_t start = key.TextStart;
+            key.TextStart = 0;
+            // A text the data does not end is dropped when the data is cut short.
+            if (!terminated && mustEnd) continue;
+            key.TextStart = static_cast<std::uint32_t>(narrowedStart_ + narrowedUsed_ + start);
+            key.TextLength = static_cast<std::uint32_t>(length - start);
+        }
+        narrowedUsed_ += length;
+    }
 }
 
 }  // namespace
 
 ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes, const ReadObserver& observer) {
-    return GxtParser(doc, bytes, std::string()).Parse(observer);
+    return GxtParser(doc, std::make_shared<const std::string>(bytes), std::string()).Parse(observer);
 }
 
 ReadOutcome ReadGxt(GxtDocument& doc, const std::filesystem::path& path,
                     const ReadObserver& observer) {
     ClearGxt(doc);
-    const std::string bytes = files::ReadWholeFile(path);
-    return GxtParser(doc, bytes, files::PathText(path)).Parse(observer);
+    auto bytes = std::make_shared<const std::string>(files::ReadWholeFile(path));
+    return GxtParser(doc, std::move(bytes), files::PathText(path)).Parse(observer);
 }
 
 }  // namespace korvat

@@ -1,6 +1,8 @@
 // GXT writer: recomputes the layout, assembles the whole file in memory and
 // hands it to the file layer's safe save.
 
+#include <cstring>
+
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
 
@@ -10,108 +12,121 @@ namespace {
 constexpr std::uint32_t kDirectoryStart = 12;
 constexpr std::uint32_t kRecordSize = 12;
 
-std::string WidenText(std::string_view text) {
+std::uint32_t OutputLength(const TGxtKey& key, bool wide) {
+    return wide ? 2 * key.TextLength + 2 : key.TextLength + 1;
+}
+
+TableLayout LayOut(const TTable& table, bool wide, bool isLast, bool withOffsets) {
+    TableLayout layout;
+    layout.KeySize = static_cast<std::uint32_t>(8 * table.Keys.size());
+    if (withOffsets) layout.Offsets.reserve(table.Keys.size());
+    std::uint32_t sum = 0;
+    for (const TGxtKey& key : table.Keys) {
+        if (withOffsets) layout.Offsets.push_back(sum);
+        sum += OutputLength(key, wide);
+    }
+    const std::uint32_t padded = (wide && isLast) ? sum : (sum + 3) / 4 * 4;
+    layout.PadCount = padded - sum;
+    layout.DataSize = padded;
+    return layout;
+}
+
+class Output {
+public:
+    explicit Output(std::size_t size) : bytes_(size, '\0'), at_(bytes_.data()) {}
+    void Word(std::uint32_t value) {
+        at_[0] = static_cast<char>(value);
+        at_[1] = static_cast<char>(value >> 8);
+        at_[2] = static_cast<char>(value >> 16);
+        at_[3] = static_cast<char>(value >> 24);
+        at_ += 4;
+    }
+    void Bytes(std::string_view bytes) {
+        if (!bytes.empty()) std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    // The buffer starts zeroed: terminators, padding and high bytes are there.
+    void Zeros(std::size_t count) { at_ += count; }
+    void Wide(std::string_view text) {
+        for (const char c : text) {
+            *at_ = c;
+            at_ += 2;
+        }
+        at_ += 2;
+    }
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+    char* at_;
+};
+
+void WriteTable(Output& out, const TTable& table, const TableLayout& layout, bool first,
+                bool wide) {
+    if (!first) out.Bytes(std::string_view(table.Name, sizeof table.Name));
+    out.Bytes("TKEY");
+    out.Word(layout.KeySize);
+    std::uint32_t offset = 0;
+    for (const TGxtKey& key : table.Keys) {
+        out.Word(offset);
+        out.Word(key.Hash);
+        offset += OutputLength(key, wide);
+    }
+    out.Bytes("TDAT");
+    out.Word(layout.DataSize);
+    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+        if (wide) {
+            out.Wide(table.Key(k).Text());
+        } else {
+            out.Bytes(table.Key(k).Text());
+            out.Zeros(1);
+        }
+    }
+    out.Zeros(layout.PadCount);
+}
+
+}  // namespace
+
+TableLayout LayOutTable(const GxtDocument& doc, std::size_t table) {
+    return LayOut(doc.Tables.at(table), IsSixteenBit(doc), table + 1 == doc.Tables.size(), true);
+}
+
+std::string WideText(std::string_view text) {
     std::string wide(2 * text.size() + 2, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) wide[2 * i] = text[i];
     return wide;
 }
 
-std::uint32_t OutputLength(const TGxtKey& key, bool wide) {
-    return static_cast<std::uint32_t>(wide ? key.Encoded.size() : key.Text.size() + 1);
-}
-
-// Sizes, offsets and (16-bit) encoded texts of one table.
-void LayOutTable(TTable& table, bool wide, bool isLast) {
-    table.KeySize = static_cast<std::uint32_t>(8 * table.Keys.size());
-    std::uint32_t sum = 0;
-    for (TGxtKey& key : table.Keys) {
-        if (wide) key.Encoded = WidenText(key.Text);
-        key.Offset = sum;
-        sum += OutputLength(key, wide);
-    }
-    const std::uint32_t padded = (wide && isLast) ? sum : (sum + 3) / 4 * 4;
-    table.PadCount = padded - sum;
-    table.DataSize = padded;
-}
-
-void LayOut(GxtDocument& doc) {
+std::string SerializeGxt(GxtDocument& doc) {
     const bool wide = IsSixteenBit(doc);
     const std::size_t count = doc.Tables.size();
+    std::vector<TableLayout> layouts(count);
+    std::size_t size = kDirectoryStart + kRecordSize * count;
     for (std::size_t i = 0; i < count; ++i) {
         TTable& table = doc.Tables[i];
-        LayOutTable(table, wide, i + 1 == count);
+        layouts[i] = LayOut(table, wide, i + 1 == count, false);
         if (i == 0) {
             table.Offset = static_cast<std::int32_t>(kDirectoryStart + kRecordSize * count);
         } else {
-            const TTable& before = doc.Tables[i - 1];
             const std::uint32_t blockStart = i == 1 ? 16 : 24;
-            table.Offset = static_cast<std::int32_t>(static_cast<std::uint32_t>(before.Offset) +
-                                                     blockStart + before.KeySize + before.DataSize);
+            table.Offset = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(doc.Tables[i - 1].Offset) + blockStart +
+                layouts[i - 1].KeySize + layouts[i - 1].DataSize);
         }
+        size += (i > 0 ? 24 : 16) + std::size_t{layouts[i].KeySize} + layouts[i].DataSize;
     }
-}
-
-class Output {
-public:
-    explicit Output(std::size_t size) { bytes_.reserve(size); }
-    void Word(std::uint32_t value) {
-        const char le[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
-                            static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
-        bytes_.append(le, 4);
-    }
-    void Bytes(std::string_view bytes) { bytes_.append(bytes); }
-    void Zeros(std::size_t count) { bytes_.append(count, '\0'); }
-    std::string Take() { return std::move(bytes_); }
-
-private:
-    std::string bytes_;
-};
-
-std::size_t FileSize(const GxtDocument& doc) {
-    std::size_t size = kDirectoryStart + kRecordSize * doc.Tables.size();
-    for (std::size_t i = 0; i < doc.Tables.size(); ++i) {
-        const TTable& table = doc.Tables[i];
-        size += (i > 0 ? 24 : 16) + std::size_t{table.KeySize} + table.DataSize;
-    }
-    return size;
-}
-
-void WriteTable(Output& out, const TTable& table, bool first, bool wide) {
-    if (!first) out.Bytes(std::string_view(table.Name, sizeof table.Name));
-    out.Bytes("TKEY");
-    out.Word(table.KeySize);
-    for (const TGxtKey& key : table.Keys) {
-        out.Word(key.Offset);
-        out.Word(key.Hash);
-    }
-    out.Bytes("TDAT");
-    out.Word(table.DataSize);
-    for (const TGxtKey& key : table.Keys) {
-        if (wide) {
-            out.Bytes(key.Encoded);
-        } else {
-            out.Bytes(key.Text);
-            out.Zeros(1);
-        }
-    }
-    out.Zeros(table.PadCount);
-}
-
-}  // namespace
-
-std::string SerializeGxt(GxtDocument& doc) {
-    LayOut(doc);
-    const bool wide = IsSixteenBit(doc);
-    Output out(FileSize(doc));
+    Output out(size);
     out.Word(doc.GxtVersion);
     out.Bytes("TABL");
-    out.Word(static_cast<std::uint32_t>(kRecordSize * doc.Tables.size()));
+    out.Word(static_cast<std::uint32_t>(kRecordSize * count));
     for (const TTable& table : doc.Tables) {
         out.Bytes(std::string_view(table.Name, sizeof table.Name));
         out.Word(static_cast<std::uint32_t>(table.Offset));
     }
-    for (std::size_t i = 0; i < doc.Tables.size(); ++i) WriteTable(out, doc.Tables[i], i == 0, wide);
-    return out.Take();
+    for (std::size_t i = 0; i < count; ++i) WriteTable(out, doc.Tables[i], layouts[i], i == 0, wide);
+    std::string bytes = out.Take();
+    CompactStoresIfWasteful(doc);
+    return bytes;
 }
 
 std::filesystem::path BackupPath(const std::filesystem::path& path) {

@@ -208,7 +208,12 @@ void SortTableByName(TTable& table) {
     const std::size_t rowCount = table.Order.size();
     // std::string_view compares bytes as unsigned char, shorter prefix first.
     std::vector<std::string_view> names(rowCount);
-    for (std::size_t row = 0; row < rowCount; ++row) names[row] = table.Keys[table.Order[row]].Name;
+    struct HexName {
+        char Digits[8];
+    };
+    std::vector<HexName> hex(rowCount);  // the derived names
+    for (std::size_t row = 0; row < rowCount; ++row)
+        names[row] = table.Key(static_cast<std::size_t>(table.Order[row])).NameView(hex[row].Digits);
     std::vector<PrefixRow> rows = PrefixRows(names);
     // Non-decreasing names are never exchanged.
     if (InNameOrder(names, rows)) return;

@@ -93,7 +93,7 @@ std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash
 }
 
 void LearnKeyName(TTable& table, int key, std::string_view name) {
-    table.Keys.at(key).Name = std::string(name);
+    table.SetName(static_cast<std::size_t>(key), name);
     SortTableByName(table);
 }
 
@@ -103,9 +103,9 @@ std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int 
     SearchedText searched(settings);
     std::size_t start = static_cast<std::size_t>(std::max(resumeIndex, 0));
     for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, start = 0) {
-        const auto& keys = doc.Tables[t].Keys;
-        for (std::size_t k = start; k < keys.size(); ++k) {
-            if (!searched.Contains(keys[k].Text, needle)) continue;
+        const TTable& table = doc.Tables[t];
+        for (std::size_t k = start; k < table.Keys.size(); ++k) {
+            if (!searched.Contains(table.Key(k).Text(), needle)) continue;
             const EntryRef hit{static_cast<int>(t), static_cast<int>(k)};
             return StringHit{hit, hit.Key + 1};
         }
@@ -138,17 +138,19 @@ ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view fi
     if (first < doc.Tables.size()) run.TablesSearched = static_cast<int>(doc.Tables.size() - first);
     SearchedText searched(settings);
     for (std::size_t t = first; t < doc.Tables.size(); ++t) {
-        auto& keys = doc.Tables[t].Keys;
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (!searched.Contains(keys[k].Text, find)) continue;
-            const std::string_view shown = searched(keys[k].Text);
+        TTable& table = doc.Tables[t];
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            const std::string_view text = table.Key(k).Text();
+            if (!searched.Contains(text, find)) continue;
+            const std::string_view shown = searched(text);
             const std::string changed = ReplaceAllOccurrences(shown, find, replacement);
             if (changed == shown) continue;
-            keys[k].Text = EncodeForStorage(changed, settings);
+            table.SetText(k, EncodeForStorage(changed, settings));
             run.Changed.push_back({static_cast<int>(t), static_cast<int>(k)});
             if (onChanged) onChanged(run.Changed.back());
         }
     }
+    CompactStoresIfWasteful(doc);
     return run;
 }
 

@@ -12,6 +12,10 @@
 
 namespace korvat {
 
+// What a command reports when memory runs out (std::bad_alloc) before it is
+// done; the program goes on running.
+inline constexpr const char* kOutOfMemoryMessage = "Out of memory: the command was not completed.";
+
 class GxtError : public std::runtime_error {
 public:
     explicit GxtError(const std::string& message) : std::runtime_error(message) {}

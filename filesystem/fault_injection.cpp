@@ -1,14 +1,19 @@
 // State of the file layer's test seam. It is plain process state that
 // testing::Reset() returns to its initial value; nothing else uses it.
 
+#include <csignal>
+#include <cstdlib>
+#include <new>
+
 #include "filesystem/fault_points.h"
 
 namespace korvat::files {
 namespace {
 
 struct SeamState {
-    int count = 0;     // operations counted since the last reset
-    int failAt = 0;    // absolute count that fails; 0 = disarmed
+    int count = 0;   // operations counted since the last reset
+    int failAt = 0;  // absolute count that fails; 0 = disarmed
+    testing::Fault fault = testing::Fault::SystemError;
     std::string lastFailure;
 };
 
@@ -27,15 +32,29 @@ const char* OperationName(testing::Operation operation) {
         case testing::Operation::Close: return "close";
         case testing::Operation::Rename: return "rename";
         case testing::Operation::Remove: return "remove";
+        case testing::Operation::Link: return "link";
+        case testing::Operation::SyncFolder: return "sync folder";
     }
     return "operation";
+}
+
+[[noreturn]] void KillThisProcess() {
+#ifdef _WIN32
+    std::_Exit(137);
+#else
+    std::raise(SIGKILL);
+    std::_Exit(137);
+#endif
 }
 
 }  // namespace
 
 namespace testing {
 
-void FailNthOperation(int n) { State().failAt = n > 0 ? State().count + n : 0; }
+void FailNthOperation(int n, Fault fault) {
+    State().failAt = n > 0 ? State().count + n : 0;
+    State().fault = fault;
+}
 
 int OperationCount() { return State().count; }
 
@@ -53,6 +72,11 @@ bool ShouldFail(testing::Operation operation) {
     if (state.failAt == 0 || state.count != state.failAt) return false;
     state.failAt = 0;
     state.lastFailure = OperationName(operation);
+    switch (state.fault) {
+        case testing::Fault::SystemError: return true;
+        case testing::Fault::OutOfMemory: throw std::bad_alloc();
+        case testing::Fault::Kill: KillThisProcess();
+    }
     return true;
 }
 

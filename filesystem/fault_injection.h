@@ -1,16 +1,23 @@
 #pragma once
 // Test seam of the file layer: counts the file operations the layer performs
-// and can make the n-th one fail as the system would. Off unless a test arms it.
-// Only tests use this header.
+// and can make the n-th one fail as the system would, throw as a failed
+// allocation would, or end the process there as a power cut or a kill would.
+// Off unless a test arms it. Only tests use this header.
 
 #include <string>
 
 namespace korvat::files::testing {
 
-enum class Operation { Open, Create, Read, Write, Flush, Close, Rename, Remove };
+enum class Operation { Open, Create, Read, Write, Flush, Close, Rename, Remove, Link, SyncFolder };
 
-// Makes the n-th operation from now (1-based) fail. 0 disarms.
-void FailNthOperation(int n);
+enum class Fault {
+    SystemError,  // the step fails with the error the system would give
+    OutOfMemory,  // the step throws std::bad_alloc
+    Kill,         // the process is killed before the step (SIGKILL on POSIX)
+};
+
+// Makes the n-th operation from now (1-based) fail with `fault`. 0 disarms.
+void FailNthOperation(int n, Fault fault = Fault::SystemError);
 // Number of operations counted since the last Reset().
 int OperationCount();
 // Disarms and resets the counter.

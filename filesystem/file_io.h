@@ -1,13 +1,15 @@
 #pragma once
 // Every file the program touches goes through this layer, so that each step
-// (create, write, flush, close, rename, delete) is checked, reported with the
-// system's description and the path, and can be made to fail in tests
-// (see fault_injection.h).
+// (create, write, flush, close, rename, link, delete) is checked, reported
+// with the system's description and the user's path, and can be made to fail
+// in tests (see fault_injection.h).
 //
 // Errors: every function throws GxtError on an I/O failure unless it says
-// otherwise. Paths are std::filesystem::path so that folders named in Cyrillic
-// work on Windows as on Linux.
+// otherwise. Messages always name the user's file, never a temporary one.
+// Paths are std::filesystem::path so that folders named in Cyrillic work on
+// Windows as on Linux.
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,58 +20,115 @@ namespace korvat::files {
 
 using Path = std::filesystem::path;
 
-// The path as UTF-8 text, for messages.
+// The path as UTF-8 text.
 std::string PathText(const Path& path);
+
+// The path as UTF-8 text for a message: control characters (a line break in
+// a file name, an escape sequence) are shown as \xNN.
+std::string MessagePath(const Path& path);
 
 bool FileExists(const Path& path);
 
 // The file that a chain of symbolic links at `path` ends at (`path` itself
-// when it is no link); the file need not exist.
+// when it is no link); the file need not exist. A chain that never ends (a
+// loop, a link to itself) throws the system's error for it.
 Path ResolveLinks(const Path& path);
 
-// The whole file in one read. Throws when it cannot be opened or read whole.
+// The whole file, read to its end (also where the system reports a size of 0,
+// as for procfs). Only a regular file is read: a folder, a FIFO or a device
+// is refused with "Cannot open file ...", without waiting on it.
 std::string ReadWholeFile(const Path& path);
 
 // Like ReadWholeFile, but returns nullopt instead of throwing when the file
 // cannot be opened or read (callers for which a missing file is normal).
 std::optional<std::string> TryReadWholeFile(const Path& path);
 
-// Optional backup step of SafeWriteFile: before the target is replaced, the
-// existing target is renamed to `backupPath` (an existing file there is
-// removed first). When the target does not exist, or the rename fails,
-// SafeWriteFile throws GxtError(kBackupFailedMessage) and writes nothing.
+// Optional backup step of SafeWriteFile: the old target becomes `backupPath`
+// and an existing file there is replaced. When the target does not exist, or
+// the backup path holds anything but a regular file (a folder, a link, a
+// FIFO), or a step of the backup fails, SafeWriteFile throws
+// GxtError(kBackupFailedMessage) and leaves everything as it was.
 struct BackupRequest {
     Path backupPath;
 };
 inline constexpr const char* kBackupFailedMessage = "Unable to create backup file.";
 
+// How far SafeWriteFile pushes the new bytes. Both forms write, flush and
+// close the temporary file before the rename, so a failure never leaves a
+// broken or half-written file; only Durable also waits until the disk holds
+// the bytes and the folder's record of the rename, so that a power cut after
+// the save returns cannot lose the user's document. Files that can be made
+// again from the document (exports) may skip that wait, which costs
+// milliseconds a file.
+enum class Durability { Durable, CacheOnly };
+
+// What a symbolic link at the target means.
+enum class Links {
+    // The user's own file: the file the link points to is replaced and the
+    // link stays.
+    Follow,
+    // A file written into a folder the user chose (exports): the target is a
+    // plain file there; a link at its name is replaced by the new file and
+    // never followed.
+    Replace,
+};
+
+struct WriteOptions {
+    Durability durability = Durability::Durable;
+    Links links = Links::Follow;
+    std::optional<BackupRequest> backup;
+};
+
+// How an export is written: not waited for (it can be made again from the
+// document), and never through a link.
+inline const WriteOptions kExportWrite{Durability::CacheOnly, Links::Replace, {}};
+
+struct WriteResult {
+    bool ReplacedLink = false;  // Links::Replace found a link at the target
+};
+
 // Replaces the file at `target` by `bytes` without ever leaving a broken file:
-// the bytes go to a temporary file in the target's folder, which is flushed and
-// closed; then the optional backup is made; then the temporary file replaces the
-// target. When the target is a symbolic link, the file it points to is replaced
-// and the link stays. The new file gets the old one's permissions.
+// the bytes go to a temporary file in the target's folder, created private and
+// given the old file's permissions (and owner, where the process may) before a
+// byte is written; it is flushed and closed; then the optional backup is made
+// (the old file gets the backup's name as a second link, so the target's name
+// always holds the old or the new bytes); then the temporary file replaces the
+// target. A file the user may not write is never replaced.
 // On any failure the temporary file is removed, the target and the backup file
-// are left exactly as they were, and GxtError is thrown.
+// are left exactly as they were, and GxtError is thrown. The one exception is
+// a failure to make the folder's record durable after the last rename: the new
+// file is then in place, and the error says that it may not survive a crash.
+// Temporary files of this program beside the target whose process has ended
+// are removed first.
+WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options);
+
+// The user's own file, durable, links followed, with an optional backup.
 void SafeWriteFile(const Path& target, std::string_view bytes,
                    const std::optional<BackupRequest>& backup = std::nullopt);
 
-// How far SafeWriteFile pushes the new bytes before they replace the target.
-// Both forms write, flush and close the temporary file before the rename, so a
-// failure never leaves a broken or half-written file; only Durable also waits
-// until the disk holds the bytes, so that a power cut right after the save
-// cannot lose the user's document. Files that can be made again from the
-// document (exports) may skip that wait, which costs milliseconds a file.
-enum class Durability { Durable, CacheOnly };
-
-// SafeWriteFile with the given durability; the form above is Durable.
-void SafeWriteFile(const Path& target, std::string_view bytes, Durability durability,
-                   const std::optional<BackupRequest>& backup = std::nullopt);
-
-// Overwrites `bytes.size()` bytes of an existing file at `offset` (used to
-// append to a dictionary in place). The file must exist; it is never created.
+// Overwrites `bytes.size()` bytes of an existing regular file at `offset`
+// (used to append to a dictionary in place). The file is never created.
 void WriteAt(const Path& path, std::uint64_t offset, std::string_view bytes);
 
 // Size in bytes, or nullopt when the file does not exist or cannot be examined.
 std::optional<std::uint64_t> FileSize(const Path& path);
+
+// Removes the temporary files that saves of `path` left beside it when their
+// process was killed (a save's own name pattern, a process that has ended).
+// Never fails: what cannot be removed stays.
+void RemoveStaleTemporaries(const Path& path);
+
+// What tells one version of a file from another: size, modification time and
+// the file's identity on its volume (links followed).
+struct FileIdentity {
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedNs = 0;
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file now, or nullopt when it does not exist.
+std::optional<FileIdentity> IdentityOf(const Path& path);
 
 }  // namespace korvat::files

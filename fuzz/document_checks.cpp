@@ -22,16 +22,17 @@ bool IsPermutation(const std::vector<std::int32_t>& order, std::size_t size) {
 }  // namespace
 
 void RequireDocumentInvariants(const GxtDocument& doc, const std::string& where) {
-    Require(doc.TableCount == static_cast<std::int32_t>(doc.Tables.size()),
+    Require(doc.TableCount() == static_cast<std::int32_t>(doc.Tables.size()),
             where + ": TableCount differs from the number of tables");
     for (const TTable& table : doc.Tables) {
         const std::string at = where + ": table " + TableName(table);
-        Require(table.KeyCount == static_cast<std::int32_t>(table.Keys.size()),
+        Require(table.KeyCount() == static_cast<std::int32_t>(table.Keys.size()),
                 at + ": KeyCount differs from the number of keys");
         Require(IsPermutation(table.Order, table.Keys.size()),
                 at + ": Order is not a permutation of the keys");
-        for (const TGxtKey& key : table.Keys) {
-            Require(key.Text.find('\0') == std::string::npos, at + ": a text holds a zero byte");
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            Require(table.Key(k).Text().find('\0') == std::string::npos,
+                    at + ": a text holds a zero byte");
         }
     }
 }
@@ -48,8 +49,8 @@ void RequireSameContent(const GxtDocument& a, const GxtDocument& b, const std::s
         for (std::size_t k = 0; k < x.Keys.size(); ++k) {
             const std::string entry = at + ", entry " + std::to_string(k);
             Require(x.Keys[k].Hash == y.Keys[k].Hash, entry + ": the hash changed");
-            Require(x.Keys[k].Name == y.Keys[k].Name, entry + ": the name changed");
-            Require(x.Keys[k].Text == y.Keys[k].Text, entry + ": the text changed");
+            Require(x.Key(k).Name() == y.Key(k).Name(), entry + ": the name changed");
+            Require(x.Key(k).Text() == y.Key(k).Text(), entry + ": the text changed");
         }
     }
 }

@@ -31,9 +31,12 @@ void AppendTxtKeyField(std::string& out, std::uint32_t hash) {
     AppendHex(out, hash, hash < kPaddedBelow ? 4 : 1);
 }
 
-void AppendTxtKey(std::string& out, const TGxtKey& key) { AppendTxtKeyField(out, key.Hash); }
+void AppendTxtKey(std::string& out, const KeyView& key) { AppendTxtKeyField(out, key.Hash()); }
 
-void AppendName(std::string& out, const TGxtKey& key) { out.append(key.Name); }
+void AppendName(std::string& out, const KeyView& key) {
+    char hex[8];
+    out.append(key.NameView(hex));
+}
 
 std::optional<std::uint32_t> TxtKeyHashOfLine(std::string_view key, bool) {
     return TxtKeyHash(key);

@@ -16,7 +16,7 @@ namespace korvat {
 struct ExchangeRules {
     const char* Extension;
     bool DisplayOrder;  // lines follow Order (true) or Keys (false)
-    void (*AppendKey)(std::string& out, const TGxtKey& key);
+    void (*AppendKey)(std::string& out, const KeyView& key);
     // The hash whose entries a line's key designates; nullopt when none can match.
     std::optional<std::uint32_t> (*HashOfKey)(std::string_view key, bool gtasa);
 };

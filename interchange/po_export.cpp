@@ -68,9 +68,10 @@ void AppendEntry(std::string& out, const PoEntry& entry) {
 }
 
 // The name of an entry that has one, fit for a comment line.
-std::string CommentName(const TGxtKey& key) {
-    if (key.Name == HexKeyName(key.Hash) || HoldsControlByte(key.Name)) return "";
-    return Cp1251ToUtf8(key.Name);
+std::string CommentName(const KeyView& key) {
+    const std::string name = key.Name();
+    if (name == HexKeyName(key.Hash()) || HoldsControlByte(name)) return "";
+    return Cp1251ToUtf8(name);
 }
 
 }  // namespace
@@ -93,15 +94,15 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
         first = false;
         previous = hash;
 
-        const TGxtKey& key = translation.Keys[index];
+        const KeyView key = translation.Key(index);
         const std::size_t* paired = originalByHash ? originalByHash->FirstEntry(hash) : nullptr;
-        const std::string shown = DecodeForDisplay(key.Text, options.Settings);
+        const std::string shown = DecodeForDisplay(key.Text(), options.Settings);
         PoEntry entry;
         std::string_view source;
         if (paired != nullptr) {
-            source = original->Keys[*paired].Text;
+            source = original->Key(*paired).Text();
             if (source.empty()) continue;  // nothing to translate
-            if (key.Text != source) entry.Str = Cp1251ToUtf8(shown);
+            if (key.Text() != source) entry.Str = Cp1251ToUtf8(shown);
         } else {
             source = shown;
             if (source.empty()) continue;
@@ -125,7 +126,7 @@ PoExport ExportPoTable(const TTable& translation, const TTable* original,
                        const PoExportOptions& options, const std::filesystem::path& file) {
     PoExport result = ExportPoBytes(translation, original, options);
     // Like the .txt export, it can be made again from the document at any time.
-    files::SafeWriteFile(file, result.Bytes, files::Durability::CacheOnly);
+    result.ReplacedLink = files::SafeWriteFile(file, result.Bytes, files::kExportWrite).ReplacedLink;
     return result;
 }
 

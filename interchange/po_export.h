@@ -24,6 +24,7 @@ struct PoExport {
     // Entries left out because their text holds the byte 0x04, which gettext
     // reserves as the context separator: no PO file can hold it.
     std::vector<std::uint32_t> LeftOut;
+    bool ReplacedLink = false;  // a symbolic link at the file's name was replaced, not followed
 };
 
 // The "X-Generator" of the header: "korvat-gxt VERSION".

@@ -90,7 +90,7 @@ public:
     const std::string& Error() const { return error_; }
 
     void ApplyTo(GxtDocument& doc, PoImportOutcome& outcome) {
-        const ByteTable* storage = StorageTable(settings_);
+        ImportedTexts texts(StorageTable(settings_));
         for (std::size_t f = 0; f < files_.size(); ++f) {
             PoFileCount count{files_[f], {}};
             std::vector<std::size_t> slot(doc.Tables.size());  // table -> its count
@@ -100,10 +100,9 @@ public:
             }
             for (const PlannedText& text : planned_[f]) {
                 int& replaced = count.Tables[slot[text.Table]].Replaced;
-                Index(text.Table).ForEachEntry(text.Hash, [&](std::size_t k) {
-                    StoreImportedText(doc.Tables[text.Table].Keys[k].Text, text.Text, storage);
-                    ++replaced;
-                });
+                replaced += texts.Store(
+                    doc.Tables[text.Table],
+                    [&](auto visit) { Index(text.Table).ForEachEntry(text.Hash, visit); }, text.Text);
             }
             outcome.Files.push_back(std::move(count));
         }
@@ -211,6 +210,7 @@ PoImportOutcome NotApplied(std::string message) {
 PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
     PoImportOutcome outcome;
     plan.ApplyTo(doc, outcome);
+    CompactStoresIfWasteful(doc);
     outcome.Applied = true;
     return outcome;
 }

@@ -22,19 +22,20 @@ constexpr std::string_view kLineEnd = "\r\n";
 std::size_t ExportSizeEstimate(const TTable& table) {
     std::size_t size = 0;
     for (const TGxtKey& key : table.Keys) {
-        size += key.Text.size() + key.Name.size() + 8 + kSeparator.size() + kLineEnd.size();
+        // Names are mostly no longer than a hash's eight digits.
+        size += key.TextLength + 8 + kSeparator.size() + kLineEnd.size();
     }
     return size;
 }
 
-void AppendLine(std::string& out, const TGxtKey& key, const ExchangeRules& rules,
+void AppendLine(std::string& out, const KeyView& key, const ExchangeRules& rules,
                 const ByteTable* display) {
     rules.AppendKey(out, key);
     out.append(kSeparator);
     if (display != nullptr) {
-        AppendTranslated(out, key.Text, *display);
+        AppendTranslated(out, key.Text(), *display);
     } else {
-        out.append(key.Text);
+        out.append(key.Text());
     }
     out.append(kLineEnd);
 }
@@ -78,21 +79,20 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
     if (rules.DisplayOrder) {
         for (std::int32_t k : table.Order) {
             if (k >= 0 && static_cast<std::size_t>(k) < table.Keys.size()) {
-                AppendLine(out, table.Keys[k], rules, display);
+                AppendLine(out, table.Key(static_cast<std::size_t>(k)), rules, display);
             }
         }
     } else {
-        for (const TGxtKey& key : table.Keys) AppendLine(out, key, rules, display);
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) AppendLine(out, table.Key(k), rules, display);
     }
     return out;
 }
 
-void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                 const std::filesystem::path& file) {
+files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
+                               const std::filesystem::path& file) {
     // An export can be made again from the document at any time, so it need
     // not wait for the disk as a save of the document does.
-    files::SafeWriteFile(file, ExportTableBytes(table, format, settings),
-                         files::Durability::CacheOnly);
+    return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), files::kExportWrite);
 }
 
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
@@ -134,17 +134,16 @@ int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const Impor
     if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= doc.Tables.size()) return 0;
     TTable& table = doc.Tables[tableIndex];
     const ExchangeRules& rules = RulesOf(format);
-    const ByteTable* storage = StorageTable(settings);
+    ImportedTexts texts(StorageTable(settings));
     const HashIndex index(table);
     int replaced = 0;
     for (const ImportLineView& line : lines) {
         const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
         if (!hash) continue;
-        index.ForEachEntry(*hash, [&](std::size_t k) {
-            StoreImportedText(table.Keys[k].Text, line.Text, storage);
-            ++replaced;
-        });
+        replaced += texts.Store(
+            table, [&](auto visit) { index.ForEachEntry(*hash, visit); }, line.Text);
     }
+    CompactStoresIfWasteful(doc);
     return replaced;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "filesystem/file_io.h"
 #include "transcoding/text_rule.h"
 
 namespace korvat {
@@ -31,9 +32,10 @@ std::string TxtKeyField(std::uint32_t hash);
 // in display order), key + " || " + DecodeForDisplay(text).
 std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
                              const TextSettings& settings);
-// Writes them with a safe save. Throws GxtError.
-void ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                 const std::filesystem::path& file);
+// Writes them with a safe save as a plain file at `file`: a symbolic link
+// there is replaced, never followed (the result says so). Throws GxtError.
+files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
+                               const std::filesystem::path& file);
 
 struct ImportLine {
     std::string Key;   // trimmed part before the first "||"

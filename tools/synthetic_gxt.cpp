@@ -148,22 +148,16 @@ GxtDocument MakeDocument(Size size, bool sixteenBit, std::uint64_t seed) {
     GxtDocument doc;
     doc.GxtVersion = sixteenBit ? kGxtVersionIV : kGxtVersionSA;
     doc.Tables.resize(sizes.size());
-    doc.TableCount = static_cast<std::int32_t>(sizes.size());
     int entry = 0;
     for (std::size_t t = 0; t < sizes.size(); ++t) {
         TTable& table = doc.Tables[t];
         TableNameOf(static_cast<int>(t), bigIndex).copy(table.Name, sizeof table.Name);
-        table.Keys.resize(static_cast<std::size_t>(sizes[t]));
-        for (TGxtKey& key : table.Keys) {
-            key.Hash = KeyHash(KeyNameOf(entry), !sixteenBit);
-            key.Text = MakeText(random, sixteenBit, entry % 3 == 0);
-            ++entry;
-        }
+        for (int k = 0; k < sizes[t]; ++k, ++entry)
+            table.AddKey(KeyHash(KeyNameOf(entry), !sixteenBit),
+                         MakeText(random, sixteenBit, entry % 3 == 0));
         // The editor keeps a table's entries in unsigned hash order.
         std::sort(table.Keys.begin(), table.Keys.end(),
                   [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; });
-        for (TGxtKey& key : table.Keys) key.Name = HexKeyName(key.Hash);
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
         table.Order.resize(table.Keys.size());
         std::iota(table.Order.begin(), table.Order.end(), 0);
     }
@@ -179,9 +173,16 @@ std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed) {
         std::swap(indices[i - 1], indices[random.Below(static_cast<std::uint32_t>(i))]);
     (void)gtasa;  // the names suit both rules; the hash comes from the editor
 
+    std::vector<std::string> names;
+    names.reserve(indices.size());
+    for (const int index : indices) names.push_back(KeyNameOf(index));
+    return DictionaryBytes(names);
+}
+
+std::string DictionaryBytes(const std::vector<std::string>& names) {
     std::string bytes(4, '\0');
-    for (const int index : indices) {
-        bytes += KeyNameOf(index);
+    for (const std::string& name : names) {
+        bytes += name;
         bytes += '\0';
     }
     const auto end = static_cast<std::uint32_t>(bytes.size());

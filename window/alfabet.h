@@ -35,7 +35,7 @@ public:
     QPushButton* BitBtn1 = nullptr;  // "Save Changes"
     QPushButton* BitBtn2 = nullptr;  // "Canceal"
     QPushButton* BitBtn3 = nullptr;  // "Import FONTS.dtf"
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("FONTS.dtf|*.dtf"), QString()};
+    const ui::FileDialogSpec OpenDialog1{QStringLiteral("FONTS.dtf|*.dtf"), QString(), {}};
 
     void FormActivate();
     void BitBtn1Click();
@@ -53,10 +53,7 @@ private:
     void BuildPanel();
     QPushButton* AddButton(const char* name, const QString& caption, int left, int width,
                            const QColor& color, void (TFonts::*handler)());
-    // Writes FONTS.fmp from the cells; false (after an error box) when it fails.
-    bool WriteFontMapFile();
     void ReloadFontMap();
-    void ShowSelectedEntryAgain();
 
     TmainF* mainF_;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The main window: its controls, menu, common dialogs and state fields, and
-// every handler of the editor's commands. The handlers live in several files,
-// one per command group (main_*.cpp).
+// The main window: its controls, menu and common dialogs, and every handler
+// of the editor's commands. It is a view over its Workspace, which holds the
+// document, the settings and the rest of the editor's state; the handlers
+// call the workspace's commands and show what they return. The handlers live
+// in several files, one per command group (main_*.cpp).
 
 #include <filesystem>
 #include <optional>
@@ -18,15 +20,16 @@
 #include "transcoding/text_rule.h"
 #include "window/controls.h"
 #include "window/platform/dialogs.h"
+#include "workspace/workspace.h"
 
 class QAction;
+class QPlainTextEdit;
 class QHelpEvent;
 class QMenu;
 
 namespace korvat {
 
 struct GxtDocument;
-struct TGxtKey;
 struct TTable;
 class TFonts;
 class TreplasF;
@@ -41,6 +44,9 @@ struct WindowEnvironment {
     ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
 };
 
+// The status label's mark of typed text that is not yet saved.
+inline const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
+
 class TmainF : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,9 +57,15 @@ public:
     // window (see program_windows.h).
     void AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName);
 
-    const std::filesystem::path& ProgramDir() const { return env_.ProgramDir; }
-    const std::filesystem::path& WorkingDir() const { return env_.WorkingDir; }
+    const std::filesystem::path& ProgramDir() const { return work_.Folders().ProgramDir; }
+    const std::filesystem::path& WorkingDir() const { return work_.Folders().WorkingDir; }
     ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
+
+    // The state the window shows and the commands it runs.
+    Workspace& Work() { return work_; }
+    const Workspace& Work() const { return work_; }
+    // The open file's path as the window shows it; empty when none.
+    QString CurrentFile() const;
 
     // Client area at creation; the border is fixed, only the program resizes.
     static constexpr int kClientWidth = 687;
@@ -73,6 +85,13 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanels[3] = {};
     QListWidget* ListBox3 = nullptr;
+    // With an original open: its text beside the text box, the token line
+    // under the text box, and the progress in the status bar.
+    QPlainTextEdit* RichEdit2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* ProgressPanel = nullptr;
+    static constexpr int kPaneWidth = 400;
+    static constexpr int kProgressWidth = 300;
 
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
@@ -80,12 +99,15 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
+    QAction* OpenOriginal1 = nullptr;
+    QAction* CloseOriginal1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Fonts1 = nullptr;
     QAction* Find1 = nullptr;
     QAction* FindString1 = nullptr;
     QAction* Findnext1 = nullptr;
     QAction* Replase1 = nullptr;
+    QAction* FindNextUntranslated1 = nullptr;
     QAction* Exporttxt1 = nullptr;
     QAction* Importtxt1 = nullptr;
     QAction* Exportwithname1 = nullptr;
@@ -95,25 +117,21 @@ public:
     QAction* CreateBak1 = nullptr;
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
+    QAction* AskToSave1 = nullptr;
     QAction* AddKeyName1 = nullptr;
+    QAction* DecodeOriginal1 = nullptr;
 
     // ---- Common dialogs, shown through Dialogs()
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
-    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt")};
-    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString()};
-    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString()};
-    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
-    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
+    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
+    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
 
-    // ---- Window state
-    QString CurrentFile;  // empty: no file open
-    bool Busy = false;
-    bool CreateBak = false;
-    bool Usedecoding = false;
-    bool GTASA = true;
-    bool KeyNamesActive = false;
-    int FindResumeIndex = 0;
-    QStringList RecentFiles;
+    // ---- Window state (the editor's own state is the workspace's)
+    bool Busy = false;  // a command is changing the controls: no save prompt
     int HoverIndex = -1;
     QString HoverHint;
     bool FindNameOpen = false;
@@ -127,18 +145,33 @@ public:
     // ---- Set-up and tear-down, settings, recent files
     void FormCreate();
     void FormDestroy();  // runs once, from closing or from destruction
-    void LoadSettings();
-    void SaveSettings();
+    // The recent list as the Reopen submenu shows it.
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& paths);
     bool AddRecent(const QString& path);
     void BuildReopenMenu();
+    // The Config menu's check marks show the workspace's settings.
+    void ShowSettings();
     void ReopenItemClick(QAction* item);
     void CreateBak1Click();
     void Usedecoding1Click();
     void GTASA1Click();
+    void AskToSave1Click();
     void StatusBar();  // idle handler
 
     // ---- File commands and selection
     void OpenGxtFile(const QString& path);
+    // The file named on the command line, if any, opened as "Open GXT" does.
+    void OpenAtStart(const QStringList& arguments);
+    // A file chosen outside the open dialog (dropped, given at start).
+    void OpenGivenFile(const QString& path);
+    // A table or an entry chosen in the lists by the user (not by a command).
+    void TableChosen();
+    void EntryChosen();
+    // Before the typed text is left: true to go on. With "Ask to save typed
+    // text" on and the label showing the save prompt, asks; Yes saves as
+    // Save does (false when that failed), No goes on, Cancel stays.
+    bool ConfirmLeavingTypedText();
     void OpenGXT1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -151,10 +184,19 @@ public:
 
     // ---- Helpers the commands share
     // The text rule's settings as the Config menu has them now.
-    TextSettings CurrentTextSettings() const;
-    // The selected table / entry of the document, nullptr when none.
+    TextSettings CurrentTextSettings() const { return work_.CurrentTextSettings(); }
+    // The selected table of the document, nullptr when none; the selected
+    // entry's index in its Keys, -1 when none.
     TTable* SelectedTable() const;
-    TGxtKey* SelectedEntry() const;
+    int SelectedKey() const;
+    // The selected entry's text, nullopt when none is selected.
+    std::optional<std::string_view> SelectedText() const;
+    // The text box as the workspace stores it into the selected entry.
+    TypedText TextBoxContents() const;
+    // Shows what a workspace command asks to show, each over `parent`.
+    void Show(const Notices& notices, QWidget* parent = nullptr);
+    // Shows the selected entry's text again (after the font map changed).
+    void ShowSelectedEntryAgain();
     // Sets the status label, sized to its text.
     void SetLabel1(const QString& text);
     // Sets Label1 to "Wait ..." and paints it.
@@ -170,6 +212,7 @@ public:
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);
+    void EnableTextBox();
 
     // ---- Find commands
     void Find1Click();
@@ -186,25 +229,42 @@ public:
     // Selects table `table` and the row of entry `key`, and shows the entry.
     void ShowFoundEntry(int table, int key);
     // Find Name with key names shown: the found entry takes the typed name.
-    void LearnFoundName(int table, int key, const std::string& name);
+    void LearnFoundName(const EntryRef& entry, const std::string& name);
     // Selects the first occurrence of `text` after the text box's selection.
     void SelectInTextBox(const QString& text);
 
+    // ---- The original beside the translation
+    void OpenOriginal1Click();
+    void CloseOriginal1Click();
+    void DecodeOriginal1Click();
+    void FindNextUntranslated1Click();
+    // The pane and the token line for the selected entry.
+    void ShowOriginal();
+    // The entry list's marks and the status bar's progress, as the document
+    // stands now against the original.
+    void ShowMarks();
+    void ShowProgress();
+    // The window with or without the pane.
+    void ShowOriginalLayout();
+
     // ---- Replace
     void Replase1Click();
+    // Replace All from the selected table on, the window following the
+    // changes.
+    ReplaceRun ReplaceAll(std::string_view find, std::string_view replacement);
+    // Selects the changed entry and shows it.
+    void ShowChangedEntry(const EntryRef& changed);
+    // With key names shown, the name box shows the selected entry's name.
+    void ShowNameOfSelectedEntry();
 
     // ---- Entry commands
     void AddTab1Click();
     void Delete1Click();
     // The add-entry dialog's Add: true when the entry was added.
     bool AddEntryNamed(const QString& typed);
-    // Teaches the dictionary a name; shows why it could not.
-    void RecordLearnedName(const std::string& name);
 
     // ---- Key names
     void AddKeyName1Click();
-    // Reads the dictionary and names the entries; false when it could not be read.
-    bool LoadAndApplyKeyNames();
 
     // ---- Text exchange
     void Exporttxt1Click();
@@ -226,6 +286,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -237,22 +299,26 @@ private:
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,
                           void (TmainF::*handler)());
-    // Reads `path` into the document, shows what the reader reports, and says
-    // whether the file was accepted. An I/O error empties the document.
-    bool ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable);
-    // The warning for a file whose blocks end early (nothing when whole).
-    void WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable);
     // Fills both lists and shows row 0 of each (a fresh read).
     void ShowFirstEntry();
     // Fills the table list, then selects the rows through the click handlers.
     void ShowRows(int tableRow, int entryRow);
-    // Copies the text box, trimmed and encoded, into the selected entry.
-    void StoreTextBox();
     void EnterNoFileState();
-    void RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
-                                  int tableRow, int entryRow);
+    void RestoreAfterFailedSaveAs(int tableRow, int entryRow);
+    // Shows the selected entry in the text box and remembers its rows.
+    void ShowSelectedText();
+    // Stores the typed text and writes the file, as Save does; false (the
+    // save prompt kept) when the write failed.
+    bool SaveTypedText(const TypedText& typed);
+    // "Close File" without the question (Reopen has asked already).
+    void CloseOpenFile();
 
     WindowEnvironment env_;
+    // The rows of the entry whose text the text box was last filled with:
+    // what was typed belongs to it, even once the lists show another row.
+    int shown_table_row_ = -1;
+    int shown_entry_row_ = -1;
+    Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
 };

@@ -2,12 +2,13 @@
 // table's text to and from a plain text file. The formats and the import
 // itself live in the core; this is the dialogs, the messages and the refresh.
 
+#include <iostream>
+
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
-#include "window/platform/paths.h"
 
 namespace korvat {
 namespace {
@@ -18,32 +19,28 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const TTable* table = window.SelectedTable();
     if (table == nullptr) return;
     dialog.FileName = ui::BytesToQString(TableName(*table) + ExchangeExtension(format));
-    const auto path = window.Dialogs().SaveFile(&window, dialog);
+    const auto path = window.Dialogs().SaveFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
-    try {
-        ExportTable(*table, format, window.CurrentTextSettings(), *path);
-    } catch (const GxtError& error) {
-        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
-    }
+    Notices shown;
+    if (window.Work().ExportTable(window.ListBox1->ItemIndex(), format, *path, shown))
+        std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
+                  << " by the exported file\n";
+    window.Show(shown);
     window.SetLabel1(QString());
 }
 
-// The core applies nothing unless the whole file was read, so on every
-// failure the document and the window stay exactly as they were.
+// Nothing is applied unless the whole file was read, so on every failure the
+// document and the window stay exactly as they were.
 void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileDialogSpec& dialog) {
-    const auto path = window.Dialogs().OpenFile(&window, dialog);
+    const auto path = window.Dialogs().OpenFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
-    ImportOutcome outcome;
-    try {
-        outcome = ImportTextFile(TheDocument(), *path, format, window.CurrentTextSettings());
-    } catch (const GxtError& error) {
-        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
-        window.SetLabel1(QString());
-        return;
-    }
-    window.Dialogs().Message(&window, QString::fromUtf8(outcome.Message));
+    Notices shown;
+    const ImportOutcome outcome = window.Work().ImportFile(*path, format, shown);
+    window.Show(shown);
     if (outcome.Status != ImportStatus::Applied) {
         window.SetLabel1(QString());
         return;
@@ -57,18 +54,18 @@ void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileD
 }  // namespace
 
 void TmainF::Exporttxt1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ExportSelectedTable(*this, ExchangeFormat::Txt, SaveDialog2);
 }
 
 void TmainF::Importtxt1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ImportIntoNamedTable(*this, ExchangeFormat::Txt, OpenDialog2);
 }
 
 void TmainF::Exportwithname1Click() {
-    if (CurrentFile.isEmpty()) return;
-    if (!KeyNamesActive) {
+    if (!work_.HasFile()) return;
+    if (!work_.KeyNamesActive()) {
         Dialogs().Message(this, kKeyNamesFirst);
         return;
     }
@@ -76,7 +73,7 @@ void TmainF::Exportwithname1Click() {
 }
 
 void TmainF::ImportWSNClick() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ImportIntoNamedTable(*this, ExchangeFormat::Ntxt, OpenDialog3);
 }
 

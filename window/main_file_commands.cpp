@@ -1,69 +1,16 @@
 // The File menu: open, save, save under a new name, close, exit.
 
-#include "document/SA_GXT.h"
-#include "filesystem/errors.h"
-#include "transcoding/blanks.h"
 #include "window/mainU.h"
-#include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 
 namespace korvat {
-namespace {
-
-QString ErrorText(const GxtError& error) { return QString::fromUtf8(error.what()); }
-
-}  // namespace
-
-bool TmainF::ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable) {
-    truncatedTable.reset();
-    ReadObserver observer;
-    observer.OnSixteenBitHeader = [this] {
-        GTASA = false;
-        GTASA1->setChecked(false);
-        GTASA1->setEnabled(false);
-    };
-    GxtDocument& doc = TheDocument();
-    ReadOutcome outcome;
-    try {
-        outcome = ReadGxt(doc, ui::ToPath(path), observer);
-    } catch (const GxtError& error) {
-        ClearGxt(doc);
-        Dialogs().Error(this, ErrorText(error));
-        return false;
-    }
-    if (!outcome.Accepted) {
-        ClearGxt(doc);
-        Dialogs().Message(this, QString::fromUtf8(outcome.RejectMessage));
-        return false;
-    }
-    truncatedTable = outcome.TruncatedTable;
-    return true;
-}
-
-void TmainF::WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable) {
-    if (!truncatedTable) return;
-    const auto& tables = TheDocument().Tables;
-    const int index = *truncatedTable;
-    const QString name = index >= 0 && index < static_cast<int>(tables.size())
-                             ? ui::BytesToQString(TableName(tables[static_cast<std::size_t>(index)]))
-                             : QString();
-    Dialogs().Warning(this, QStringLiteral("File ") + path + QStringLiteral(" ends early: table ") + name +
-                                QStringLiteral(" and the tables after it are incomplete."));
-}
 
 void TmainF::EnterNoFileState() {
-    CurrentFile.clear();
     SetLabel1(QString());
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
-}
-
-void TmainF::StoreTextBox() {
-    TGxtKey* entry = SelectedEntry();
-    if (entry == nullptr) return;
-    const std::string text = RichEdit1Bytes();
-    if (text.empty()) return;
-    entry->Text = EncodeForStorage(TrimBlanks(text), CurrentTextSettings());
 }
 
 void TmainF::ShowFirstEntry() {
@@ -71,95 +18,98 @@ void TmainF::ShowFirstEntry() {
     ListBox1->SetItemIndex(0);
     FillEntryList();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
+    ShowSelectedText();
+    ShowOriginal();
+    ShowProgress();
 }
 
 void TmainF::OpenGxtFile(const QString& path) {
-    CurrentFile = path;
     Busy = true;
-    KeyNamesActive = false;
-    FindResumeIndex = 0;
     ShowWait();
     ClearControls();
     Usedecoding1->setEnabled(true);
     GTASA1->setEnabled(true);
 
-    std::optional<int> truncatedTable;
-    if (!ReadIntoDocument(path, truncatedTable)) {
+    const OpenResult opened = work_.Open(ui::ToPath(path));
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
+    if (!opened.Opened) {
+        Show(opened.Shown);
         EnterNoFileState();
         return;
     }
     ShowFirstEntry();
     SetLabel1(QString());
     EnableControls(true);
-    AddRecent(path);
+    BuildReopenMenu();
     Busy = false;
-    WarnIfTruncated(path, truncatedTable);
+    Show(opened.Shown);
 }
 
 void TmainF::OpenGXT1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog1);
+    if (!ConfirmLeavingTypedText()) return;
+    const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
     if (!chosen) return;
-    CurrentFile = ui::FromPath(*chosen);
-    OpenGxtFile(CurrentFile);
+    OpenGxtFile(ui::FromPath(*chosen));
 }
 
 void TmainF::Save1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
+    SaveTypedText(TextBoxContents());
+}
+
+bool TmainF::SaveTypedText(const TypedText& typed) {
     Busy = true;
     ShowWait();
-    StoreTextBox();
-    try {
-        WriteGxt(TheDocument(), ui::ToPath(CurrentFile), CreateBak);
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, ErrorText(error));
-    }
-    // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
-    // left set would hide the save prompt for the rest of the run.
-    SetLabel1(QString());
+    const Notices shown = work_.Save(typed);
+    Show(shown);
+    ShowMarks();  // the saved text may have changed the entry's mark
+    ShowProgress();
+    ShowOriginal();
+    // After a failed write the prompt stays: what was typed is not on disk.
+    // Busy is cleared either way, or typing would never prompt again.
+    SetLabel1(shown.empty() ? QString() : kSavePrompt);
     Busy = false;
+    return shown.empty();
 }
 
 void TmainF::SaveAs1Click() {
-    if (CurrentFile.isEmpty()) return;
-    const auto chosen = Dialogs().SaveFile(this, SaveDialog1);
+    if (!work_.HasFile()) return;
+    const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, work_.GxtFolder()));
     if (!chosen) return;
 
     Busy = true;
     ProcessMessages();
     ShowWait();
     Edit1->clear();
-    const bool keyNamesWereActive = KeyNamesActive;
-    KeyNamesActive = false;
-    const QString previousFile = CurrentFile;
-    CurrentFile = ui::FromPath(*chosen);
-
     const int tableRow = ListBox1->ItemIndex();
     const int entryRow = ListBox2->ItemIndex();
-    StoreTextBox();
+    const TypedText typed = TextBoxContents();
     ClearControls();
     ProcessMessages();
 
-    try {
-        WriteGxt(TheDocument(), *chosen, false);
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, ErrorText(error));
-        RestoreAfterFailedSaveAs(previousFile, keyNamesWereActive, tableRow, entryRow);
+    const SaveAsResult saved = work_.SaveAs(*chosen, typed);
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
+    switch (saved.Status) {
+    case SaveAsStatus::WriteFailed:
+        Show(saved.Shown);
+        RestoreAfterFailedSaveAs(tableRow, entryRow);
         return;
-    }
-    std::optional<int> truncatedTable;
-    if (!ReadIntoDocument(CurrentFile, truncatedTable)) {
+    case SaveAsStatus::ReadBackFailed:
+        Show(saved.Shown);
         EnterNoFileState();
         return;
+    case SaveAsStatus::Written:
+        break;
     }
     ShowRows(tableRow, entryRow);
     SetLabel1(QString());
     ProcessMessages();
     EnableControls(true);
-    AddRecent(CurrentFile);
+    BuildReopenMenu();
     Busy = false;
-    WarnIfTruncated(CurrentFile, truncatedTable);
+    Show(saved.Shown);
 }
 
 void TmainF::ShowRows(int tableRow, int entryRow) {
@@ -172,10 +122,7 @@ void TmainF::ShowRows(int tableRow, int entryRow) {
 
 // The write failed, but the document in memory is whole: the window goes
 // back to the file that was open, as it was, so the user can try again.
-void TmainF::RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
-                                      int tableRow, int entryRow) {
-    CurrentFile = previousFile;
-    KeyNamesActive = keyNamesWereActive;
+void TmainF::RestoreAfterFailedSaveAs(int tableRow, int entryRow) {
     ShowRows(tableRow, entryRow);
     SetLabel1(QString());
     EnableControls(true);
@@ -183,14 +130,17 @@ void TmainF::RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNames
 }
 
 void TmainF::CloseFile1Click() {
-    if (CurrentFile.isEmpty()) return;
-    CurrentFile.clear();
-    ClearGxt(TheDocument());
+    if (!work_.HasFile() || !ConfirmLeavingTypedText()) return;
+    CloseOpenFile();
+}
+
+void TmainF::CloseOpenFile() {
+    work_.Close();
     Edit1->clear();
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
-    FindResumeIndex = 0;
-    KeyNamesActive = false;
 }
 
 void TmainF::Exit1Click() { close(); }

@@ -1,8 +1,6 @@
-// The recent-file list and its Reopen submenu.
+// The Reopen submenu over the workspace's recent list.
 
-#include <filesystem>
-#include <system_error>
-
+#include <QFontMetrics>
 #include <QMenu>
 
 #include "window/mainU.h"
@@ -11,38 +9,34 @@
 namespace korvat {
 namespace {
 
-constexpr int kMaxRecent = 10;
 const QString kItemPrefix = QStringLiteral("opr");
+constexpr int kCaptionPathWidth = 560;  // pixels
 
-qsizetype FindRecent(const QStringList& list, const QString& path) {
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list[i].compare(path, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-// A folder that took the place of a recent file is no file to open.
-bool IsFile(const QString& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(ui::ToPath(path), error);
+// "&0: path": the number is the item's mnemonic; a path too long for the
+// screen loses its middle, and a '&' in it is shown as itself.
+QString ReopenCaption(qsizetype position, const QString& path, const QFontMetrics& metrics) {
+    const QString shown = metrics.elidedText(path, Qt::ElideMiddle, kCaptionPathWidth);
+    return QStringLiteral("&") + QString::number(position) + QStringLiteral(": ") +
+           QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace
 
+QStringList TmainF::RecentFiles() const {
+    QStringList paths;
+    for (const auto& path : work_.Recent().Entries()) paths << ui::FromPath(path);
+    return paths;
+}
+
+void TmainF::SetRecentFiles(const QStringList& paths) {
+    std::vector<std::filesystem::path> entries;
+    for (const QString& path : paths) entries.push_back(ui::ToPath(path));
+    work_.Recent().Assign(std::move(entries));
+    BuildReopenMenu();
+}
+
 bool TmainF::AddRecent(const QString& path) {
-    const qsizetype found = FindRecent(RecentFiles, path);
-    const bool exists = IsFile(path);
-    if (exists) {
-        if (found != 0) {
-            if (found < 0)
-                RecentFiles.prepend(path);
-            else
-                RecentFiles.swapItemsAt(0, found);
-            while (RecentFiles.size() > kMaxRecent) RecentFiles.removeAt(kMaxRecent);
-        }
-    } else if (found >= 0) {
-        RecentFiles.swapItemsAt(found, RecentFiles.size() - 1);
-        RecentFiles.removeLast();
-    }
+    const bool exists = work_.Recent().Add(ui::ToPath(path));
     BuildReopenMenu();
     return exists;
 }
@@ -54,9 +48,11 @@ void TmainF::BuildReopenMenu() {
         Reopen1->removeAction(item);
         item->deleteLater();
     }
-    for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
-        QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + RecentFiles[i]);
+    const QStringList paths = RecentFiles();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QAction* item = Reopen1->addAction(ReopenCaption(i, paths[i], Reopen1->fontMetrics()));
         item->setObjectName(kItemPrefix + QString::number(i));
+        item->setToolTip(paths[i]);
         connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
     }
 }
@@ -65,15 +61,14 @@ void TmainF::ReopenItemClick(QAction* item) {
     // Closing the file first does not touch the menu, so the item's place
     // still names its entry.
     const qsizetype position = Reopen1->actions().indexOf(item);
-    if (position < 0 || position >= RecentFiles.size()) return;
-    if (!CurrentFile.isEmpty()) CloseFile1Click();
-    CurrentFile = RecentFiles[position];
-    if (AddRecent(CurrentFile)) {
-        OpenGxtFile(CurrentFile);
-    } else {
-        Dialogs().Message(this, QStringLiteral("Couldn't find ") + CurrentFile + QStringLiteral("."));
-        CurrentFile.clear();
-    }
+    if (position < 0 || position >= static_cast<qsizetype>(work_.Recent().Size())) return;
+    if (!ConfirmLeavingTypedText()) return;
+    if (work_.HasFile()) CloseOpenFile();
+    Notices shown;
+    const auto path = work_.Reopen(static_cast<std::size_t>(position), shown);
+    BuildReopenMenu();
+    Show(shown);
+    if (path) OpenGxtFile(ui::FromPath(*path));
 }
 
 }  // namespace korvat

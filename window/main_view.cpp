@@ -6,30 +6,52 @@
 #include "document/SA_GXT.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
 
 namespace korvat {
 
-TextSettings TmainF::CurrentTextSettings() const {
-    TextSettings settings;
-    settings.Usedecoding = Usedecoding;
-    settings.GTASA = GTASA;
-    return settings;
+QString TmainF::CurrentFile() const { return ui::FromPath(work_.CurrentFile()); }
+
+TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
+
+TypedText TmainF::TextBoxContents() const {
+    return TypedText{ListBox1->ItemIndex(), ListBox2->ItemIndex(), RichEdit1Bytes()};
 }
 
-TTable* TmainF::SelectedTable() const {
-    auto& tables = TheDocument().Tables;
-    const int row = ListBox1->ItemIndex();
-    if (row < 0 || row >= static_cast<int>(tables.size())) return nullptr;
-    return &tables[static_cast<std::size_t>(row)];
+void TmainF::Show(const Notices& notices, QWidget* parent) {
+    QWidget* over = parent ? parent : this;
+    for (const Notice& notice : notices) {
+        const QString text = QString::fromUtf8(notice.Text);
+        switch (notice.What) {
+        case Notice::Kind::Message: Dialogs().Message(over, text); break;
+        case Notice::Kind::Warning: Dialogs().Warning(over, text); break;
+        case Notice::Kind::Error: Dialogs().Error(over, text); break;
+        }
+    }
 }
 
-TGxtKey* TmainF::SelectedEntry() const {
-    TTable* table = SelectedTable();
-    const int row = ListBox2->ItemIndex();
-    if (table == nullptr || row < 0 || row >= static_cast<int>(table->Order.size())) return nullptr;
-    const int key = table->Order[static_cast<std::size_t>(row)];
-    if (key < 0 || key >= static_cast<int>(table->Keys.size())) return nullptr;
-    return &table->Keys[static_cast<std::size_t>(key)];
+void TmainF::ShowSelectedText() {
+    shown_table_row_ = ListBox1->ItemIndex();
+    shown_entry_row_ = ListBox2->ItemIndex();
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+}
+
+void TmainF::ShowSelectedEntryAgain() {
+    if (!work_.HasFile()) return;
+    const auto text = SelectedText();
+    if (!text) return;
+    const bool wasBusy = Busy;
+    Busy = true;
+    SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    Busy = wasBusy;
+}
+
+int TmainF::SelectedKey() const { return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex()); }
+
+std::optional<std::string_view> TmainF::SelectedText() const {
+    const int key = SelectedKey();
+    if (key < 0) return std::nullopt;
+    return SelectedTable()->Key(static_cast<std::size_t>(key)).Text();
 }
 
 void TmainF::SetLabel1(const QString& text) {
@@ -52,7 +74,7 @@ void TmainF::SetRichEdit1Bytes(std::string_view bytes) { ui::SetTextBoxBytes(*Ri
 
 void TmainF::FillTableList() {
     QStringList rows;
-    const auto& tables = TheDocument().Tables;
+    const auto& tables = work_.Document().Tables;
     rows.reserve(static_cast<qsizetype>(tables.size()));
     for (const auto& table : tables) rows << ui::BytesToQString(TableName(table));
     ListBox1->SetRows(std::move(rows));
@@ -64,27 +86,32 @@ void TmainF::FillEntryList() {
         rows.reserve(static_cast<qsizetype>(table->Order.size()));
         for (const int key : table->Order) {
             const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
-            rows << (valid ? ui::BytesToQString(table->Keys[static_cast<std::size_t>(key)].Name) : QString());
+            rows << (valid ? ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).Name()) : QString());
         }
     }
     ListBox2->SetRows(std::move(rows));
+    ShowMarks();
 }
 
 void TmainF::EnableControls(bool enabled) {
     ListBox1->setEnabled(enabled);
     ListBox2->setEnabled(enabled);
-    RichEdit1->setEnabled(enabled);
+    EnableTextBox();
 }
+
+// Typing is taken only where Save has an entry to store it in.
+void TmainF::EnableTextBox() { RichEdit1->setEnabled(ListBox2->isEnabled() && SelectedKey() >= 0); }
 
 void TmainF::ClearControls() {
     ListBox1->Clear();
     ListBox2->Clear();
     RichEdit1->clear();
+    Edit1->clear();
     EnableControls(false);
 }
 
 void TmainF::ListBox1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     Busy = true;
     SetLabel1(QString());
     ListBox2->Clear();
@@ -93,29 +120,32 @@ void TmainF::ListBox1Click() {
     FillEntryList();
     ProcessMessages();
     ListBox2->SetItemIndex(0);
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
-    if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    ShowSelectedText();
+    if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    EnableTextBox();
+    ShowOriginal();
+    ShowProgress();
     SetLabel1(QString());
     Busy = false;
 }
 
 void TmainF::ListBox2Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     Busy = true;
     RichEdit1->clear();
-    if (const TGxtKey* entry = SelectedEntry())
-        SetRichEdit1Bytes(DecodeForDisplay(entry->Text, CurrentTextSettings()));
-    if (KeyNamesActive)
+    ShowSelectedText();
+    if (work_.KeyNamesActive())
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else
         Edit1->clear();
+    EnableTextBox();
+    ShowOriginal();
     SetLabel1(QString());
     Busy = false;
 }
 
 void TmainF::RichEdit1Change() {
-    if (!CurrentFile.isEmpty() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
+    if (work_.HasFile() && !Busy) SetLabel1(kSavePrompt);
 }
 
 }  // namespace korvat

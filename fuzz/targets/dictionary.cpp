@@ -62,21 +62,13 @@ GxtDocument DocumentNamedBy(const std::vector<std::string>& names, bool gtasa) {
         table.Name[0] = static_cast<char>('A' + t);
         for (std::size_t i = 0; i < used; ++i) {
             if ((i + t) % 3 == 0) continue;
-            TGxtKey key;
-            key.Hash = KeyHash(names[i], gtasa);
-            key.Name = HexKeyName(key.Hash);
-            table.Keys.push_back(key);
-            if (i % 5 == 0) table.Keys.push_back(key);  // the same hash twice in one table
+            table.AddKey(KeyHash(names[i], gtasa), "");
+            if (i % 5 == 0) table.Keys.push_back(table.Keys.back());  // the same hash twice in one table
         }
-        TGxtKey unmatched;
-        unmatched.Hash = 0x12345678u + t;
-        unmatched.Name = HexKeyName(unmatched.Hash);
-        table.Keys.push_back(unmatched);
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
-        for (std::int32_t k = 0; k < table.KeyCount; ++k) table.Order.push_back(k);
+        table.AddKey(0x12345678u + t, "");
+        for (std::int32_t k = 0; k < table.KeyCount(); ++k) table.Order.push_back(k);
         doc.Tables.push_back(table);
     }
-    doc.TableCount = 3;
     return doc;
 }
 
@@ -91,7 +83,7 @@ void ApplyOneNameAtATime(GxtDocument& doc, std::vector<std::string> names, bool 
                 ++j;
                 continue;
             }
-            match->Name = names[j];
+            table.SetName(static_cast<std::size_t>(match - table.Keys.begin()), names[j]);
             names[j] = names.back();
             names.pop_back();
         }

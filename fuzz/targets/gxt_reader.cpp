@@ -22,8 +22,8 @@ void RequireBoundedBy(const GxtDocument& doc, std::size_t inputSize) {
     std::size_t entries = 0;
     for (const TTable& table : doc.Tables) {
         entries += table.Keys.size();
-        for (const TGxtKey& key : table.Keys) {
-            Require(key.Text.size() <= inputSize, "a text is longer than the input");
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            Require(table.Key(k).Text().size() <= inputSize, "a text is longer than the input");
         }
     }
     Require(doc.Tables.size() <= inputSize / 12, "more tables than directory records fit");
@@ -46,8 +46,8 @@ void GxtReaderTarget(std::string_view data) {
         }
         if (outcome.TruncatedTable) {
             const int cut = *outcome.TruncatedTable;
-            Require(cut >= 0 && cut < doc.TableCount, "the cut-short table does not exist");
-            for (int t = cut + 1; t < doc.TableCount; ++t) {
+            Require(cut >= 0 && cut < doc.TableCount(), "the cut-short table does not exist");
+            for (int t = cut + 1; t < doc.TableCount(); ++t) {
                 Require(doc.Tables[t].Keys.empty(), "a table after the cut holds entries");
             }
         }

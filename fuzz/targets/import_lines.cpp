@@ -71,26 +71,17 @@ bool Matches(const ImportLine& line, std::uint32_t hash, ExchangeFormat format, 
 GxtDocument DocumentFor(const std::vector<ImportLine>& lines, ExchangeFormat format, bool gtasa) {
     GxtDocument doc;
     doc.Tables.resize(2);
-    doc.TableCount = 2;
     std::memcpy(doc.Tables[0].Name, "OTHER", 5);
     std::memcpy(doc.Tables[1].Name, "MAIN", 4);
     for (TTable& table : doc.Tables) {
         for (std::size_t i = 0; i < lines.size() && i < 64; ++i) {
-            TGxtKey key;
-            key.Hash = format == ExchangeFormat::Ntxt ? KeyHash(lines[i].Key, gtasa)
-                                                      : HashOfTxtKey(lines[i].Key);
-            key.Name = HexKeyName(key.Hash);
-            key.Text = "old";
-            table.Keys.push_back(key);
-            if (i % 3 == 0) table.Keys.push_back(key);
+            table.AddKey(format == ExchangeFormat::Ntxt ? KeyHash(lines[i].Key, gtasa)
+                                                        : HashOfTxtKey(lines[i].Key),
+                         "old");
+            if (i % 3 == 0) table.Keys.push_back(table.Keys.back());
         }
-        TGxtKey unnamed;
-        unnamed.Hash = 0xFEEDFACEu;
-        unnamed.Name = HexKeyName(unnamed.Hash);
-        unnamed.Text = "kept";
-        table.Keys.push_back(unnamed);
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
-        for (std::int32_t k = table.KeyCount - 1; k >= 0; --k) table.Order.push_back(k);
+        table.AddKey(0xFEEDFACEu, "kept");
+        for (std::int32_t k = table.KeyCount() - 1; k >= 0; --k) table.Order.push_back(k);
     }
     return doc;
 }
@@ -108,22 +99,22 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
     Require(now.Keys.size() == was.Keys.size() && now.Order == was.Order,
             "the import changed the entries or their order");
     for (std::size_t k = 0; k < was.Keys.size(); ++k) {
-        std::string expectedText = was.Keys[k].Text;
+        std::string expectedText(was.Key(k).Text());
         for (const ImportLine& line : lines) {
             if (!Matches(line, was.Keys[k].Hash, format, gtasa)) continue;
             expectedText = line.Text;
             std::replace(expectedText.begin(), expectedText.end(), '\0', ' ');
             ++expectedCount;
         }
-        Require(now.Keys[k].Hash == was.Keys[k].Hash && now.Keys[k].Name == was.Keys[k].Name,
+        Require(now.Keys[k].Hash == was.Keys[k].Hash && now.Key(k).Name() == was.Key(k).Name(),
                 "the import changed a hash or a name");
-        Require(now.Keys[k].Text == expectedText, "entry " + std::to_string(k) + " has the wrong text");
+        Require(now.Key(k).Text() == expectedText, "entry " + std::to_string(k) + " has the wrong text");
     }
     Require(replaced == expectedCount, "the count of replaced texts is wrong");
     RequireDocumentInvariants(after, "after the import");
     const TTable& other = after.Tables[0];
     for (std::size_t k = 0; k < other.Keys.size(); ++k) {
-        Require(other.Keys[k].Text == before.Tables[0].Keys[k].Text, "another table was changed");
+        Require(other.Key(k).Text() == before.Tables[0].Key(k).Text(), "another table was changed");
     }
 }
 

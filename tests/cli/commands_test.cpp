@@ -166,8 +166,8 @@ TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {
     EXPECT_EQ(ReadFile(folder / "two.bak"), TwoTablesSA());
     GxtDocument doc;
     ASSERT_TRUE(ReadGxt(doc, gxt).Accepted);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "QQ");
-    EXPECT_EQ(doc.Tables[1].Keys[0].Text, "AB");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "QQ");
+    EXPECT_EQ(doc.Tables[1].Key(0).Text(), "AB");
 }
 
 TEST(CompanionTest, ExportFailuresWriteNothing) {
@@ -200,16 +200,10 @@ std::string FileWithTables(const std::vector<std::string>& names) {
     for (const auto& name : names) {
         TTable table;
         std::copy(name.begin(), name.end(), table.Name);
-        TGxtKey key;
-        key.Hash = 0x1234;
-        key.Name = HexKeyName(key.Hash);
-        key.Text = "T";
-        table.Keys.push_back(key);
+        table.AddKey(0x1234, "T");
         table.Order.push_back(0);
-        table.KeyCount = 1;
         doc.Tables.push_back(table);
     }
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
     return SerializeGxt(doc);
 }
 

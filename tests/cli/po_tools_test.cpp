@@ -116,7 +116,7 @@ protected:
         std::vector<EntrySpec> main;
         for (int e = 0; e < 12; ++e) {
             const bool untranslated = e % 3 == 0 && e < 11;
-            main.push_back({HashOf(e), untranslated ? original.Tables[0].Keys[e].Text
+            main.push_back({HashOf(e), untranslated ? std::string(original.Tables[0].Key(e).Text())
                                                     : TextOf(100 + e, 1 + e * 11)});
         }
         return Document({MakeTable("MAIN", main), MakeTable("AUD", {{0x77, TextOf(7, 20)}}),

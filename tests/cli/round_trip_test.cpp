@@ -87,17 +87,11 @@ GxtDocument MakeDocument(const RoundTripCase& c, const Survivors& codes, bool bl
         TTable table;
         std::copy(kTableNames[t].begin(), kTableNames[t].end(), table.Name);
         for (int e = 0; e < kEntriesPerTable; ++e) {
-            TGxtKey key;
-            key.Hash = HashOf(c, t, e);
-            key.Name = HexKeyName(key.Hash);
-            key.Text = blank ? "ZZ" : TextOf(codes, t, e);
-            table.Keys.push_back(key);
+            table.AddKey(HashOf(c, t, e), blank ? "ZZ" : TextOf(codes, t, e));
             table.Order.push_back(e);
         }
-        table.KeyCount = kEntriesPerTable;
         doc.Tables.push_back(table);
     }
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
     return doc;
 }
 

@@ -17,12 +17,12 @@ TEST(ClearGxtTest, EmptiesTheDocumentButKeepsTheVersion) {
     doc.GxtReadOk = false;
     ClearGxt(doc);
     EXPECT_TRUE(doc.Tables.empty());
-    EXPECT_EQ(doc.TableCount, 0);
+    EXPECT_EQ(doc.TableCount(), 0);
     EXPECT_TRUE(doc.GxtReadOk);
     EXPECT_EQ(doc.GxtVersion, kGxtVersionIV);
     EXPECT_TRUE(IsSixteenBit(doc));
     ClearGxt(doc);
-    EXPECT_EQ(doc.TableCount, 0);
+    EXPECT_EQ(doc.TableCount(), 0);
 }
 
 TEST(TableNameTest, BytesUpToTheFirstZeroAtMostEight) {

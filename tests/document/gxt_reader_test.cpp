@@ -37,20 +37,20 @@ TEST_P(ReadBothVariants, ReadsTheMainExample) {
     EXPECT_FALSE(outcome.TruncatedTable.has_value());
     EXPECT_EQ(sixteenBitCalls, Wide() ? 1 : 0);
     EXPECT_EQ(doc.GxtVersion, GetParam());
-    ASSERT_EQ(doc.TableCount, 1);
+    ASSERT_EQ(doc.TableCount(), 1);
     const TTable& table = doc.Tables[0];
     EXPECT_EQ(TableName(table), "MAIN");
     EXPECT_EQ(table.Offset, 24);
-    EXPECT_EQ(table.KeySize, 16u);
-    EXPECT_EQ(table.DataSize, Wide() ? 10u : 8u);
-    ASSERT_EQ(table.KeyCount, 2);
+    const TableLayout layout = LayOutTable(doc, 0);
+    EXPECT_EQ(layout.KeySize, 16u);
+    EXPECT_EQ(layout.DataSize, Wide() ? 10u : 8u);
+    ASSERT_EQ(table.KeyCount(), 2);
     EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(table.Keys[0].Name, "11111111");
-    EXPECT_EQ(table.Keys[1].Name, "22222222");
-    EXPECT_EQ(table.Keys[0].Text, "A");
-    EXPECT_EQ(table.Keys[1].Text, "BC");
-    EXPECT_EQ(table.Keys[1].Offset, Wide() ? 4u : 2u);
-    EXPECT_TRUE(table.Keys[0].Encoded.empty());
+    EXPECT_EQ(table.Key(0).Name(), "11111111");
+    EXPECT_EQ(table.Key(1).Name(), "22222222");
+    EXPECT_EQ(table.Key(0).Text(), "A");
+    EXPECT_EQ(table.Key(1).Text(), "BC");
+    EXPECT_EQ(layout.Offsets[1], Wide() ? 4u : 2u);
 }
 
 // A file of tables whose blocks are given as bytes; the directory offsets
@@ -88,19 +88,19 @@ TEST_P(ReadBothVariants, EmptyTablesJunkBetweenBlocksAndSharedTexts) {
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);
     ExpectInvariants(doc);
-    ASSERT_EQ(doc.TableCount, 3);
-    EXPECT_EQ(doc.Tables[0].KeyCount, 0);
+    ASSERT_EQ(doc.TableCount(), 3);
+    EXPECT_EQ(doc.Tables[0].KeyCount(), 0);
     EXPECT_EQ(TableName(doc.Tables[2]), "ABCDEFGH");
     const TTable& shared = doc.Tables[1];
-    ASSERT_EQ(shared.KeyCount, 3);
-    EXPECT_EQ(shared.Keys[0].Text, "XY");
-    EXPECT_EQ(shared.Keys[0].Name, "0F");
-    EXPECT_EQ(shared.Keys[1].Text, "Y");
-    EXPECT_EQ(shared.Keys[1].Name, "FFFFFFFF");
-    EXPECT_EQ(shared.Keys[2].Text, "XY");
+    ASSERT_EQ(shared.KeyCount(), 3);
+    EXPECT_EQ(shared.Key(0).Text(), "XY");
+    EXPECT_EQ(shared.Key(0).Name(), "0F");
+    EXPECT_EQ(shared.Key(1).Text(), "Y");
+    EXPECT_EQ(shared.Key(1).Name(), "FFFFFFFF");
+    EXPECT_EQ(shared.Key(2).Text(), "XY");
     // An offset at the end of the text data gives an empty text.
-    ASSERT_EQ(doc.Tables[2].KeyCount, 1);
-    EXPECT_EQ(doc.Tables[2].Keys[0].Text, "");
+    ASSERT_EQ(doc.Tables[2].KeyCount(), 1);
+    EXPECT_EQ(doc.Tables[2].Key(0).Text(), "");
 }
 
 TEST_P(ReadBothVariants, TextWithoutTerminatorRunsToTheEndOfItsData) {
@@ -108,9 +108,9 @@ TEST_P(ReadBothVariants, TextWithoutTerminatorRunsToTheEndOfItsData) {
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, FileWithBlocks(GetParam(), {"T"}, {Block({{0, 1}, {99, 2}}, data)}))
                     .Accepted);
-    ASSERT_EQ(doc.Tables[0].KeyCount, 2);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "AB");
-    EXPECT_EQ(doc.Tables[0].Keys[1].Text, "");
+    ASSERT_EQ(doc.Tables[0].KeyCount(), 2);
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "AB");
+    EXPECT_EQ(doc.Tables[0].Key(1).Text(), "");
 }
 
 TEST_P(ReadBothVariants, KeyRecordsCutShortKeepTheWholeRecords) {
@@ -123,9 +123,9 @@ TEST_P(ReadBothVariants, KeyRecordsCutShortKeepTheWholeRecords) {
     EXPECT_EQ(outcome.TruncatedTable, 0);
     ExpectInvariants(doc);
     ASSERT_EQ(doc.Tables.size(), 2u);
-    ASSERT_EQ(doc.Tables[0].KeyCount, 2);
+    ASSERT_EQ(doc.Tables[0].KeyCount(), 2);
     EXPECT_EQ(doc.Tables[0].Keys[1].Hash, 6u);
-    EXPECT_EQ(doc.Tables[1].KeyCount, 0);
+    EXPECT_EQ(doc.Tables[1].KeyCount(), 0);
 }
 
 TEST_P(ReadBothVariants, TextDataCutShortKeepsOnlyTextsThatEndInside) {
@@ -141,11 +141,11 @@ TEST_P(ReadBothVariants, TextDataCutShortKeepsOnlyTextsThatEndInside) {
     EXPECT_TRUE(outcome.Accepted);
     EXPECT_EQ(outcome.TruncatedTable, 1);
     ExpectInvariants(doc);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "OK");
-    ASSERT_EQ(doc.Tables[1].KeyCount, 2);
-    EXPECT_EQ(doc.Tables[1].Keys[0].Text, "OK");
-    EXPECT_EQ(doc.Tables[1].Keys[1].Text, "");
-    EXPECT_EQ(doc.Tables[2].KeyCount, 0);
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "OK");
+    ASSERT_EQ(doc.Tables[1].KeyCount(), 2);
+    EXPECT_EQ(doc.Tables[1].Key(0).Text(), "OK");
+    EXPECT_EQ(doc.Tables[1].Key(1).Text(), "");
+    EXPECT_EQ(doc.Tables[2].KeyCount(), 0);
 }
 
 TEST_P(ReadBothVariants, MissingTagsThrowAndKeepWhatWasRead) {
@@ -154,7 +154,7 @@ TEST_P(ReadBothVariants, MissingTagsThrowAndKeepWhatWasRead) {
     GxtDocument doc;
     EXPECT_EQ(ThrownBy(doc, noData), "Read beyond end of file");
     ASSERT_EQ(doc.Tables.size(), 1u);
-    ASSERT_EQ(doc.Tables[0].KeyCount, 1);
+    ASSERT_EQ(doc.Tables[0].KeyCount(), 1);
     EXPECT_EQ(doc.Tables[0].Keys[0].Hash, 77u);
     EXPECT_EQ(ThrownBy(doc, FileWithBlocks(GetParam(), {"ONE"}, {}) + "TKE"),
               "Read beyond end of file");
@@ -170,7 +170,7 @@ TEST_P(ReadBothVariants, RejectedFilesEmptyTheDocument) {
     EXPECT_FALSE(outcome.Accepted);
     EXPECT_FALSE(doc.GxtReadOk);
     EXPECT_EQ(outcome.RejectMessage, kNoTablMessage);
-    EXPECT_EQ(doc.TableCount, 0);
+    EXPECT_EQ(doc.TableCount(), 0);
     EXPECT_TRUE(doc.Tables.empty());
     // The version is taken, and the window told, before the tag is checked.
     EXPECT_EQ(doc.GxtVersion, GetParam());
@@ -200,7 +200,7 @@ TEST(ReadGxtFile, SixteenBitUnitsKeepTheirLowBytes) {
                        Le32(8) + Le32(0) + Le32(1) + "TDAT" + Le32(12) + data;
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, Bytes({0x10, 'A', 'B'}));
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), Bytes({0x10, 'A', 'B'}));
 }
 
 TEST(ReadGxtFile, DirectoryIsWhereTheFirstKeyTagLies) {
@@ -213,9 +213,9 @@ TEST(ReadGxtFile, DirectoryIsWhereTheFirstKeyTagLies) {
                        Bytes({'H', 'I', 0, 0});
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);
-    ASSERT_EQ(doc.TableCount, 2);
+    ASSERT_EQ(doc.TableCount(), 2);
     EXPECT_EQ(TableName(doc.Tables[1]), "BBB");
-    EXPECT_EQ(doc.Tables[1].Keys[0].Text, "HI");
+    EXPECT_EQ(doc.Tables[1].Key(0).Text(), "HI");
 }
 
 TEST(ReadGxtFile, ReadsFromDiskAndNamesThePathInErrors) {
@@ -225,7 +225,7 @@ TEST(ReadGxtFile, ReadsFromDiskAndNamesThePathInErrors) {
     bool told = false;
     ASSERT_TRUE(ReadGxt(doc, folder / "main.gxt", ReadObserver{[&] { told = true; }}).Accepted);
     EXPECT_TRUE(told);
-    EXPECT_EQ(doc.Tables[0].Keys[1].Text, "BC");
+    EXPECT_EQ(doc.Tables[0].Key(1).Text(), "BC");
 
     WriteFile(folder / "short.gxt", Bytes({4, 0, 8}));
     try {
@@ -235,7 +235,7 @@ TEST(ReadGxtFile, ReadsFromDiskAndNamesThePathInErrors) {
         EXPECT_EQ(std::string(error.what()),
                   "Read beyond end of file: " + files::PathText(folder / "short.gxt"));
     }
-    EXPECT_EQ(doc.TableCount, 0);
+    EXPECT_EQ(doc.TableCount(), 0);
     EXPECT_THROW(ReadGxt(doc, folder / "missing.gxt"), GxtError);
 }
 

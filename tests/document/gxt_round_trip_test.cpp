@@ -63,7 +63,7 @@ TEST_P(RoundTrip, JunkBetweenBlocksIsPassedOver) {
     const std::string bytes = SerializeGxt(doc);
     // Insert junk just before the name of every table but the first.
     std::string junky = bytes;
-    for (int t = doc.TableCount - 1; t >= 1; --t) {
+    for (int t = doc.TableCount() - 1; t >= 1; --t) {
         junky.insert(static_cast<std::size_t>(doc.Tables[static_cast<std::size_t>(t)].Offset),
                      "\x01junkTKE");
     }

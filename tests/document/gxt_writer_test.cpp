@@ -28,17 +28,16 @@ TEST(WriteGxtBytes, MainExampleInBothVariants) {
     GxtDocument sa = MainDocument(kGxtVersionSA);
     EXPECT_EQ(SerializeGxt(sa), MainFileSA());
     EXPECT_EQ(sa.Tables[0].Offset, 24);
-    EXPECT_EQ(sa.Tables[0].DataSize, 8u);
-    EXPECT_EQ(sa.Tables[0].PadCount, 3u);
-    EXPECT_EQ(sa.Tables[0].Keys[1].Offset, 2u);
-    EXPECT_TRUE(sa.Tables[0].Keys[0].Encoded.empty());
+    EXPECT_EQ(LayOutTable(sa, 0).DataSize, 8u);
+    EXPECT_EQ(LayOutTable(sa, 0).PadCount, 3u);
+    EXPECT_EQ(LayOutTable(sa, 0).Offsets[1], 2u);
 
     GxtDocument iv = MainDocument(kGxtVersionIV);
     const std::string bytes = SerializeGxt(iv);
     EXPECT_EQ(bytes.size(), 66u);
     EXPECT_EQ(bytes, MainFileIV());
-    EXPECT_EQ(iv.Tables[0].PadCount, 0u);
-    EXPECT_EQ(iv.Tables[0].Keys[1].Encoded, Bytes({'B', 0, 'C', 0, 0, 0}));
+    EXPECT_EQ(LayOutTable(iv, 0).PadCount, 0u);
+    EXPECT_EQ(WideText(iv.Tables[0].Key(1).Text()), Bytes({'B', 0, 'C', 0, 0, 0}));
 }
 
 TEST(WriteGxtBytes, ReadingTheExamplesAndWritingThemBackGivesTheSameBytes) {
@@ -59,7 +58,7 @@ TEST(WriteGxtBytes, TwoTablesPadAllButTheLastSixteenBitTable) {
         Le32(2) + "TDAT" + Le32(6) + Bytes({'A', 0, 'B', 0, 0, 0});
     EXPECT_EQ(ivBytes.size(), 106u);
     EXPECT_EQ(ivBytes, ivExpected);
-    EXPECT_EQ(iv.Tables[0].PadCount, 2u);
+    EXPECT_EQ(LayOutTable(iv, 0).PadCount, 2u);
 
     GxtDocument sa = TwoTablesOfAB(kGxtVersionSA);
     const std::string saBytes = SerializeGxt(sa);
@@ -127,7 +126,7 @@ TEST_F(WriteGxtFile, BackupWithoutFileFailsAndWritesNothing) {
         EXPECT_STREQ(error.what(), "Unable to create backup file.");
     }
     EXPECT_TRUE(TakeSnapshot(folder.Path()).empty());
-    EXPECT_EQ(doc.Tables[0].DataSize, 8u) << "the recomputed sizes stay";
+    EXPECT_EQ(LayOutTable(doc, 0).DataSize, 8u);
 }
 
 TEST_F(WriteGxtFile, FailedWriteKeepsTheOldFileAndBackup) {

@@ -51,14 +51,19 @@ protected:
     TempFolder folder;
 };
 
+std::optional<std::vector<std::string>> NamesOf(const std::optional<KeyNameDictionary>& dictionary) {
+    if (!dictionary) return std::nullopt;
+    return DictionaryNames(*dictionary);
+}
+
 TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
-    EXPECT_EQ(LoadKeyNames(Program(), true), std::nullopt);
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), true)), std::nullopt);
     WriteFile(Program() / "GTASA.nke", AbCdDictionary(11));
     WriteFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
-    EXPECT_EQ(LoadKeyNames(Program(), true), (std::vector<std::string>{"AB", "CD"}));
-    EXPECT_EQ(LoadKeyNames(Program(), false), std::vector<std::string>{}) << "loads, with no names";
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), true)), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::vector<std::string>{}) << "loads, with no names";
     WriteFile(Program() / "GTAIV.nke", "");
-    EXPECT_EQ(LoadKeyNames(Program(), false), std::nullopt);
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::nullopt);
     EXPECT_STREQ(DictionaryFile(true), "GTASA.nke");
     EXPECT_STREQ(DictionaryFile(false), "GTAIV.nke");
 }
@@ -144,7 +149,7 @@ void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
                 ++j;
                 continue;
             }
-            entry->Name = names[j];
+            table.SetName(static_cast<std::size_t>(entry - table.Keys.begin()), names[j]);
             names[j] = names.back();
             names.pop_back();
         }
@@ -155,16 +160,16 @@ TEST(ApplyKeyNames, TheEarlierTableGetsTheName) {
     const std::uint32_t abc = Crc32KeyHash("ABC");
     GxtDocument doc = MakeDocument(kGxtVersionSA, {MakeTable("A", {{1, ""}, {abc, ""}, {abc, ""}}),
                                                    MakeTable("B", {{abc, ""}})});
-    doc.Tables[0].Keys[0].Name = "OLDNAME";
+    doc.Tables[0].SetName(0, "OLDNAME");
     ApplyKeyNames(doc, {"XYZ", "ABC"}, true);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Name, "OLDNAME");
-    EXPECT_EQ(doc.Tables[0].Keys[1].Name, "ABC");
-    EXPECT_EQ(doc.Tables[0].Keys[2].Name, HexKeyName(abc));
-    EXPECT_EQ(doc.Tables[1].Keys[0].Name, HexKeyName(abc));
+    EXPECT_EQ(doc.Tables[0].Key(0).Name(), "OLDNAME");
+    EXPECT_EQ(doc.Tables[0].Key(1).Name(), "ABC");
+    EXPECT_EQ(doc.Tables[0].Key(2).Name(), HexKeyName(abc));
+    EXPECT_EQ(doc.Tables[1].Key(0).Name(), HexKeyName(abc));
     // GTA IV hashes fold case.
     GxtDocument iv = MakeDocument(kGxtVersionIV, {MakeTable("A", {{JenkinsKeyHash("abc"), ""}})});
     ApplyKeyNames(iv, {"AbC"}, false);
-    EXPECT_EQ(iv.Tables[0].Keys[0].Name, "AbC");
+    EXPECT_EQ(iv.Tables[0].Key(0).Name(), "AbC");
 }
 
 TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
@@ -196,7 +201,7 @@ TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
         ApplyKeyNamesDirectly(direct, names, tinyHash);
         for (std::size_t i = 0; i < direct.Tables.size(); ++i) {
             for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k) {
-                ASSERT_EQ(fast.Tables[i].Keys[k].Name, direct.Tables[i].Keys[k].Name)
+                ASSERT_EQ(fast.Tables[i].Key(k).Name(), direct.Tables[i].Key(k).Name())
                     << "round " << round << " table " << i << " entry " << k;
             }
         }
@@ -223,7 +228,7 @@ TEST(ApplyKeyNames, LargeTablesMatchTheOneNameAtATimeProcedure) {
     ApplyKeyNamesDirectly(direct, names, smallHash);
     for (std::size_t i = 0; i < direct.Tables.size(); ++i)
         for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k)
-            ASSERT_EQ(fast.Tables[i].Keys[k].Name, direct.Tables[i].Keys[k].Name)
+            ASSERT_EQ(fast.Tables[i].Key(k).Name(), direct.Tables[i].Key(k).Name())
                 << "table " << i << " entry " << k;
 }
 

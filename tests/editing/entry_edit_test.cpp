@@ -22,10 +22,11 @@ void ReferenceExchangeSort(std::vector<TGxtKey>& keys) {
             if (keys[i].Hash > keys[j].Hash) std::swap(keys[i], keys[j]);
 }
 
-std::vector<std::string> Texts(const std::vector<TGxtKey>& keys) {
-    std::vector<std::string> out;
-    for (const auto& k : keys) out.push_back(k.Text);
-    return out;
+// The texts of `keys`, records of `table`'s entries in some order.
+std::vector<std::string> Texts(const TTable& table, const std::vector<TGxtKey>& keys) {
+    TTable arranged = table;
+    arranged.Keys = keys;
+    return testing::Texts(arranged);
 }
 
 TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
@@ -46,7 +47,7 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
         auto expected = table.Keys;
         ReferenceExchangeSort(expected);
         SortKeysByHashAfterAppend(table);
-        ASSERT_EQ(Texts(table.Keys), Texts(expected)) << "round " << round;
+        ASSERT_EQ(Texts(table, table.Keys), Texts(table, expected)) << "round " << round;
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(AddEntryTest, UpperCasesAndChecksTheNameRuleOfTheMode) {
         const auto outcome = AddEntry(doc, 0, c.typed, c.gtasa, false);
         EXPECT_EQ(outcome.Added, c.added) << c.typed;
         EXPECT_EQ(outcome.Name, c.name);
-        EXPECT_EQ(doc.Tables[0].KeyCount, c.added ? 2 : 1);
+        EXPECT_EQ(doc.Tables[0].KeyCount(), c.added ? 2 : 1);
         EXPECT_EQ(doc.Tables[0].Keys.size(), doc.Tables[0].Order.size());
         EXPECT_EQ(outcome.Message, c.added ? "" : InvalidKeyNameMessage(c.gtasa));
     }
@@ -100,9 +101,8 @@ TEST_F(AddEntryTest, NewEntryWithoutKeyNamesShowsItsHashInKeyOrder) {
     ASSERT_TRUE(outcome.Added);
     const auto& table = doc.Tables[0];
     EXPECT_EQ(Hashes(table), (std::vector<std::uint32_t>{h - 1, h, h + 1}));
-    EXPECT_EQ(table.Keys[1].Text, "Add string");
-    EXPECT_EQ(table.Keys[1].Name, HexKeyName(h));
-    EXPECT_EQ(table.Keys[1].Offset, 0u);
+    EXPECT_EQ(table.Key(1).Text(), "Add string");
+    EXPECT_EQ(table.Key(1).Name(), HexKeyName(h));
     EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1, 2}));
     EXPECT_EQ(outcome.Row, 1);
     EXPECT_EQ(outcome.Hash, h);
@@ -120,8 +120,8 @@ TEST_F(AddEntryTest, HashesCompareUnsigned) {
 
 TEST_F(AddEntryTest, WithKeyNamesTheTypedNameTakesItsPlaceInNameOrder) {
     auto doc = MakeDocument({MakeTable("T", {{0x10, "a"}, {0x30, "b"}})});
-    doc.Tables[0].Keys[0].Name = "ZED";
-    doc.Tables[0].Keys[1].Name = "ALPHA";
+    doc.Tables[0].SetName(0, "ZED");
+    doc.Tables[0].SetName(1, "ALPHA");
     doc.Tables[0].Order = {1, 0};
     const auto outcome = AddEntry(doc, 0, "mid", false, true);
     ASSERT_TRUE(outcome.Added);
@@ -135,7 +135,7 @@ TEST_F(AddEntryTest, HashPresentInAnyTableIsRefused) {
     const auto outcome = AddEntry(doc, 0, "abc", true, false);
     EXPECT_FALSE(outcome.Added);
     EXPECT_EQ(outcome.Message, "Такое Имя уже существует");
-    EXPECT_EQ(doc.Tables[0].KeyCount, 1);
+    EXPECT_EQ(doc.Tables[0].KeyCount(), 1);
 }
 
 TEST_F(AddEntryTest, NothingHappensForAnEmptyNameOrNoTable) {
@@ -143,7 +143,7 @@ TEST_F(AddEntryTest, NothingHappensForAnEmptyNameOrNoTable) {
     EXPECT_FALSE(AddEntry(doc, 0, "", true, false).Added);
     EXPECT_TRUE(AddEntry(doc, 0, "", true, false).Message.empty());
     EXPECT_FALSE(AddEntry(doc, 3, "ABC", true, false).Added);
-    EXPECT_EQ(doc.Tables[0].KeyCount, 1);
+    EXPECT_EQ(doc.Tables[0].KeyCount(), 1);
 }
 
 class DeleteEntryTest : public ::testing::Test {
@@ -160,13 +160,13 @@ TEST_F(DeleteEntryTest, SelectsTheSameRowAfterTheFirstAndThePreviousOtherwise) {
     outcome = DeleteEntry(table, 5, false);
     EXPECT_EQ(outcome.Row, 4);
     EXPECT_EQ(Hashes(table), (std::vector<std::uint32_t>{2, 3, 4, 5, 6}));
-    EXPECT_EQ(table.KeyCount, 5);
+    EXPECT_EQ(table.KeyCount(), 5);
     EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(DeleteEntryTest, DeletesTheEntryOfTheRowAndKeepsTheNameOrder) {
     const char* names[] = {"G", "C", "E", "A", "F", "B", "D"};
-    for (int i = 0; i < 7; ++i) table.Keys[i].Name = names[i];
+    for (int i = 0; i < 7; ++i) table.SetName(i, names[i]);
     SortTableByName(table);
     const auto outcome = DeleteEntry(table, 2, true);  // row 2 shows "C", the key of hash 2
     EXPECT_TRUE(outcome.Deleted);
@@ -180,10 +180,10 @@ TEST_F(DeleteEntryTest, TheLastEntryOfATableStays) {
     const auto outcome = DeleteEntry(single, 0, false);
     EXPECT_FALSE(outcome.Deleted);
     EXPECT_TRUE(outcome.RefusedLast);
-    EXPECT_EQ(single.KeyCount, 1);
+    EXPECT_EQ(single.KeyCount(), 1);
     EXPECT_FALSE(DeleteEntry(table, 7, false).Deleted);
     EXPECT_FALSE(DeleteEntry(table, -1, false).Deleted);
-    EXPECT_EQ(table.KeyCount, 7);
+    EXPECT_EQ(table.KeyCount(), 7);
 }
 
 }  // namespace

@@ -62,11 +62,11 @@ TEST(FindKeyByHashTest, FirstTableThenFirstKeyWins) {
 
 TEST(LearnKeyNameTest, RenamesAndSortsTheDisplayOrderByName) {
     auto table = MakeTable("T", {{0x30, "a"}, {0x10, "b"}, {0x20, "c"}});
-    table.Keys[0].Name = "M";
-    table.Keys[1].Name = "Z";
-    table.Keys[2].Name = "B";
+    table.SetName(0, "M");
+    table.SetName(1, "Z");
+    table.SetName(2, "B");
     LearnKeyName(table, 1, "A");
-    EXPECT_EQ(table.Keys[1].Name, "A");
+    EXPECT_EQ(table.Key(1).Name(), "A");
     EXPECT_EQ(table.Order, (std::vector<std::int32_t>{1, 2, 0}));
 }
 
@@ -153,10 +153,10 @@ TEST(ReplaceInTablesTest, FromTheSelectedTableToTheLastWithCountsAndReport) {
     EXPECT_EQ(heard, run.Changed);
     EXPECT_EQ(run.TablesSearched, 7);
     EXPECT_EQ(ReplaceReport(run), "Произведена замена в 2-ти строках 7-ти таблиц ");
-    EXPECT_EQ(doc.Tables[5].Keys[0].Text, "a term");
-    EXPECT_EQ(doc.Tables[5].Keys[2].Text, "term term");
-    EXPECT_EQ(doc.Tables[5].Keys[3].Text, "Word");
-    EXPECT_EQ(doc.Tables[1].Keys[0].Text, "word");  // before the selected table
+    EXPECT_EQ(doc.Tables[5].Key(0).Text(), "a term");
+    EXPECT_EQ(doc.Tables[5].Key(2).Text(), "term term");
+    EXPECT_EQ(doc.Tables[5].Key(3).Text(), "Word");
+    EXPECT_EQ(doc.Tables[1].Key(0).Text(), "word");  // before the selected table
 }
 
 TEST(ReplaceInTablesTest, NothingChangedReportsNothingFound) {
@@ -164,7 +164,7 @@ TEST(ReplaceInTablesTest, NothingChangedReportsNothingFound) {
     const auto run = ReplaceInTables(doc, 0, "same", "same", {false, true, nullptr});
     EXPECT_TRUE(run.Changed.empty());
     EXPECT_EQ(ReplaceReport(run), "Ничего не найдено.");
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "same");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "same");
 }
 
 TEST(ReplaceInTablesTest, DecodedTextIsReplacedAndEncodedBackInBothModes) {
@@ -178,8 +178,8 @@ TEST(ReplaceInTablesTest, DecodedTextIsReplacedAndEncodedBackInBothModes) {
         auto doc = MakeDocument({MakeTable("T", {{1, EncodeForStorage(before, settings)}})});
         const auto run = ReplaceInTables(doc, 0, kMir, kPrivet, settings);
         ASSERT_EQ(run.Changed.size(), 1u) << gtasa;
-        EXPECT_EQ(doc.Tables[0].Keys[0].Text, EncodeForStorage(kPrivet + " " + kPrivet, settings));
-        EXPECT_EQ(DecodeForDisplay(doc.Tables[0].Keys[0].Text, settings), kPrivet + " " + kPrivet);
+        EXPECT_EQ(doc.Tables[0].Key(0).Text(), EncodeForStorage(kPrivet + " " + kPrivet, settings));
+        EXPECT_EQ(DecodeForDisplay(doc.Tables[0].Key(0).Text(), settings), kPrivet + " " + kPrivet);
     }
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <filesystem>
+#include <functional>
 
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
@@ -131,6 +134,84 @@ TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 1u);
 }
 
+TEST_F(SafeWrite, ABackupThatIsNoRegularFileIsRefusedAndNothingChanges) {
+    using Make = std::function<void(const Path&)>;
+    std::vector<std::pair<const char*, Make>> kinds = {
+        {"folder", [](const Path& p) {
+             fs::create_directory(p);
+             WriteFile(p / "inside", "kept");
+         }}};
+#ifndef _WIN32
+    kinds.push_back({"link", [](const Path& p) { fs::create_symlink("elsewhere", p); }});
+    kinds.push_back({"FIFO", [](const Path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }});
+#endif
+    for (const auto& [kind, make] : kinds) {
+        TempFolder dir;
+        WriteFile(dir / "t.gxt", "old");
+        make(dir / "t.bak");
+        const auto before = TakeSnapshot(dir.Path());
+        try {
+            SafeWriteFile(dir / "t.gxt", "new", BackupRequest{dir / "t.bak"});
+            ADD_FAILURE() << kind << ": no error";
+        } catch (const GxtError& error) {
+            EXPECT_STREQ(error.what(), kBackupFailedMessage) << kind;
+        }
+        EXPECT_EQ(TakeSnapshot(dir.Path()), before) << kind;
+    }
+}
+
+TEST_F(SafeWrite, RootSavingAnotherUsersFileKeepsItsOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no POSIX owners";
+#else
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    WriteFile(folder / "t.gxt", "old");
+    const uid_t owner = 65534;  // nobody
+    const gid_t group = 65534;
+    ASSERT_EQ(chown((folder / "t.gxt").c_str(), owner, group), 0);
+    fs::permissions(folder / "t.gxt", fs::perms::owner_read | fs::perms::owner_write);
+    SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "t.gxt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "new");
+#endif
+}
+
+TEST_F(SafeWrite, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the test needs the id of a process that has ended (fork)";
+#else
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string self = std::to_string(getpid());
+    WriteFile(folder / "t.gxt", "old");
+    const std::vector<std::string> stale = {"t.gxt.tmp-" + ended + "-1", "t.gxt.tmp-" + ended + "-27",
+                                            "t.bak.tmp-" + ended + "-3"};
+    const std::vector<std::string> kept = {
+        "t.gxt.tmp-" + self + "-1",   // this process may be saving it now
+        "t.gxt.tmp-1-1",              // a process that runs
+        "t.gxt.tmp-" + ended + "-x",  // not a name this program makes
+        "t.gxt.tmp-" + ended,         // nor this
+        "other.gxt.tmp-" + ended + "-1",
+        "t.gxt.tmp-" + ended + "-2-folder"};
+    for (const auto& name : stale) WriteFile(folder / name, "half a save");
+    for (const auto& name : kept) WriteFile(folder / name, "not ours to remove");
+    fs::create_directory(folder / ("t.gxt.tmp-" + ended + "-9"));  // a folder is never removed
+    SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / ("t.gxt.tmp-" + ended + "-9")));
+    WriteFile(folder / stale[0], "left by a killed save");
+    RemoveStaleTemporaries(folder / "t.gxt");  // as opening the file does
+    EXPECT_FALSE(fs::exists(folder / stale[0]));
+#endif
+}
+
 struct Scenario {
     const char* name;
     bool oldTarget;
@@ -160,6 +241,7 @@ TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
     Act();
     const int steps = seam::OperationCount();
     EXPECT_EQ(ReadFile(folder / "t.gxt"), "new bytes");
+    const auto written = TakeSnapshot(folder.Path());
     for (int n = 1; n <= steps; ++n) {
         fs::remove_all(folder.Path());
         fs::create_directory(folder.Path());
@@ -168,7 +250,9 @@ TEST_P(SafeWriteFaults, EveryFailingStepLeavesTheFolderAsItWas) {
         seam::Reset();
         seam::FailNthOperation(n);
         EXPECT_THROW(Act(), GxtError) << "step " << n;
-        EXPECT_EQ(TakeSnapshot(folder.Path()), before)
+        // A failure to make the final rename durable leaves the new file.
+        const bool finalSync = n == steps && seam::LastInjectedFailure() == "sync folder";
+        EXPECT_EQ(TakeSnapshot(folder.Path()), finalSync ? written : before)
             << "step " << n << " (" << seam::LastInjectedFailure() << ")";
     }
 }

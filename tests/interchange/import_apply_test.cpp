@@ -117,7 +117,7 @@ TEST_F(ApplyTxt, OnlyTextsChange) {
     ASSERT_EQ(after.Keys.size(), before.Keys.size());
     for (std::size_t k = 0; k < before.Keys.size(); ++k) {
         EXPECT_EQ(after.Keys[k].Hash, before.Keys[k].Hash);
-        EXPECT_EQ(after.Keys[k].Name, before.Keys[k].Name);
+        EXPECT_EQ(after.Key(k).Name(), before.Key(k).Name());
     }
 }
 
@@ -158,7 +158,7 @@ TEST(ApplyNtxt, NamesWithInnerSpacesKeepThem) {
     EXPECT_EQ(ApplyImportLines(doc, 0, ParseImportBytes("  A B  || new\r\n"), ExchangeFormat::Ntxt,
                                {false, true, nullptr}),
               1);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "new");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "new");
 }
 
 TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {

@@ -56,7 +56,7 @@ TEST_F(ImportFile, NothingMatchedIsStillApplied) {
     std::filesystem::remove(folder.Path() / "Intro.TXT");
     const auto file = folder.Put("intro.txt", "1234 || \r\n");
     EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Replaced, 1);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "");
 }
 
 TEST_F(ImportFile, NoSuchTableNamesTheStem) {
@@ -86,7 +86,7 @@ TEST_F(ImportFile, MissingFileCannotBeOpened) {
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
     EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro");
 }
 
 TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
@@ -106,11 +106,11 @@ TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
         const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
         EXPECT_EQ(outcome.Status, c.status) << files::testing::LastInjectedFailure();
         EXPECT_EQ(outcome.Message, c.message);
-        EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+        EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro");
     }
     files::testing::Reset();
     EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Status, ImportStatus::Applied);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "changed");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "changed");
 }
 
 TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
@@ -119,7 +119,7 @@ TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
     EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "intro");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro");
 }
 
 // Notepad saves UTF-8 by default: such a file is read as the same text in
@@ -150,7 +150,7 @@ TEST_F(ImportFile, Utf8FilesAreReadAsTheirWindows1251Text) {
         const auto file = folder.Put("INTRO.txt", c.bytes);
         const ImportOutcome outcome = ImportTextFile(imported, file, ExchangeFormat::Txt, kPlain);
         EXPECT_EQ(outcome.Status, c.status) << c.what;
-        EXPECT_EQ(imported.Tables[0].Keys[0].Text, c.text) << c.what;
+        EXPECT_EQ(imported.Tables[0].Key(0).Text(), c.text) << c.what;
         if (c.status != ImportStatus::Applied) {
             EXPECT_EQ(outcome.Message, "Line " + c.message) << c.what;
         }
@@ -167,7 +167,7 @@ TEST_F(ImportFile, Utf8TextsAreEncodedForStorageAfterConversion) {
     const ImportOutcome outcome = ImportTextFile(named, file, ExchangeFormat::Ntxt, iv);
     ASSERT_EQ(outcome.Status, ImportStatus::Applied);
     EXPECT_EQ(outcome.Replaced, 1);
-    EXPECT_EQ(named.Tables[0].Keys[0].Text, EncodeForStorage("\xCF\xF0\xE8\xE2\xE5\xF2", iv));
+    EXPECT_EQ(named.Tables[0].Key(0).Text(), EncodeForStorage("\xCF\xF0\xE8\xE2\xE5\xF2", iv));
 }
 
 std::string WithoutEndSpaces(std::string text) {
@@ -203,7 +203,7 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
             ExportTable(original.Tables[1], format, settings, file);
 
             GxtDocument imported = original;
-            for (TGxtKey& key : imported.Tables[1].Keys) key.Text = "overwritten";
+            for (std::size_t k = 0; k < imported.Tables[1].Keys.size(); ++k) imported.Tables[1].SetText(k, "overwritten");
             const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
             ASSERT_EQ(outcome.Status, ImportStatus::Applied);
             EXPECT_EQ(outcome.Replaced, static_cast<int>(entries.size()));

@@ -41,10 +41,10 @@ TEST_P(CyrillicFolderTest, GxtFileIsWrittenAndReadBackThere) {
     ASSERT_EQ(read.Tables[0].Keys.size(), doc.Tables[0].Keys.size());
     for (std::size_t k = 0; k < doc.Tables[0].Keys.size(); ++k) {
         EXPECT_EQ(read.Tables[0].Keys[k].Hash, doc.Tables[0].Keys[k].Hash);
-        EXPECT_EQ(read.Tables[0].Keys[k].Text, doc.Tables[0].Keys[k].Text);
+        EXPECT_EQ(read.Tables[0].Key(k).Text(), doc.Tables[0].Key(k).Text());
     }
-    EXPECT_EQ(read.Tables[0].Keys[0].Name, "FFFFFFFF");
-    EXPECT_EQ(read.Tables[0].Keys[1].Name, "80000000");
+    EXPECT_EQ(read.Tables[0].Key(0).Name(), "FFFFFFFF");
+    EXPECT_EQ(read.Tables[0].Key(1).Name(), "80000000");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, CyrillicFolderTest,
@@ -81,8 +81,8 @@ TEST(CyrillicFolderTest, ImportFindsTheTableByACyrillicFileName) {
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, TextSettings{});
     ASSERT_EQ(outcome.Status, ImportStatus::Applied) << outcome.Message;
     EXPECT_EQ(outcome.Replaced, 2);
-    EXPECT_EQ(doc.Tables[0].Keys[3].Text, "changed");
-    EXPECT_EQ(doc.Tables[0].Keys[0].Text, "other");
+    EXPECT_EQ(doc.Tables[0].Key(3).Text(), "changed");
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "other");
 }
 
 TEST(CyrillicFolderTest, FontMapLoadsFromThere) {
@@ -103,7 +103,7 @@ TEST(CyrillicFolderTest, DictionaryLoadsFromThere) {
     WriteFile(folder / u8"GTASA.nke", std::string("\x0B\0\0\0AB\0\0CD\0\0\0\0\0", 15));
     const auto names = LoadKeyNames(folder.Path(), true);
     ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(DictionaryNames(*names), (std::vector<std::string>{"AB", "CD"}));
 }
 
 TEST(CyrillicFolderTest, WholeFileReadsAreBinary) {

@@ -64,15 +64,9 @@ GxtDocument OneEntry(const std::string& text) {
     GxtDocument doc;
     TTable table;
     std::copy_n("MAIN", 4, table.Name);
-    TGxtKey key;
-    key.Hash = 0x11111111;
-    key.Name = HexKeyName(key.Hash);
-    key.Text = text;
-    table.Keys.push_back(key);
+    table.AddKey(0x11111111, text);
     table.Order.push_back(0);
-    table.KeyCount = 1;
     doc.Tables.push_back(table);
-    doc.TableCount = 1;
     return doc;
 }
 

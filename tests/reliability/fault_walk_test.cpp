@@ -26,7 +26,7 @@
 #include "tests/support/temp_folder.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
-#include "window/platform/ini_file.h"
+#include "workspace/ini_file.h"
 
 namespace korvat::reliability {
 namespace {
@@ -68,17 +68,11 @@ GxtDocument TwoTables(std::uint32_t version) {
         TTable table;
         std::memcpy(table.Name, name, std::strlen(name));
         for (std::uint32_t k = 0; k < 3; ++k) {
-            TGxtKey key;
-            key.Hash = 0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size());
-            key.Name = HexKeyName(key.Hash);
-            key.Text = std::string("text ") + name + std::to_string(k);
-            table.Keys.push_back(key);
+            table.AddKey(0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size()), std::string("text ") + name + std::to_string(k));
             table.Order.push_back(static_cast<std::int32_t>(k));
         }
-        table.KeyCount = 3;
         doc.Tables.push_back(table);
     }
-    doc.TableCount = 2;
     return doc;
 }
 
@@ -348,6 +342,7 @@ protected:
 TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
     const WriteCase& write = GetParam();
     int operations = 0;
+    FolderSnapshot written;
     {
         TempFolder dir;
         write.arrange(dir.Path());
@@ -355,6 +350,7 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
         ASSERT_TRUE(write.act(dir.Path())) << "the write fails without an injected failure";
         operations = seam::OperationCount();
         write.expectWritten(dir.Path());
+        written = TakeSnapshot(dir.Path());
     }
     ASSERT_GT(operations, 0) << "the write went round the file layer";
 
@@ -364,10 +360,13 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
         TempFolder dir;
         write.arrange(dir.Path());
         const FolderSnapshot before = TakeSnapshot(dir.Path());
-        const std::vector<FolderSnapshot> acceptable =
+        std::vector<FolderSnapshot> acceptable =
             partialStates.empty() ? std::vector{before} : partialStates;
         std::string injected;
         const bool succeeded = RunFailingAt(write, dir.Path(), n, injected);
+        // The last step makes the final rename durable; it cannot be undone,
+        // and its failure is reported with the new file in place.
+        if (n == operations && injected == "sync folder") acceptable.push_back(written);
         const std::string step = "operation " + std::to_string(n) + " of " +
                                  std::to_string(operations) + " (" + injected + ")";
         EXPECT_FALSE(injected.empty()) << step << " was never reached";

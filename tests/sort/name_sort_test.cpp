@@ -14,23 +14,18 @@ namespace {
 
 // The exchange sort that defines the display order, written out directly.
 void ExchangeSortByName(TTable& table) {
-    const auto name = [&](std::int32_t row) -> const std::string& {
-        return table.Keys[table.Order[row]].Name;
-    };
-    for (std::int32_t a = 0; a + 1 < table.KeyCount; ++a)
-        for (std::int32_t b = a + 1; b < table.KeyCount; ++b)
+    const auto name = [&](std::int32_t row) { return table.Key(table.Order[row]).Name(); };
+    for (std::int32_t a = 0; a + 1 < table.KeyCount(); ++a)
+        for (std::int32_t b = a + 1; b < table.KeyCount(); ++b)
             if (name(a) > name(b)) std::swap(table.Order[a], table.Order[b]);
 }
 
 TTable TableOf(const std::vector<std::string>& names) {
     TTable table;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        TGxtKey key;
-        key.Hash = static_cast<std::uint32_t>(i);
-        key.Name = names[i];
-        table.Keys.push_back(key);
+        table.AddKey(static_cast<std::uint32_t>(i), "");
+        table.SetName(i, names[i]);  // an empty name too
     }
-    table.KeyCount = static_cast<std::int32_t>(names.size());
     table.Order.resize(names.size());
     std::iota(table.Order.begin(), table.Order.end(), 0);
     return table;
@@ -38,7 +33,7 @@ TTable TableOf(const std::vector<std::string>& names) {
 
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> names;
-    for (std::int32_t index : table.Order) names.push_back(table.Keys[index].Name);
+    for (std::int32_t index : table.Order) names.push_back(table.Key(index).Name());
     return names;
 }
 
@@ -162,7 +157,6 @@ TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
 TEST(SortKeysByName, SortsEveryTable) {
     GxtDocument doc;
     doc.Tables = {TableOf({"C", "A", "B"}), TableOf({}), TableOf({"B1", "B1", "A"})};
-    doc.TableCount = 3;
     SortKeysByName(doc);
     EXPECT_EQ(doc.Tables[0].Order, (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_TRUE(doc.Tables[1].Order.empty());

@@ -31,9 +31,11 @@ FolderSnapshot TakeSnapshot(const fs::path& folder) {
             state.contents = ToUtf8(fs::read_symlink(entry.path()));
         } else if (fs::is_directory(status)) {
             state.kind = "folder";
-        } else {
+        } else if (fs::is_regular_file(status)) {
             state.kind = "file";
             state.contents = ContentsOf(entry.path());
+        } else {
+            state.kind = "special";  // a FIFO or a device: never read, it may block
         }
         const std::u8string name = fs::relative(entry.path(), folder).generic_u8string();
         snapshot[std::string(name.begin(), name.end())] = state;

@@ -11,7 +11,7 @@
 namespace korvat::testing {
 
 struct EntryState {
-    std::string kind;      // "file", "link" or "folder"
+    std::string kind;      // "file", "link", "folder" or "special"
     std::string contents;  // a file's bytes, a link's target
     std::filesystem::perms permissions{};
     bool operator==(const EntryState&) const = default;

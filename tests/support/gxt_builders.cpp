@@ -10,14 +10,9 @@ TTable MakeTable(const std::string& name, const std::vector<EntrySpec>& entries)
     TTable table;
     std::memcpy(table.Name, name.data(), std::min<std::size_t>(name.size(), 8));
     for (const EntrySpec& wanted : entries) {
-        TGxtKey key;
-        key.Hash = wanted.Hash;
-        key.Name = wanted.Name.empty() ? HexKeyName(wanted.Hash) : wanted.Name;
-        key.Text = wanted.Text;
         table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-        table.Keys.push_back(std::move(key));
+        table.AddKey(wanted.Hash, wanted.Text, wanted.Name);
     }
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
     return table;
 }
 
@@ -29,7 +24,7 @@ GxtDocument MakeDocument(std::uint32_t version, std::vector<TTable> tables) {
     GxtDocument doc;
     doc.GxtVersion = version;
     doc.Tables = std::move(tables);
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
+    CompactStores(doc);  // one store, as a document read from a file has
     return doc;
 }
 
@@ -41,13 +36,19 @@ std::vector<std::uint32_t> Hashes(const TTable& table) {
 
 std::vector<std::string> Texts(const TTable& table) {
     std::vector<std::string> out;
-    for (const TGxtKey& key : table.Keys) out.push_back(key.Text);
+    for (std::size_t k = 0; k < table.Keys.size(); ++k) out.push_back(std::string(table.Key(k).Text()));
     return out;
+}
+
+std::vector<std::string> DictionaryNames(const KeyNameDictionary& dictionary) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < dictionary.Size(); ++i) names.emplace_back(dictionary.Name(i));
+    return names;
 }
 
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> out;
-    for (const std::int32_t row : table.Order) out.push_back(table.Keys[row].Name);
+    for (const std::int32_t row : table.Order) out.push_back(table.Key(row).Name());
     return out;
 }
 

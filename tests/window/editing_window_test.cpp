@@ -48,9 +48,9 @@ protected:
 
     void SetMode(bool gtasa, bool decoding) {
         main_->GTASA1->setChecked(gtasa);
-        main_->GTASA = gtasa;
+        main_->Work().ChooseGTASA(gtasa);
         main_->Usedecoding1->setChecked(decoding);
-        main_->Usedecoding = decoding;
+        main_->Work().ChooseUsedecoding(decoding);
     }
 
     // Writes an 8-bit GXT file whose keys are hashed in the current mode and opens it.
@@ -62,15 +62,15 @@ protected:
                 const std::uint32_t hash =
                     e.Name.rfind("#", 0) == 0
                         ? static_cast<std::uint32_t>(std::stoul(e.Name.substr(1), nullptr, 16))
-                        : KeyHash(e.Name, main_->GTASA);
+                        : KeyHash(e.Name, main_->Work().GTASA());
                 layout.Entries.push_back({hash, e.Text});
             }
             layouts.push_back(layout);
         }
-        const bool gtasa = main_->GTASA;
+        const bool gtasa = main_->Work().GTASA();
         WindowTest::Open(MakeGxt("test.gxt", layouts));
-        ASSERT_EQ(main_->GTASA, gtasa);
-        ASSERT_EQ(TheDocument().TableCount, static_cast<int>(tables.size()));
+        ASSERT_EQ(main_->Work().GTASA(), gtasa);
+        ASSERT_EQ(TheDocument().TableCount(), static_cast<int>(tables.size()));
         dialogs_.ClearShown();
     }
 
@@ -84,7 +84,7 @@ protected:
         std::ofstream(DictionaryPath(), std::ios::binary) << bytes;
     }
     std::filesystem::path DictionaryPath() const {
-        return ProgramDir() / DictionaryFile(main_->GTASA);
+        return ProgramDir() / DictionaryFile(main_->Work().GTASA());
     }
     std::vector<std::string> DictionaryNames() const {
         std::ifstream in(DictionaryPath(), std::ios::binary);
@@ -190,7 +190,7 @@ TEST_F(EditingWindowTest, FindNameWithKeyNamesLearnsTheNameOnce) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ZZZ", "z"}, {"ABC", "learned"}, {"MMM", "m"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->KeyNamesActive);
+    ASSERT_TRUE(main_->Work().KeyNamesActive());
     FindName(U("abc"));
     EXPECT_EQ(Rows(), SortedNames({"ABC", HexKeyName(KeyHash("MMM", true)), "ZZZ"}));
     EXPECT_EQ(RowName(Row()), U("ABC"));
@@ -224,7 +224,7 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
     Open({{"MAIN", {{"CAT", "c"}, {"BEE", "b"}, {"ANT", "a"}}}, {"OTHER", {{"ANT", "x"}}}});
     SelectTable(1);
     AddKeyNames();
-    EXPECT_TRUE(main_->KeyNamesActive);
+    EXPECT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(RowName(0), U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
     SelectTable(0);
@@ -235,7 +235,7 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
 TEST_F(EditingWindowTest, AddKeyNameWithoutDictionaryChangesNothing) {
     Open({{"MAIN", {{"CAT", "c"}}}});
     AddKeyNames();
-    EXPECT_FALSE(main_->KeyNamesActive);
+    EXPECT_FALSE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_EQ(Row(), 0);
 }
@@ -260,14 +260,14 @@ TEST_F(EditingWindowTest, FindNextWalksEveryHitOnceThenReportsNothing) {
     main_->Findnext1Click();
     EXPECT_EQ(LastMessage(), kNothingFound);
     EXPECT_EQ(TextBox(), "bobcat");  // the selection stays
-    EXPECT_EQ(main_->FindResumeIndex, 0);
+    EXPECT_EQ(main_->Work().FindResumeIndex(), 0);
 }
 
 TEST_F(EditingWindowTest, FindNextContinuesInAHandChosenTableAtTheRememberedIndex) {
     Open({{"T0", {{"A", "x"}, {"B", "hit"}}},
           {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
     FindString(U("hit"));
-    ASSERT_EQ(main_->FindResumeIndex, 2);
+    ASSERT_EQ(main_->Work().FindResumeIndex(), 2);
     SelectTable(1);
     main_->Findnext1Click();
     EXPECT_EQ(Table(), 1);
@@ -297,15 +297,15 @@ TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange
     EXPECT_EQ(Table(), 5);
     EXPECT_EQ(Row(), 2);
     EXPECT_EQ(TextBox(), "xay");
-    EXPECT_EQ(TheDocument().Tables[5].Keys[0].Text, "aa");
-    EXPECT_EQ(TheDocument().Tables[5].Keys[3].Text, "AA");  // case counts
+    EXPECT_EQ(TheDocument().Tables[5].Key(0).Text(), "aa");
+    EXPECT_EQ(TheDocument().Tables[5].Key(3).Text(), "AA");  // case counts
     EXPECT_NE(main_->Label1->text(), U("SAVE Ctrl+S "));
 
     SelectTable(6);
     Replace(U("word"), QString());
     EXPECT_EQ(LastMessage(), U("Произведена замена в 4-ти строках 4-ти таблиц "));
-    EXPECT_EQ(TheDocument().Tables[9].Keys[0].Text, "");
-    EXPECT_EQ(TheDocument().Tables[3].Keys[0].Text, "word");  // before the selected table
+    EXPECT_EQ(TheDocument().Tables[9].Key(0).Text(), "");
+    EXPECT_EQ(TheDocument().Tables[3].Key(0).Text(), "word");  // before the selected table
 
     Replace(U("Word"), U("x"));
     EXPECT_EQ(LastMessage(), U("Ничего не найдено."));
@@ -318,7 +318,7 @@ TEST_F(EditingWindowTest, ReplaceReencodesCyrillicWithDecodingOn) {
     const std::string before = "\xEC\xE8\xF0 \xEC\xE8\xF0";  // "мир мир"
     Open({{"T0", {{"A", FixedEncode(before)}}}});
     Replace(ui::BytesToQString("\xEC\xE8\xF0"), ui::BytesToQString("\xE4\xEE\xEC"));  // -> "дом"
-    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, FixedEncode("\xE4\xEE\xEC \xE4\xEE\xEC"));
+    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), FixedEncode("\xE4\xEE\xEC \xE4\xEE\xEC"));
     EXPECT_EQ(TextBox(), "\xE4\xEE\xEC \xE4\xEE\xEC");
 }
 
@@ -356,13 +356,13 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     ASSERT_FALSE(top.empty());
     Open({{"MAIN", {{"#10", "a"}, {"#30", "b"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->KeyNamesActive);
+    ASSERT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
     const auto& keys = TheDocument().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].Hash, 0x10u);
     EXPECT_EQ(keys[1].Hash, 0x30u);
-    EXPECT_EQ(keys[2].Name, top);
+    EXPECT_EQ(TheDocument().Tables[0].Key(2).Name(), top);
     EXPECT_EQ(Rows(), (QStringList{U("10"), U("30"), QString::fromStdString(top)}));
     EXPECT_EQ(main_->Edit1->text(), QString::fromStdString(top));
     EXPECT_TRUE(Add(U("AddNameText")));  // no length limit in this mode
@@ -372,7 +372,7 @@ TEST_F(EditingWindowTest, AddWithoutADictionarySaysSoAndKeepsTheEntry) {
     Open({{"MAIN", {{"ONE", "1"}}}});
     EXPECT_TRUE(Add(U("new")));
     EXPECT_EQ(LastMessage(), U("Couldn't find GTASA.nke."));
-    EXPECT_EQ(TheDocument().Tables[0].KeyCount, 2);
+    EXPECT_EQ(TheDocument().Tables[0].KeyCount(), 2);
 }
 
 TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
@@ -382,7 +382,7 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
     dialogs_.AnswerQuestion(false);
     main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Удалить выбранную строку?"));
-    EXPECT_EQ(TheDocument().Tables[0].KeyCount, 7);
+    EXPECT_EQ(TheDocument().Tables[0].KeyCount(), 7);
 
     dialogs_.AnswerQuestion(true);
     main_->Delete1Click();  // the first entry
@@ -401,7 +401,7 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
     dialogs_.AnswerQuestion(true);
     main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Нельзя удвлять эту запись"));
-    EXPECT_EQ(TheDocument().Tables[1].KeyCount, 1);
+    EXPECT_EQ(TheDocument().Tables[1].KeyCount(), 1);
 }
 
 TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
@@ -415,6 +415,14 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
     EXPECT_EQ(Rows(), (QStringList{"ANT", "BEE", "DOG"}));
     EXPECT_EQ(RowName(Row()), U("BEE"));
     EXPECT_EQ(TextBox(), "b");
+}
+
+TEST_F(EditingWindowTest, TheTwoFindDialogsSayWhatTheyFind) {
+    Open({{"MAIN", {{"ONE", "1"}}}});
+    main_->Find1Click();
+    main_->FindString1Click();
+    EXPECT_EQ(main_->FindDialog1->windowTitle(), U("Find Name"));
+    EXPECT_EQ(main_->FindDialog2->windowTitle(), U("Find String"));
 }
 
 TEST_F(EditingWindowTest, FindNameDialogComesBackAfterMinimizeAndRestore) {

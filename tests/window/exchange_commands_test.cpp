@@ -40,7 +40,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     const FormatCase& format = GetParam();
     OpenTables(kTwoTables);
     W().Usedecoding1->trigger();
-    ASSERT_TRUE(W().Usedecoding);
+    ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
     const auto original = Texts(TheDocument());
     W().ListBox1->SetItemIndex(1);
@@ -57,7 +57,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (TGxtKey& key : TheDocument().Tables[1].Keys) key.Text = "changed";
+    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k) TheDocument().Tables[1].SetText(k, "changed");
     W().ListBox1->SetItemIndex(0);
     W().ListBox1Click();
     dialogs_.AnswerOpenFile(file);
@@ -90,8 +90,8 @@ TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
-    EXPECT_EQ(TheDocument().Tables[1].Keys[0].Text, "New title");
-    EXPECT_EQ(TheDocument().Tables[0].Keys[0].Text, "Sound");
+    EXPECT_EQ(TheDocument().Tables[1].Key(0).Text(), "New title");
+    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "Sound");
     EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
@@ -131,10 +131,10 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
-    const auto& keys = TheDocument().Tables[0].Keys;
-    EXPECT_EQ(keys[0].Text, "both");
-    EXPECT_EQ(keys[1].Text, "both");
-    EXPECT_EQ(keys[2].Text, "second");
+    const TTable& table = TheDocument().Tables[0];
+    EXPECT_EQ(table.Key(0).Text(), "both");
+    EXPECT_EQ(table.Key(1).Text(), "both");
+    EXPECT_EQ(table.Key(2).Text(), "second");
 }
 
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
@@ -158,16 +158,38 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     for (const auto& file : {missing, folder}) {
         dialogs_.AnswerOpenFile(file);
         W().Importtxt1Click();
-        const QString message = TakeOnlyBox(DialogKind::Message);
-        EXPECT_TRUE(message == QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found.") ||
-                    message == QStringLiteral("Error of the reading the line from file"))
-            << message.toStdString();
+        EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
+                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
         EXPECT_EQ(Texts(TheDocument()), before);
         EXPECT_TRUE(W().isVisible());
-        EXPECT_FALSE(W().CurrentFile.isEmpty());
+        EXPECT_FALSE(W().CurrentFile().isEmpty());
         EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
         EXPECT_EQ(Label(), QString());
     }
+}
+
+TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange) {
+    OpenTables(kTwoTables);
+    std::filesystem::create_directories(Data("out"));
+    std::filesystem::create_directories(Data("in"));
+    WriteFile(Data("in") / "MAIN.txt", "");
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().Exporttxt1Click();  // nothing used yet: the GXT file's folder
+    dialogs_.AnswerSaveFile(Data("out") / "AUDIO.txt");
+    W().Exporttxt1Click();
+    dialogs_.AnswerOpenFile(Data("in") / "MAIN.txt");
+    W().Importtxt1Click();
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().ImportWSNClick();
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().Exporttxt1Click();
+    dialogs_.AnswerOpenFile(std::nullopt);  // the GXT file dialog keeps its own folder
+    W().OpenGXT1Click();
+
+    std::vector<std::filesystem::path> folders;
+    for (const auto& shown : FileDialogs()) folders.push_back(shown.Folder);
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{DataDir(), DataDir(), Data("out"), Data("in"),
+                                                           Data("in"), DataDir()}));
 }
 
 TEST_F(ExchangeWindowTest, ExportErrorIsReported) {

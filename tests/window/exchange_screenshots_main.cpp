@@ -39,16 +39,10 @@ GxtDocument SampleDocument() {
     TTable table;
     std::string("MAIN").copy(table.Name, sizeof table.Name);
     for (const char* name : {"INTRO1", "INTRO2", "TITLE"}) {
-        TGxtKey key;
-        key.Hash = Crc32KeyHash(name);
-        key.Name = HexKeyName(key.Hash);
-        key.Text = "~g~Press ~k~~PED_FIREWEAPON~ to shoot.~n~";
         table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-        table.Keys.push_back(key);
+        table.AddKey(Crc32KeyHash(name), "~g~Press ~k~~PED_FIREWEAPON~ to shoot.~n~");
     }
-    table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
     doc.Tables.push_back(table);
-    doc.TableCount = 1;
     return doc;
 }
 
@@ -79,8 +73,7 @@ int main(int argc, char* argv[]) {
     TmainF window(environment);
     CreateProgramDialogs(window);
     window.show();
-    window.CurrentFile = ui::FromPath(work / "american.gxt");
-    window.OpenGxtFile(window.CurrentFile);
+    window.OpenGxtFile(ui::FromPath(work / "american.gxt"));
 
     window.Fonts->show();
     QApplication::processEvents();

@@ -27,20 +27,20 @@ void ExchangeWindowTest::TearDown() { files::testing::Reset(); }
 
 void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
     Open(MakeGxt("test.gxt", tables));
-    ASSERT_FALSE(W().CurrentFile.isEmpty());
+    ASSERT_FALSE(W().CurrentFile().isEmpty());
     dialogs_.ClearShown();
 }
 
 void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
     for (TTable& table : TheDocument().Tables) {
-        for (TGxtKey& key : table.Keys) {
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             for (const std::string& name : names) {
-                if (key.Hash == Crc32KeyHash(name)) key.Name = name;
+                if (table.Keys[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
             }
         }
     }
     SortKeysByName(TheDocument());
-    W().KeyNamesActive = true;
+    W().Work().SetKeyNamesActive(true);
     W().ListBox1Click();
 }
 
@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> ExchangeWindowTest::Texts(const GxtDocumen
     std::vector<std::vector<std::string>> texts;
     for (const TTable& table : doc.Tables) {
         texts.emplace_back();
-        for (const TGxtKey& key : table.Keys) texts.back().push_back(key.Text);
+        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+            texts.back().push_back(std::string(table.Key(k).Text()));
     }
     return texts;
 }

@@ -13,17 +13,11 @@ std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version
         TTable table;
         std::copy_n(sample.Name.begin(), std::min<std::size_t>(sample.Name.size(), 8), table.Name);
         for (const auto& entry : sample.Entries) {
-            TGxtKey key;
-            key.Hash = entry.Hash;
-            key.Name = HexKeyName(entry.Hash);
-            key.Text = entry.Text;
             table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-            table.Keys.push_back(key);
+            table.AddKey(entry.Hash, entry.Text);
         }
-        table.KeyCount = static_cast<std::int32_t>(table.Keys.size());
         doc.Tables.push_back(std::move(table));
     }
-    doc.TableCount = static_cast<std::int32_t>(doc.Tables.size());
     return SerializeGxt(doc);
 }
 
@@ -44,7 +38,7 @@ std::string StoredText(const std::filesystem::path& gxt, int table, int key) {
     if (!outcome.Accepted || table >= static_cast<int>(doc.Tables.size()) ||
         key >= static_cast<int>(doc.Tables[table].Keys.size()))
         return "<missing>";
-    return doc.Tables[table].Keys[key].Text;
+    return std::string(doc.Tables[table].Key(key).Text());
 }
 
 }  // namespace korvat::testing

@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
-    W().GTASA = false;
+    W().Work().ChooseGTASA(false);
     TypeTilde();
     EXPECT_TRUE(Palette().isHidden());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
 
-    W().GTASA = true;
+    W().Work().ChooseGTASA(true);
     TypeTilde();
     ASSERT_TRUE(Palette().isVisible());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
@@ -95,6 +95,7 @@ TEST_F(PaletteTest, EscapeClosesWithoutTilde) {
     QTest::keyClick(&Palette(), Qt::Key_Escape);
     EXPECT_TRUE(Palette().isHidden());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello world"));
+    EXPECT_TRUE(W().RichEdit1->hasFocus()) << "typing goes on where it stopped";
 
     // A palette left open: "~" in the text box is typed, Esc there closes it.
     TypeTilde();
@@ -155,7 +156,7 @@ TEST_F(PaletteTest, HintsComeFromTheHintTable) {
     EXPECT_EQ(W().HoverIndex, 67);
 
     // Without GTA SA mode no new hint comes up.
-    W().GTASA = false;
+    W().Work().ChooseGTASA(false);
     Palette().scrollToItem(Palette().item(68));
     EXPECT_NE(HintOfRow(68).toStdString(), PaletteHints[68]);
     EXPECT_TRUE(W().HoverHint.isEmpty());

@@ -1,0 +1,68 @@
+#pragma once
+// The bytes of a document: texts and key names, in one position space.
+//
+// A store is a short list of chunks laid end to end: the bytes a file was
+// read into (or its 16-bit texts narrowed once), dictionary images whose
+// names entries use, and the blocks that edits append to. Positions are
+// 32-bit; a chunk is never changed once bytes in it are referred to, and
+// appends never move bytes already there, so views of a store stay valid as
+// long as the store lives. Garbage (texts replaced since) is dropped only by
+// building a new store (see CompactStores).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvat {
+
+// How an entry's name is found: derived from its hash (HexKeyName), a name
+// appended to the store (a 32-bit length, then its bytes), or a name inside
+// a dictionary image, ended by its zero byte.
+inline constexpr std::uint32_t kHexName = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kZeroEndedName = 0x80000000u;  // flag on the position
+
+class GxtStore {
+public:
+    // The largest position a store may use: names tag positions with the top bit.
+    static constexpr std::size_t kCapacity = 0x7FFFFFFFu;
+
+    // Adds bytes that stay where they are (a file image, a dictionary);
+    // returns the position of their first byte. Throws GxtError past kCapacity.
+    std::uint32_t AddChunk(std::shared_ptr<const std::string> bytes);
+
+    // Copies `bytes` to the end of the store; returns their position.
+    std::uint32_t Append(std::string_view bytes);
+    // Room for `length` bytes at the end, to be written through the pointer.
+    char* AppendSpace(std::size_t length, std::uint32_t& position);
+    // Gives back the unwritten end of the last AppendSpace.
+    void ShrinkLastAppend(std::size_t unused);
+
+    std::string_view Slice(std::uint32_t position, std::uint32_t length) const;
+
+    // A name appended to the store; returns its name reference.
+    std::uint32_t InternName(std::string_view name);
+    // The name a reference other than kHexName gives.
+    std::string_view NameAt(std::uint32_t reference) const;
+
+    std::size_t Size() const { return end_; }
+
+private:
+    struct Chunk {
+        std::uint32_t Start = 0;
+        std::shared_ptr<const void> Owner;  // keeps Data alive
+        const char* Data = nullptr;
+        std::size_t Size = 0;
+        std::size_t Room = 0;  // bytes free after Size (the block appends go to)
+    };
+    const Chunk& ChunkAt(std::uint32_t position) const;
+    void Reserve(std::size_t length);
+    void Grow(std::size_t length);
+
+    std::vector<Chunk> chunks_;
+    std::size_t end_ = 0;
+};
+
+}  // namespace korvat

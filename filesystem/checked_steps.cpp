@@ -1,0 +1,153 @@
+// The checked steps of the file layer over C streams.
+
+#include "filesystem/checked_steps.h"
+
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+
+#include "filesystem/errors.h"
+#include "filesystem/platform_files.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace korvat::files::detail {
+namespace {
+
+// The system's description of an error, as UTF-8.
+std::string Describe(const std::error_code& error) {
+#ifdef _WIN32
+    // Windows describes its own errors in the user's language and code page.
+    if (error.category() == std::system_category()) {
+        wchar_t* text = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(error.value()), 0, reinterpret_cast<wchar_t*>(&text), 0,
+            nullptr);
+        if (length != 0 && text != nullptr) {
+            std::wstring wide(text, length);
+            LocalFree(text);
+            while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r')) wide.pop_back();
+            return PathText(Path(wide));  // the path type converts to UTF-8
+        }
+    }
+#endif
+    return error.message();
+}
+
+std::error_code LastErrno(std::error_code fallback = ErrnoCode(EIO)) {
+    return errno != 0 ? ErrnoCode(errno) : fallback;
+}
+
+// A buffer of `size` bytes, or the read's error when memory runs out.
+void Grow(std::string& bytes, std::size_t size, const Path& shown) {
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        Throw("read", shown, ErrnoCode(ENOMEM));
+    } catch (const std::length_error&) {
+        Throw("read", shown, ErrnoCode(ENOMEM));
+    }
+}
+
+}  // namespace
+
+std::error_code ErrnoCode(int value) { return std::error_code(value, std::generic_category()); }
+
+void Throw(const char* action, const Path& shown, const std::error_code& error) {
+    throw GxtError(std::string("Cannot ") + action + " file " + MessagePath(shown) + ": " +
+                   Describe(error));
+}
+
+std::error_code InjectedError(Operation operation) {
+    switch (operation) {
+        case Operation::Open:
+        case Operation::Create:
+        case Operation::Rename:
+        case Operation::Remove:
+        case Operation::Link: return ErrnoCode(EACCES);
+        default: return ErrnoCode(EIO);
+    }
+}
+
+Stream::~Stream() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+void Stream::OpenExisting(const Path& path, bool forUpdate) {
+    Checked(Operation::Open, "open", shown_, [&] {
+        std::error_code error;
+        file_ = platform::OpenRegularFile(path, forUpdate, error);
+        return error;
+    });
+}
+
+void Stream::CreateNew(const Path& path, const std::optional<Path>& replaced) {
+    Checked(Operation::Create, "create", shown_, [&] {
+        std::error_code error;
+        file_ = platform::CreateNewFile(path, replaced, error);
+        return error;
+    });
+}
+
+std::string Stream::ReadToEnd() {
+    std::string bytes;
+    Checked(Operation::Read, "read", shown_, [&] {
+        // One byte more than reported, so that a file of the reported size
+        // ends in one read; a file that holds more (procfs reports 0) grows.
+        std::size_t have = 0;
+        Grow(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(platform::ReportedSize(file_), SIZE_MAX - 1)) + 1,
+             shown_);
+        for (;;) {
+            errno = 0;
+            have += std::fread(bytes.data() + have, 1, bytes.size() - have, file_);
+            if (std::ferror(file_)) return LastErrno();
+            if (have < bytes.size()) break;  // the end of the file
+            Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
+        }
+        bytes.resize(have);
+        return std::error_code();
+    });
+    return bytes;
+}
+
+void Stream::Seek(std::uint64_t offset) {
+    errno = 0;
+#ifdef _WIN32
+    const int result = _fseeki64(file_, static_cast<__int64>(offset), SEEK_SET);
+#else
+    const int result = fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
+#endif
+    if (result != 0) Throw("write", shown_, LastErrno(ErrnoCode(EINVAL)));
+}
+
+void Stream::WriteAll(std::string_view bytes) {
+    Checked(Operation::Write, "write", shown_, [&] {
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) return std::error_code();
+        return LastErrno();
+    });
+}
+
+void Stream::Flush(Durability durability) {
+    Checked(Operation::Flush, "flush", shown_, [&] {
+        errno = 0;
+        if (std::fflush(file_) != 0) return LastErrno();
+        if (durability == Durability::CacheOnly) return std::error_code();
+        return platform::SyncToDisk(file_);
+    });
+}
+
+void Stream::Close() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    const bool injected = ShouldFail(Operation::Close);
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    if (injected) Throw("close", shown_, InjectedError(Operation::Close));
+    if (!closed) Throw("close", shown_, LastErrno());
+}
+
+}  // namespace korvat::files::detail

@@ -1,0 +1,70 @@
+#pragma once
+// The file layer's checked steps: each counted by the test seam, each failure
+// thrown as GxtError naming the action and the user's file. Internal to
+// filesystem/.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "filesystem/fault_points.h"
+#include "filesystem/file_io.h"
+
+namespace korvat::files::detail {
+
+using testing::Operation;
+
+std::error_code ErrnoCode(int value);
+
+[[noreturn]] void Throw(const char* action, const Path& shown, const std::error_code& error);
+
+// The error a step reports when the seam fails it: what the system would say.
+std::error_code InjectedError(Operation operation);
+
+// Runs one counted step. `step` returns the system's error, empty on success.
+template <class Step>
+void Checked(Operation operation, const char* action, const Path& shown, Step step) {
+    if (ShouldFail(operation)) Throw(action, shown, InjectedError(operation));
+    const std::error_code error = step();
+    if (error) Throw(action, shown, error);
+}
+
+// A counted step that returns its error instead of throwing, for the steps
+// of a save that are undone on failure.
+template <class Step>
+std::error_code CountedStep(Operation operation, Step step) {
+    if (ShouldFail(operation)) return InjectedError(operation);
+    return step();
+}
+
+// An open C stream; closed without a check if the checked Close never ran.
+// Messages name `shown`, the user's file, which is not always the file open
+// (a save writes a temporary file beside the user's).
+class Stream {
+public:
+    explicit Stream(Path shown) : shown_(std::move(shown)) {}
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream();
+
+    // An existing regular file (see platform::OpenRegularFile).
+    void OpenExisting(const Path& path, bool forUpdate);
+    // A new file beside `replaced` (see platform::CreateNewFile).
+    void CreateNew(const Path& path, const std::optional<Path>& replaced);
+
+    // Everything up to the end of the file, whatever size the system reports.
+    std::string ReadToEnd();
+    void Seek(std::uint64_t offset);
+    void WriteAll(std::string_view bytes);
+    // Hands the data to the system; Durable also waits until the disk has it.
+    void Flush(Durability durability);
+    // A failed close still releases the stream, as fclose does.
+    void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+    Path shown_;
+};
+
+}  // namespace korvat::files::detail

@@ -1,0 +1,64 @@
+#pragma once
+// The system calls under the file layer, one declaration for POSIX and
+// Windows alike. Each returns the system's error instead of throwing; the
+// layer above counts, checks and reports. Nothing outside filesystem/ uses it.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "filesystem/file_io.h"
+
+namespace korvat::files::platform {
+
+// "Not a regular file": a FIFO, a device or a socket where a file was expected.
+std::error_code NotRegularFile();
+
+// Opens an existing regular file for reading (or for reading and writing)
+// without ever waiting: a FIFO or a device is refused before anything blocks
+// on it, a folder with EISDIR.
+std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error);
+
+// Size the system reports for an open file (0 for procfs and the like,
+// whatever they hold).
+std::uint64_t ReportedSize(std::FILE* file);
+
+// Creates `path`, which must not exist, never following a link there. With
+// `replaced`, the new file is private while it is made and then takes the
+// permissions and, where the process may, the owner and group of that file,
+// all before a byte is written; without, it gets the mode any new file gets.
+std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
+                         std::error_code& error);
+
+// Waits until the disk holds what was written to the stream.
+std::error_code SyncToDisk(std::FILE* file);
+
+// Makes the folder's own record (names created, renamed, removed) durable.
+// Windows has no such step: its renames are made with write-through.
+std::error_code SyncFolder(const Path& folder);
+
+// Renames `from` to `to`, replacing a file there (a link there is replaced,
+// never followed).
+std::error_code RenameReplacing(const Path& from, const Path& to);
+
+// A second name for an existing file.
+std::error_code HardLink(const Path& existing, const Path& newName);
+
+// True when the error says that the file system has no hard links (or none
+// across these names), so that a copy must do instead.
+bool NoHardLinks(const std::error_code& error);
+
+// An existing file that the user may not write: its error, else none. On
+// POSIX the folder alone would allow replacing it; a save must fail there as
+// it does on Windows.
+std::error_code RefuseReadOnly(const Path& path);
+
+long ProcessId();
+// True only when no process with this id runs now.
+bool ProcessIsGone(long pid);
+
+std::optional<FileIdentity> IdentityOf(const Path& path);
+
+}  // namespace korvat::files::platform
