@@ -5,8 +5,8 @@
 # - korvat-gxt.exe from it gives, byte for byte, the files the Linux
 #   companion gives for resave, export and import of the same inputs;
 # - Korvat_Editor.exe starts under Xvfb and shows its main window; a sample
-#   file in Cyrillic is opened with decoding on, a table and an entry chosen,
-#   and the screen is written to SCREENSHOT.
+#   file in Cyrillic, named on its command line, opens with decoding on; a
+#   table and an entry are chosen and the window is written to SCREENSHOT.
 #
 #   scripts/windows-zip-check.sh [ZIP] [SCREENSHOT]
 #     ZIP         default: the newest dist/Korvat_Editor-*-windows-x64.zip
@@ -105,48 +105,21 @@ click_in() {
   sleep 1
 }
 
-# A visible window, other than the main one, that appears within SECONDS.
-wait_dialog() {
-  local main="$1" seconds="$2" i wid
-  for ((i = 0; i < seconds * 2; ++i)); do
-    for wid in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-      [[ "$wid" == "$main" ]] && continue
-      local geometry  # windows come and go while the dialog opens
-      geometry="$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)" || continue
-      eval "$geometry"
-      if ((WIDTH > 200 && WIDTH < 1280)); then printf '%s' "$wid"; return 0; fi
-    done
-    sleep 0.5
-  done
-  return 1
-}
-
 editor_check() {
   local samples="$work/Образцы текстов"
   write_editor_sample "$samples"
   # Settings beside the program: decoding on, GTA IV mode.
   printf '[CONFIG]\r\nUsedecoding=1\r\nCreateBak=0\r\nGTASA=0\r\n' >"$app/Korvat_Editor.ini"
-  say "starting Korvat_Editor.exe under Wine on $DISPLAY"
-  (cd "$samples" && exec wine "$app/Korvat_Editor.exe") >"$build/editor.log" 2>&1 &
+  say "starting Korvat_Editor.exe under Wine on $DISPLAY, with the sample named on its command line"
+  (cd "$samples" && exec wine "$app/Korvat_Editor.exe" sample.gxt) >"$build/editor.log" 2>&1 &
   editor_pid=$!
   local main
   main="$(wait_window Korvat_Editor 120)" || fail "Korvat_Editor.exe showed no main window within two minutes (see $build/editor.log)"
-  import -window root "$build/splash.png"  # the splash, a JPEG: the qjpeg plugin at work
   # The splash carries the program's name too: once it has closed, the
   # window of that name is the main one.
   sleep 4
   main="$(wait_window Korvat_Editor 30)" || fail "the main window closed with the splash"
-  say "main window shown; opening the sample through File > Open GXT (Ctrl+O)"
-  click_in "$main" 300 150
-  xdotool key ctrl+o
-  local dialog
-  dialog="$(wait_dialog "$main" 30)" || fail "Ctrl+O showed no Open dialog"
-  sleep 1
-  # Wine's file dialog: its file name box, then Enter.
-  click_in "$dialog" 424 445
-  xdotool type --delay 40 "sample.gxt"
-  xdotool key Return
-  sleep 3
+  sleep 2
   # The second table (ТЕКСТ in Cyrillic), then its entry; positions are
   # those of the window's layout.
   click_in "$main" 30 38

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QTimer>
 #include <QMenu>
 
@@ -54,9 +56,15 @@ TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
     W().GTASA1Click();
     W().Usedecoding1Click();
     ASSERT_EQ(Panel(0), "  ");
-    // Waiting for an event that is not there yet lets the queue run empty.
-    QTimer::singleShot(5, [] {});
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The event loop runs until the queue is empty and it is about to wait.
+    // (One processEvents call may return without waiting while messages of
+    // the system are pending, as on Windows.) The window's own handler of
+    // that moment was connected first, so it runs before the loop stops.
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a refresh that never comes fails, not hangs
+    loop.exec();
     EXPECT_EQ(Panel(0), "  idle.gxt");
     EXPECT_EQ(Panel(1), " GTA IV");
     EXPECT_EQ(Panel(2), " decoding : Yes");
