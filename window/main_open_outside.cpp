@@ -1,6 +1,7 @@
 // Files that reach the window from outside its open dialog: the one named on
 // the command line (a file manager's "Open with") and one dropped on it.
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,8 +19,11 @@ void TmainF::OpenAtStart(const QStringList& arguments) {
     OpenGivenFile(QFileInfo(arguments[1]).absoluteFilePath());
 }
 
+// Qt gives these names with '/' on every system; the caption, the recent
+// list and the settings file show them as the system writes them ('\\' on
+// Windows), as the open dialog's are.
 void TmainF::OpenGivenFile(const QString& path) {
-    if (ConfirmLeavingTypedText()) OpenGxtFile(path);
+    if (ConfirmLeavingTypedText()) OpenGxtFile(QDir::toNativeSeparators(path));
 }
 
 void TmainF::dragEnterEvent(QDragEnterEvent* event) {

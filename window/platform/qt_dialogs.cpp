@@ -33,6 +33,16 @@ void QtDialogs::Warning(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QStringLiteral("Warning"), text);
 }
 
+namespace {
+
+// Qt's dialogs give names with '/' on every system; the program keeps and
+// shows them as the system writes them ('\\' on Windows).
+std::filesystem::path NativePath(const QString& name) {
+    return ToPath(QDir::toNativeSeparators(name));
+}
+
+}  // namespace
+
 void QtDialogs::Error(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Error"), text);
 }
@@ -56,7 +66,7 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
     const QString name =
         QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog), QtFilter(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
-    return ToPath(name);
+    return NativePath(name);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
@@ -65,7 +75,7 @@ std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
                                                       QtFilter(dialog.Filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
-    return ToPath(name);
+    return NativePath(name);
 }
 
 }  // namespace korvat::ui
