@@ -23,6 +23,7 @@
 #include "workspace/workspace.h"
 
 class QAction;
+class QPlainTextEdit;
 class QHelpEvent;
 class QMenu;
 
@@ -81,6 +82,13 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanels[3] = {};
     QListWidget* ListBox3 = nullptr;
+    // With an original open: its text beside the text box, the token line
+    // under the text box, and the progress in the status bar.
+    QPlainTextEdit* RichEdit2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* ProgressPanel = nullptr;
+    static constexpr int kPaneWidth = 400;
+    static constexpr int kProgressWidth = 300;
 
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
@@ -88,12 +96,15 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
+    QAction* OpenOriginal1 = nullptr;
+    QAction* CloseOriginal1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Fonts1 = nullptr;
     QAction* Find1 = nullptr;
     QAction* FindString1 = nullptr;
     QAction* Findnext1 = nullptr;
     QAction* Replase1 = nullptr;
+    QAction* FindNextUntranslated1 = nullptr;
     QAction* Exporttxt1 = nullptr;
     QAction* Importtxt1 = nullptr;
     QAction* Exportwithname1 = nullptr;
@@ -104,6 +115,7 @@ public:
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
     QAction* AddKeyName1 = nullptr;
+    QAction* DecodeOriginal1 = nullptr;
 
     // ---- Common dialogs, shown through Dialogs()
     const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
@@ -112,6 +124,7 @@ public:
     const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString()};
     const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
     const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
+    const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
 
     // ---- Window state (the editor's own state is the workspace's)
     bool Busy = false;  // a command is changing the controls: no save prompt
@@ -202,6 +215,20 @@ public:
     void LearnFoundName(const EntryRef& entry, const std::string& name);
     // Selects the first occurrence of `text` after the text box's selection.
     void SelectInTextBox(const QString& text);
+
+    // ---- The original beside the translation
+    void OpenOriginal1Click();
+    void CloseOriginal1Click();
+    void DecodeOriginal1Click();
+    void FindNextUntranslated1Click();
+    // The pane and the token line for the selected entry.
+    void ShowOriginal();
+    // The entry list's marks and the status bar's progress, as the document
+    // stands now against the original.
+    void ShowMarks();
+    void ShowProgress();
+    // The window with or without the pane.
+    void ShowOriginalLayout();
 
     // ---- Replace
     void Replase1Click();

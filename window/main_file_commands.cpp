@@ -8,6 +8,8 @@ namespace korvat {
 void TmainF::EnterNoFileState() {
     SetLabel1(QString());
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
 }
 
@@ -17,6 +19,8 @@ void TmainF::ShowFirstEntry() {
     FillEntryList();
     ListBox2->SetItemIndex(0);
     if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    ShowOriginal();
+    ShowProgress();
 }
 
 void TmainF::OpenGxtFile(const QString& path) {
@@ -53,6 +57,9 @@ void TmainF::Save1Click() {
     Busy = true;
     ShowWait();
     Show(work_.Save(TextBoxContents()));
+    ShowMarks();  // the saved text may have changed the entry's mark
+    ShowProgress();
+    ShowOriginal();
     // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
     // left set would hide the save prompt for the rest of the run.
     SetLabel1(QString());
@@ -120,6 +127,8 @@ void TmainF::CloseFile1Click() {
     work_.Close();
     Edit1->clear();
     ClearControls();
+    ShowOriginal();
+    ShowProgress();
     Busy = false;
 }
 

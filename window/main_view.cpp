@@ -84,6 +84,7 @@ void TmainF::FillEntryList() {
         }
     }
     ListBox2->SetRows(std::move(rows));
+    ShowMarks();
 }
 
 void TmainF::EnableControls(bool enabled) {
@@ -111,6 +112,8 @@ void TmainF::ListBox1Click() {
     ListBox2->SetItemIndex(0);
     if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    ShowOriginal();
+    ShowProgress();
     SetLabel1(QString());
     Busy = false;
 }
@@ -124,6 +127,7 @@ void TmainF::ListBox2Click() {
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else
         Edit1->clear();
+    ShowOriginal();
     SetLabel1(QString());
     Busy = false;
 }

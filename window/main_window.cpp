@@ -117,6 +117,23 @@ void TmainF::BuildControls() {
         StatusBar1->addWidget(StatusPanels[i]);
     }
 
+    RichEdit2 = new QPlainTextEdit(Client);
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setFont(RichEdit1->font());
+    RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit2->hide();
+    Label2 = new QLabel(Client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+    ProgressPanel = new QLabel(StatusBar1);
+    ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
+    ProgressPanel->setFixedWidth(kProgressWidth);
+    ProgressPanel->setFrameShape(QFrame::Panel);
+    ProgressPanel->setFrameShadow(QFrame::Sunken);
+    StatusBar1->addWidget(ProgressPanel);
+    ProgressPanel->hide();
+
     ListBox3 = new QListWidget(Client);
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
     ListBox3->setGeometry(424, 8, 249, 97);
@@ -148,6 +165,11 @@ void TmainF::BuildMenu() {
     SaveAs1 = AddMenuItem(file, "SaveAs1", QStringLiteral("Save As..."), {}, &TmainF::SaveAs1Click);
     CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("Close File"), {}, &TmainF::CloseFile1Click);
     file->addSeparator();
+    OpenOriginal1 = AddMenuItem(file, "OpenOriginal1", QStringLiteral("Open Original..."), {},
+                                &TmainF::OpenOriginal1Click);
+    CloseOriginal1 = AddMenuItem(file, "CloseOriginal1", QStringLiteral("Close Original"), {},
+                                 &TmainF::CloseOriginal1Click);
+    file->addSeparator();
     Exit1 = AddMenuItem(file, "Exit1", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                         &TmainF::Exit1Click);
 
@@ -162,6 +184,8 @@ void TmainF::BuildMenu() {
                             &TmainF::Findnext1Click);
     Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("Replase..."), QKeySequence(Qt::CTRL | Qt::Key_R),
                            &TmainF::Replase1Click);
+    FindNextUntranslated1 = AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Untranslated"),
+                                        QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("Export (txt)"), {}, &TmainF::Exporttxt1Click);
     Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("Import (txt)"), {}, &TmainF::Importtxt1Click);
@@ -180,6 +204,9 @@ void TmainF::BuildMenu() {
     Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("Use decoding"), &TmainF::Usedecoding1Click);
     config->addSeparator();
     AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add Key Name"), {}, &TmainF::AddKeyName1Click);
+    config->addSeparator();
+    DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("Decode original"),
+                                   &TmainF::DecodeOriginal1Click);
 }
 
 QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& caption,
@@ -218,8 +245,16 @@ void TmainF::FormResize() {
 
     Label1->move(W / 2, H - Label1->height() - S - 10);
     Image1->move(W - Image1->width() - 10, H - Image1->height() - S - 10);
-    RichEdit1->resize(frameGeometry().width() - RichEdit1->x() - 10, H - S - 50);
-    StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105);
+    // With an original open the pane takes the right end, beside the text box.
+    const bool pane = RichEdit2->isVisibleTo(this);
+    const int paneRoom = pane ? kPaneWidth + 6 : 0;
+    RichEdit1->resize(frameGeometry().width() - RichEdit1->x() - 10 - paneRoom, H - S - 50);
+    RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), kPaneWidth,
+                           RichEdit1->height());
+    Label2->setGeometry(RichEdit1->x(), RichEdit1->y() + RichEdit1->height() + 2,
+                        std::max(0, W / 2 - RichEdit1->x() - 4), 15);
+    const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;
+    StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105 - progressRoom);
     Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
 }
 

@@ -2,6 +2,8 @@
 // in the program folder, sections "CONFIG" (the three settings) and "FILES"
 // (the recent list).
 
+#include <system_error>
+
 #include "filesystem/errors.h"
 #include "workspace/ini_file.h"
 #include "workspace/path_text.h"
@@ -13,18 +15,28 @@ namespace {
 constexpr const char* kIniName = "Korvat_Editor.ini";
 constexpr const char* kConfig = "CONFIG";
 constexpr const char* kFiles = "FILES";
+constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
 
 std::filesystem::path Workspace::SettingsPath() const { return folders_.ProgramDir / kIniName; }
 
-void Workspace::Start() {
+Notices Workspace::Start() {
     current_file_.clear();
     ClearGxt(document_);
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();
+    original_.reset();
     LoadSettings();
+
+    Notices shown;
+    const std::string stored = IniFile(SettingsPath()).ReadString(kOriginal, "File", "");
+    if (stored.empty()) return shown;
+    const std::filesystem::path original = PathFromCp1251(stored);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(original, error)) shown = OpenOriginal(original);
+    return shown;
 }
 
 void Workspace::LoadSettings() {
@@ -56,10 +68,16 @@ Notices Workspace::Finish() {
             if (!stored) continue;
             ini.WriteString(kFiles, std::to_string(i), *stored);
         }
+        const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
+        if (originalPath)
+            ini.WriteString(kOriginal, "File", *originalPath);
+        else if (!ini.ReadSectionKeys(kOriginal).empty())
+            ini.EraseSection(kOriginal);
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});
     }
     recent_.Clear();
+    original_.reset();
     return shown;
 }
 

@@ -13,6 +13,7 @@
 //                       window disables its item until the next open
 //   FindResumeIndex()   the key where Find Next goes on in its table
 //   Recent()            the recent-file list
+//   Source()            the original, nullptr when none is open; DecodeOriginal()
 //
 // Commands (none shows anything; each returns the notices to show, in order)
 //   Start / Finish      set-up and tear-down: the settings file read and written
@@ -22,6 +23,9 @@
 //   AddEntry, DeleteEntry, ApplyKeyNames
 //   ExportTable, ImportFile
 //   ReloadFontMap, SaveFontMap
+//   OpenOriginal, CloseOriginal, ChooseDecodeOriginal   the original beside
+//                       the translation; OriginalOf, MarksOf, TableProgress,
+//                       FileProgress and NextUntranslated read it
 //
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
@@ -44,6 +48,7 @@
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
 #include "workspace/notice.h"
+#include "workspace/original.h"
 #include "workspace/recent_files.h"
 
 namespace korvat {
@@ -91,6 +96,22 @@ struct AddResult {
     Notices Shown;  // a refusal, or what teaching the dictionary reported
 };
 
+// What the pane beside the text box shows for an entry.
+struct OriginalPane {
+    bool Found = false;
+    std::string Text;    // screen bytes: the original's text, or "Not in the original"
+    std::string Tokens;  // the token line under the text box (UTF-8), empty when none
+};
+
+struct RowRef {
+    int TableRow = -1;
+    int EntryRow = -1;
+    bool operator==(const RowRef&) const = default;
+};
+
+extern const char* const kNotInOriginal;      // "Not in the original"
+extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
+
 class Workspace {
 public:
     Workspace(GxtDocument& document, WorkspaceFolders folders);
@@ -118,9 +139,14 @@ public:
     TTable* TableAt(int tableRow) const;
     int KeyAt(int tableRow, int entryRow) const;
 
+    const Original* Source() const { return original_ ? &*original_ : nullptr; }
+    bool HasOriginal() const { return original_.has_value(); }
+    bool DecodeOriginal() const { return decode_original_; }
+
     // ---- Set-up and tear-down
-    // Empties the document and the state, then reads the settings file.
-    void Start();
+    // Empties the document and the state, then reads the settings file and
+    // reopens the original it names when that file still exists.
+    Notices Start();
     // Empties the document, writes the settings file and empties the recent
     // list. A failed write is reported and the keys after it are skipped.
     Notices Finish();
@@ -189,6 +215,22 @@ public:
     // Writes FONTS.fmp and reads it back; false when the write failed.
     bool SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown);
 
+    // ---- The original
+    // Reads the original (never written); the one open before stays when
+    // this one cannot be read.
+    Notices OpenOriginal(const std::filesystem::path& path);
+    void CloseOriginal() { original_.reset(); }
+    void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
+    // The pane and the token line for an entry row.
+    OriginalPane OriginalOf(int tableRow, int entryRow) const;
+    // The marks of a table's rows, in display order; empty without an original.
+    std::vector<EntryMark> MarksOf(int tableRow) const;
+    Progress TableProgress(int tableRow) const;
+    Progress FileProgress() const;
+    // The next untranslated entry after the given row, through the tables
+    // after it, wrapping once (the given row last).
+    std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
@@ -208,6 +250,8 @@ private:
     bool gtasa_locked_ = false;
     int find_resume_index_ = 0;
     RecentFiles recent_;
+    std::optional<Original> original_;
+    bool decode_original_ = false;
 };
 
 }  // namespace korvat
