@@ -20,10 +20,10 @@ std::string LeftOutMessage(const TTable& table, const std::vector<std::uint32_t>
 
 }  // namespace
 
-bool Workspace::ExportPoTable(int tableRow, const GxtDocument& original,
-                              const std::filesystem::path& file, Notices& shown) {
+bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown) {
     const TTable* table = TableAt(tableRow);
-    if (table == nullptr) return false;
+    if (table == nullptr || !HasOriginal()) return false;
+    const GxtDocument& original = Source()->Document();
     PoExportOptions options;
     options.Settings = CurrentTextSettings();
     options.NameComments = KeyNamesActive();
@@ -32,11 +32,11 @@ bool Workspace::ExportPoTable(int tableRow, const GxtDocument& original,
             korvat::ExportPoTable(*table, OriginalTableOf(original, *table), options, file);
         if (!written.LeftOut.empty())
             shown.push_back({Notice::Kind::Message, LeftOutMessage(*table, written.LeftOut)});
+        return written.ReplacedLink;
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});
         return false;
     }
-    return true;
 }
 
 std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown) {

@@ -21,10 +21,11 @@ protected:
         GxtDocument translation = MakeDocument(
             {MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "\x8E"}, {0x30, "a"}}), MakeTable("AUD", {{0x10, "x"}})});
         WriteGxt(translation, folder_ / "ru.gxt", false);
+        GxtDocument original = MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "A"}, {0x30, "b\x04"}})});
+        WriteGxt(original, folder_ / "en.gxt", false);
         EXPECT_TRUE(work_.Open(folder_ / "ru.gxt").Opened);
     }
 
-    GxtDocument original_ = MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "A"}, {0x30, "b\x04"}})});
     TempFolder folder_;
     GxtDocument doc_;
     Workspace work_;
@@ -34,7 +35,12 @@ TEST_F(WorkspacePo, ExportShowsTheTranslationAsTheWindowDoes) {
     work_.ChooseGTASA(false);
     work_.ChooseUsedecoding(true);  // GTA IV: 0x8E shows "А"
     Notices shown;
-    ASSERT_TRUE(work_.ExportPoTable(0, original_, folder_ / "MAIN.po", shown));
+    work_.ExportPoTable(0, folder_ / "MAIN.po", shown);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "MAIN.po")) << "written without an original";
+    EXPECT_TRUE(shown.empty());
+
+    ASSERT_TRUE(work_.OpenOriginal(folder_ / "en.gxt").empty());
+    EXPECT_FALSE(work_.ExportPoTable(0, folder_ / "MAIN.po", shown));
     const std::string po = ReadFile(folder_ / "MAIN.po");
     EXPECT_NE(po.find("msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"\"\n"), std::string::npos) << po;
     EXPECT_NE(po.find("msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"А\"\n"), std::string::npos) << po;
@@ -43,7 +49,7 @@ TEST_F(WorkspacePo, ExportShowsTheTranslationAsTheWindowDoes) {
                                "can hold:\r\nMAIN/30"}}));
 
     shown.clear();
-    EXPECT_FALSE(work_.ExportPoTable(0, original_, folder_ / "no" / "MAIN.po", shown));
+    EXPECT_FALSE(work_.ExportPoTable(0, folder_ / "no" / "MAIN.po", shown));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].What, Notice::Kind::Error);
 }
