@@ -16,7 +16,9 @@ constexpr const char* kFiles = "FILES";
 
 }  // namespace
 
-std::filesystem::path Workspace::SettingsPath() const { return folders_.ProgramDir / kIniName; }
+std::filesystem::path Workspace::SettingsReadPath() const {
+    return places_.ReadFolder(kIniName) / kIniName;
+}
 
 void Workspace::Start() {
     current_file_.clear();
@@ -28,7 +30,7 @@ void Workspace::Start() {
 }
 
 void Workspace::LoadSettings() {
-    const IniFile ini(SettingsPath());
+    const IniFile ini(SettingsReadPath());
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
     gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
@@ -42,9 +44,11 @@ void Workspace::LoadSettings() {
 Notices Workspace::Finish() {
     Notices shown;
     ClearGxt(document_);
-    IniFile ini(SettingsPath());
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     try {
+        // Other sections and comments of a settings file beside the program
+        // go with it into the user's folder.
+        IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
         ini.WriteString(kConfig, "GTASA", flag(gtasa_));
