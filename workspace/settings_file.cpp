@@ -39,7 +39,7 @@ Notices Workspace::Start() {
     LoadSettings();
 
     Notices shown;
-    const std::string stored = IniFile(SettingsPath()).ReadString(kOriginal, "File", "");
+    const std::string stored = IniFile(SettingsReadPath()).ReadString(kOriginal, "File", "");
     if (stored.empty()) return shown;
     const std::filesystem::path original = PathFromCp1251(stored);
     std::error_code error;
