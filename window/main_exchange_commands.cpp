@@ -27,8 +27,9 @@ void ExportSelectedTable(TmainF& window, std::string_view extension, ui::FileDia
     const TTable* table = window.SelectedTable();
     if (table == nullptr) return;
     dialog.FileName = ui::BytesToQString(TableName(*table) + std::string(extension));
-    const auto path = window.Dialogs().SaveFile(&window, dialog);
+    const auto path = window.Dialogs().SaveFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
     Notices shown;
     if (write(window.ListBox1->ItemIndex(), *path, shown))
@@ -38,14 +39,15 @@ void ExportSelectedTable(TmainF& window, std::string_view extension, ui::FileDia
     window.SetLabel1(QString());
 }
 
-// Nothing is applied unless the whole file was read, so on every failure the
-// document and the window stay exactly as they were.
-// Applies the file; the table to show afterwards, or nullopt when nothing changed.
+// Applies the file; the table to show afterwards, or nullopt when nothing
+// changed. Nothing is applied unless the whole file was read, so on every
+// failure the document and the window stay exactly as they were.
 using FileImport = std::function<std::optional<int>(const std::filesystem::path&, Notices&)>;
 
 void ImportIntoNamedTable(TmainF& window, const ui::FileDialogSpec& dialog, const FileImport& read) {
-    const auto path = window.Dialogs().OpenFile(&window, dialog);
+    const auto path = window.Dialogs().OpenFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
     Notices shown;
     const std::optional<int> table = read(*path, shown);
