@@ -1,3 +1,4 @@
+#include "window/command_guard.h"
 #include "window/alfabet.h"
 
 #include <QFrame>
@@ -89,7 +90,8 @@ QPushButton* TFonts::AddButton(const char* name, const QString& caption, int lef
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { ui::RunGuarded(this, mainF_->Dialogs(), [&] { (this->*handler)(); }); });
     return button;
 }
 

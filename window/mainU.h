@@ -4,6 +4,7 @@
 // one per command group (main_*.cpp).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "filesystem/file_io.h"
 #include "transcoding/text_rule.h"
 #include "window/controls.h"
 #include "window/platform/dialogs.h"
@@ -53,6 +55,10 @@ public:
     const std::filesystem::path& ProgramDir() const { return env_.ProgramDir; }
     const std::filesystem::path& WorkingDir() const { return env_.WorkingDir; }
     ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
+
+    // Runs a step of a command whose failure the command reports and
+    // survives: an I/O error or a failure to allocate. False when it failed.
+    bool Attempt(const std::function<void()>& step);
 
     // Client area at creation; the border is fixed, only the program resizes.
     static constexpr int kClientWidth = 687;
@@ -106,6 +112,9 @@ public:
 
     // ---- Window state
     QString CurrentFile;  // empty: no file open
+    // The open file as it was read or last saved, to tell another program's
+    // changes before a save overwrites them.
+    std::optional<files::FileIdentity> OpenedIdentity;
     bool Busy = false;
     bool CreateBak = false;
     bool Usedecoding = false;
@@ -235,6 +244,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
+    // Runs a handler so that a failure to allocate is reported and survived.
+    void RunCommand(void (TmainF::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,
@@ -242,6 +253,9 @@ private:
     // Reads `path` into the document, shows what the reader reports, and says
     // whether the file was accepted. An I/O error empties the document.
     bool ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable);
+    // True when the open file is as it was when opened or last saved, or
+    // when the user answers Yes to overwriting another program's changes.
+    bool ConfirmOverwriteIfChanged();
     // The warning for a file whose blocks end early (nothing when whole).
     void WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable);
     // Fills both lists and shows row 0 of each (a fresh read).

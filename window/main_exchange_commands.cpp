@@ -23,13 +23,11 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const auto path = window.Dialogs().SaveFile(&window, dialog);
     if (!path) return;
     window.ShowWait();
-    try {
+    window.Attempt([&] {
         if (ExportTable(*table, format, window.CurrentTextSettings(), *path).ReplacedLink)
             std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
                       << " by the exported file\n";
-    } catch (const GxtError& error) {
-        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
-    }
+    });
     window.SetLabel1(QString());
 }
 
@@ -40,10 +38,7 @@ void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileD
     if (!path) return;
     window.ShowWait();
     ImportOutcome outcome;
-    try {
-        outcome = ImportTextFile(TheDocument(), *path, format, window.CurrentTextSettings());
-    } catch (const GxtError& error) {
-        window.Dialogs().Error(&window, QString::fromUtf8(error.what()));
+    if (!window.Attempt([&] { outcome = ImportTextFile(TheDocument(), *path, format, window.CurrentTextSettings()); })) {
         window.SetLabel1(QString());
         return;
     }

@@ -1,18 +1,29 @@
 // The File menu: open, save, save under a new name, close, exit.
 
+#include <functional>
+#include <new>
+
 #include "document/SA_GXT.h"
 #include "filesystem/errors.h"
+#include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 
 namespace korvat {
-namespace {
 
-QString ErrorText(const GxtError& error) { return QString::fromUtf8(error.what()); }
-
-}  // namespace
+bool TmainF::Attempt(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const GxtError& error) {
+        Dialogs().Error(this, QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        Dialogs().Error(this, QString::fromUtf8(kOutOfMemoryMessage));
+    }
+    return false;
+}
 
 bool TmainF::ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable) {
     truncatedTable.reset();
@@ -24,11 +35,11 @@ bool TmainF::ReadIntoDocument(const QString& path, std::optional<int>& truncated
     };
     GxtDocument& doc = TheDocument();
     ReadOutcome outcome;
-    try {
-        outcome = ReadGxt(doc, ui::ToPath(path), observer);
-    } catch (const GxtError& error) {
+    // Taken before the read: a change made while it runs is seen at the save.
+    OpenedIdentity = files::IdentityOf(ui::ToPath(path));
+    files::RemoveStaleTemporaries(ui::ToPath(path));
+    if (!Attempt([&] { outcome = ReadGxt(doc, ui::ToPath(path), observer); })) {
         ClearGxt(doc);
-        Dialogs().Error(this, ErrorText(error));
         return false;
     }
     if (!outcome.Accepted) {
@@ -104,16 +115,21 @@ void TmainF::OpenGXT1Click() {
     OpenGxtFile(CurrentFile);
 }
 
+bool TmainF::ConfirmOverwriteIfChanged() {
+    if (files::IdentityOf(ui::ToPath(CurrentFile)) == OpenedIdentity) return true;
+    return Dialogs().AskYesNo(this, QStringLiteral("File ") + CurrentFile +
+                                        QStringLiteral(" was changed by another program after it was "
+                                                       "opened. Overwrite it?"));
+}
+
 void TmainF::Save1Click() {
     if (CurrentFile.isEmpty()) return;
+    if (!ConfirmOverwriteIfChanged()) return;
     Busy = true;
     ShowWait();
     StoreTextBox();
-    try {
-        WriteGxt(TheDocument(), ui::ToPath(CurrentFile), CreateBak);
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, ErrorText(error));
-    }
+    const auto path = ui::ToPath(CurrentFile);
+    if (Attempt([&] { WriteGxt(TheDocument(), path, CreateBak); })) OpenedIdentity = files::IdentityOf(path);
     // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
     // left set would hide the save prompt for the rest of the run.
     SetLabel1(QString());
@@ -140,10 +156,7 @@ void TmainF::SaveAs1Click() {
     ClearControls();
     ProcessMessages();
 
-    try {
-        WriteGxt(TheDocument(), *chosen, false);
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, ErrorText(error));
+    if (!Attempt([&] { WriteGxt(TheDocument(), *chosen, false); })) {
         RestoreAfterFailedSaveAs(previousFile, keyNamesWereActive, tableRow, entryRow);
         return;
     }

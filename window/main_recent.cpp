@@ -5,6 +5,7 @@
 
 #include <QMenu>
 
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 
@@ -57,7 +58,8 @@ void TmainF::BuildReopenMenu() {
     for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
         QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + RecentFiles[i]);
         item->setObjectName(kItemPrefix + QString::number(i));
-        connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { ui::RunGuarded(this, Dialogs(), [&] { ReopenItemClick(item); }); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "window/command_guard.h"
 #include "window/replasU.h"
 
 #include <QElapsedTimer>
@@ -63,7 +64,8 @@ TreplasF::TreplasF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
     buttons->addWidget(ExitBTN);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(ReplaBTN, &QPushButton::clicked, this, &TreplasF::ReplaBTNClick);
+    connect(ReplaBTN, &QPushButton::clicked, this,
+            [this] { ui::RunGuarded(this, mainF_->Dialogs(), [this] { ReplaBTNClick(); }); });
     connect(ExitBTN, &QPushButton::clicked, this, &TreplasF::ExitBTNClick);
 }
 
