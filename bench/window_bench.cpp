@@ -43,7 +43,7 @@ public:
         environment.Dialogs = &dialogs_;
         window_ = std::make_unique<TmainF>(environment);
         CreateProgramDialogs(*window_);
-        if (!window_->Usedecoding) window_->Usedecoding1Click();
+        if (!window_->Work().Usedecoding()) window_->Usedecoding1Click();
     }
     ~Editor() {
         window_.reset();

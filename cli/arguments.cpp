@@ -55,6 +55,7 @@ const std::vector<CommandSpec>& Commands() {
         {"po-import", CommandKind::PoImport, 2, kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
+        {"check", CommandKind::Check, 2, 2, {}},
     };
     return commands;
 }
@@ -189,6 +190,7 @@ const char* UsageText() {
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
+           "       korvat-gxt check ORIGINAL TRANSLATION\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -207,6 +209,10 @@ const char* HelpText() {
            "                         apply the msgstr of .po files (or of a folder's .po files),\n"
            "                         then write FILE (or OUT) once\n"
            "  hash NAME..            key hash of each name, 8 hexadecimal digits\n"
+           "  check ORIGINAL TRANSLATION\n"
+           "                         one line per finding: TABLE, KEY, KIND[, DETAIL] by tabs;\n"
+           "                         KIND: missing-table, extra-table, missing, extra,\n"
+           "                         untranslated, tokens, unbalanced; the count on stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"

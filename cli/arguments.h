@@ -8,7 +8,7 @@
 
 namespace korvat::cli {
 
-enum class CommandKind { Help, Version, Info, Resave, Export, Import, PoExport, PoImport, Hash };
+enum class CommandKind { Help, Version, Info, Resave, Export, Import, PoExport, PoImport, Hash, Check };
 
 struct Arguments {
     CommandKind Command = CommandKind::Help;

@@ -34,6 +34,7 @@ int Dispatch(const Arguments& args, Context& context) {
         case CommandKind::PoImport: return RunPoImport(args, context);
         case CommandKind::Import: return RunImport(args, context);
         case CommandKind::Hash: return RunHash(args, context);
+        case CommandKind::Check: return RunCheck(args, context);
     }
     return kExitUsage;
 }

@@ -25,6 +25,12 @@ int DisplayRowOfKey(const TTable& table, int key) {
     return found == table.Order.end() ? -1 : static_cast<int>(found - table.Order.begin());
 }
 
+int KeyAtRow(const TTable& table, int row) {
+    if (row < 0 || row >= static_cast<int>(table.Order.size())) return -1;
+    const int key = table.Order[static_cast<std::size_t>(row)];
+    return key >= 0 && key < static_cast<int>(table.Keys.size()) ? key : -1;
+}
+
 int FirstRowWithHash(const TTable& table, std::uint32_t hash) {
     return FirstRowWhere(table, [hash](const KeyView& k) { return k.Hash() == hash; });
 }

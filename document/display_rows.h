@@ -13,6 +13,9 @@ namespace korvat {
 // The row that shows entry `key`, or -1 when no row does.
 int DisplayRowOfKey(const TTable& table, int key);
 
+// The entry (index in Keys) that row `row` shows, or -1 when the row shows none.
+int KeyAtRow(const TTable& table, int row);
+
 // The first row whose entry has this hash / this name, or -1.
 int FirstRowWithHash(const TTable& table, std::uint32_t hash);
 int FirstRowWithName(const TTable& table, std::string_view name);

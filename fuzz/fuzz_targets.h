@@ -18,6 +18,7 @@ void FontMapTarget(std::string_view data);
 void ImportLinesTarget(std::string_view data);
 void DtfReaderTarget(std::string_view data);
 void IniFileTarget(std::string_view data);
+void PoImportTarget(std::string_view data);
 
 struct FuzzTarget {
     const char* name;  // also the folder of its corpus: fuzz/corpus/<name>/
@@ -32,6 +33,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"import_lines", ImportLinesTarget},
     {"dtf_reader", DtfReaderTarget},
     {"ini_file", IniFileTarget},
+    {"po_import", PoImportTarget},
 };
 
 }  // namespace korvat::fuzz

@@ -8,6 +8,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/setup.sh" tests
+"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVAT_BUILD_BENCH=ON
 "$dir/bench/korvat_bench" --benchmark_filter='/[ML]/' --benchmark_color=false

@@ -4,9 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/screenshots/main-window.png}"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" tests
 build="${KORVAT_BUILD_DIR:-$root/build}"
-"$root/scripts/build.sh" "$build" >/dev/null
+"$root/scripts/build.sh" "$build" -DKORVAT_BUILD_TESTS=ON >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$(dirname "$out")"

@@ -6,10 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" tests
 
 echo "== build and test"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DKORVAT_BUILD_TESTS=ON -DKORVAT_BUILD_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
 
 echo "== build and test with sanitizers"

@@ -173,9 +173,16 @@ std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed) {
         std::swap(indices[i - 1], indices[random.Below(static_cast<std::uint32_t>(i))]);
     (void)gtasa;  // the names suit both rules; the hash comes from the editor
 
+    std::vector<std::string> names;
+    names.reserve(indices.size());
+    for (const int index : indices) names.push_back(KeyNameOf(index));
+    return DictionaryBytes(names);
+}
+
+std::string DictionaryBytes(const std::vector<std::string>& names) {
     std::string bytes(4, '\0');
-    for (const int index : indices) {
-        bytes += KeyNameOf(index);
+    for (const std::string& name : names) {
+        bytes += name;
         bytes += '\0';
     }
     const auto end = static_cast<std::uint32_t>(bytes.size());

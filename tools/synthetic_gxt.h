@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/SA_GXT.h"
 
@@ -44,6 +45,9 @@ int BigTableIndex(Size size);
 // The bytes of a GTASA.nke (gtasa) or GTAIV.nke dictionary whose names cover
 // every entry of MakeDocument(size, !gtasa, seed) and more, in shuffled order.
 std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed = kDefaultSeed);
+
+// The bytes of a dictionary listing `names` in order.
+std::string DictionaryBytes(const std::vector<std::string>& names);
 
 // File names inside a data folder.
 std::string GxtFileName(Size size, bool sixteenBit);  // "sa-L.gxt", "iv-L.gxt"

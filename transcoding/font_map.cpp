@@ -114,6 +114,11 @@ std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots)
     return bytes;
 }
 
+void WriteFontMapFile(const std::filesystem::path& folder,
+                      const std::array<unsigned char, kFontSlots>& slots) {
+    files::SafeWriteFile(folder / kFontMapFileName, FontMapFileBytes(slots));
+}
+
 std::string MapDecode(std::string_view text, const FontMapTable& map) { return map.Decode(text); }
 
 std::string MapEncode(std::string_view text, const FontMapTable& map) { return map.Encode(text); }

@@ -54,6 +54,9 @@ void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map
 
 // The 156 bytes of FONTS.fmp for the given slots.
 std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots);
+// Writes folder/FONTS.fmp with a safe save. Throws GxtError.
+void WriteFontMapFile(const std::filesystem::path& folder,
+                      const std::array<unsigned char, kFontSlots>& slots);
 
 std::string MapDecode(std::string_view text, const FontMapTable& map = FontMap());
 std::string MapEncode(std::string_view text, const FontMapTable& map = FontMap());

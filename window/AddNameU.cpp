@@ -1,4 +1,3 @@
-#include "window/command_guard.h"
 #include "window/AddNameU.h"
 
 #include <QHBoxLayout>
@@ -7,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "window/mainU.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 

@@ -1,23 +1,18 @@
-#include "window/command_guard.h"
 #include "window/alfabet.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/SA_GXT.h"
-#include "filesystem/errors.h"
-#include "filesystem/file_io.h"
 #include "interchange/import_file.h"
 #include "transcoding/dtf_reader.h"
-#include "transcoding/text_rule.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 namespace {
 
-constexpr const char* kFontMapFile = "FONTS.fmp";
 constexpr int kCellSize = 24;
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 21;
@@ -110,13 +105,7 @@ void TFonts::SetCells(const FontCells& cells) {
     for (int i = 0; i < kFontSlots; ++i) Edit[i]->setText(CellText(cells[i]));
 }
 
-void TFonts::ReloadFontMap() {
-    try {
-        LoadFontMapOrDefault(mainF_->ProgramDir());
-    } catch (const GxtError& error) {
-        mainF_->Dialogs().Error(this, QString::fromUtf8(error.what()));
-    }
-}
+void TFonts::ReloadFontMap() { mainF_->Show(mainF_->Work().ReloadFontMap(), this); }
 
 void TFonts::FormActivate() {
     ReloadFontMap();
@@ -125,33 +114,14 @@ void TFonts::FormActivate() {
     Edit[0]->setFocus();
 }
 
-bool TFonts::WriteFontMapFile() {
-    try {
-        files::SafeWriteFile(mainF_->ProgramDir() / kFontMapFile,
-                             FontMapFileBytes(SlotsFromCells(Cells())));
-        return true;
-    } catch (const GxtError& error) {
-        mainF_->Dialogs().Error(this, QString::fromUtf8(error.what()));
-        return false;
-    }
-}
-
-void TFonts::ShowSelectedEntryAgain() {
-    if (mainF_->CurrentFile.isEmpty()) return;
-    const auto text = mainF_->SelectedText();
-    if (!text) return;
-    const bool wasBusy = mainF_->Busy;
-    mainF_->Busy = true;
-    mainF_->SetRichEdit1Bytes(DecodeForDisplay(*text, mainF_->CurrentTextSettings()));
-    mainF_->Busy = wasBusy;
-}
-
 void TFonts::BitBtn1Click() {
-    if (mainF_->GTASA) {
-        if (!WriteFontMapFile()) return;
-        ReloadFontMap();
+    if (mainF_->Work().GTASA()) {
+        Notices shown;
+        const bool saved = mainF_->Work().SaveFontMap(SlotsFromCells(Cells()), shown);
+        mainF_->Show(shown, this);
+        if (!saved) return;
     }
-    ShowSelectedEntryAgain();
+    mainF_->ShowSelectedEntryAgain();
     accept();
 }
 

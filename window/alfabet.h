@@ -53,10 +53,7 @@ private:
     void BuildPanel();
     QPushButton* AddButton(const char* name, const QString& caption, int left, int width,
                            const QColor& color, void (TFonts::*handler)());
-    // Writes FONTS.fmp from the cells; false (after an error box) when it fails.
-    bool WriteFontMapFile();
     void ReloadFontMap();
-    void ShowSelectedEntryAgain();
 
     TmainF* mainF_;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The main window: its controls, menu, common dialogs and state fields, and
-// every handler of the editor's commands. The handlers live in several files,
-// one per command group (main_*.cpp).
+// The main window: its controls, menu and common dialogs, and every handler
+// of the editor's commands. It is a view over its Workspace, which holds the
+// document, the settings and the rest of the editor's state; the handlers
+// call the workspace's commands and show what they return. The handlers live
+// in several files, one per command group (main_*.cpp).
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "filesystem/file_io.h"
 #include "transcoding/text_rule.h"
 #include "window/controls.h"
 #include "window/platform/dialogs.h"
+#include "workspace/workspace.h"
 
 class QAction;
 class QHelpEvent;
@@ -52,13 +53,15 @@ public:
     // window (see program_windows.h).
     void AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName);
 
-    const std::filesystem::path& ProgramDir() const { return env_.ProgramDir; }
-    const std::filesystem::path& WorkingDir() const { return env_.WorkingDir; }
+    const std::filesystem::path& ProgramDir() const { return work_.Folders().ProgramDir; }
+    const std::filesystem::path& WorkingDir() const { return work_.Folders().WorkingDir; }
     ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
 
-    // Runs a step of a command whose failure the command reports and
-    // survives: an I/O error or a failure to allocate. False when it failed.
-    bool Attempt(const std::function<void()>& step);
+    // The state the window shows and the commands it runs.
+    Workspace& Work() { return work_; }
+    const Workspace& Work() const { return work_; }
+    // The open file's path as the window shows it; empty when none.
+    QString CurrentFile() const;
 
     // Client area at creation; the border is fixed, only the program resizes.
     static constexpr int kClientWidth = 687;
@@ -110,18 +113,8 @@ public:
     const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
     const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
 
-    // ---- Window state
-    QString CurrentFile;  // empty: no file open
-    // The open file as it was read or last saved, to tell another program's
-    // changes before a save overwrites them.
-    std::optional<files::FileIdentity> OpenedIdentity;
-    bool Busy = false;
-    bool CreateBak = false;
-    bool Usedecoding = false;
-    bool GTASA = true;
-    bool KeyNamesActive = false;
-    int FindResumeIndex = 0;
-    QStringList RecentFiles;
+    // ---- Window state (the editor's own state is the workspace's)
+    bool Busy = false;  // a command is changing the controls: no save prompt
     int HoverIndex = -1;
     QString HoverHint;
     bool FindNameOpen = false;
@@ -135,10 +128,13 @@ public:
     // ---- Set-up and tear-down, settings, recent files
     void FormCreate();
     void FormDestroy();  // runs once, from closing or from destruction
-    void LoadSettings();
-    void SaveSettings();
+    // The recent list as the Reopen submenu shows it.
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& paths);
     bool AddRecent(const QString& path);
     void BuildReopenMenu();
+    // The Config menu's check marks show the workspace's settings.
+    void ShowSettings();
     void ReopenItemClick(QAction* item);
     void CreateBak1Click();
     void Usedecoding1Click();
@@ -159,13 +155,19 @@ public:
 
     // ---- Helpers the commands share
     // The text rule's settings as the Config menu has them now.
-    TextSettings CurrentTextSettings() const;
+    TextSettings CurrentTextSettings() const { return work_.CurrentTextSettings(); }
     // The selected table of the document, nullptr when none; the selected
     // entry's index in its Keys, -1 when none.
     TTable* SelectedTable() const;
     int SelectedKey() const;
     // The selected entry's text, nullopt when none is selected.
     std::optional<std::string_view> SelectedText() const;
+    // The text box as the workspace stores it into the selected entry.
+    TypedText TextBoxContents() const;
+    // Shows what a workspace command asks to show, each over `parent`.
+    void Show(const Notices& notices, QWidget* parent = nullptr);
+    // Shows the selected entry's text again (after the font map changed).
+    void ShowSelectedEntryAgain();
     // Sets the status label, sized to its text.
     void SetLabel1(const QString& text);
     // Sets Label1 to "Wait ..." and paints it.
@@ -197,25 +199,28 @@ public:
     // Selects table `table` and the row of entry `key`, and shows the entry.
     void ShowFoundEntry(int table, int key);
     // Find Name with key names shown: the found entry takes the typed name.
-    void LearnFoundName(int table, int key, const std::string& name);
+    void LearnFoundName(const EntryRef& entry, const std::string& name);
     // Selects the first occurrence of `text` after the text box's selection.
     void SelectInTextBox(const QString& text);
 
     // ---- Replace
     void Replase1Click();
+    // Replace All from the selected table on, the window following the
+    // changes.
+    ReplaceRun ReplaceAll(std::string_view find, std::string_view replacement);
+    // Selects the changed entry and shows it.
+    void ShowChangedEntry(const EntryRef& changed);
+    // With key names shown, the name box shows the selected entry's name.
+    void ShowNameOfSelectedEntry();
 
     // ---- Entry commands
     void AddTab1Click();
     void Delete1Click();
     // The add-entry dialog's Add: true when the entry was added.
     bool AddEntryNamed(const QString& typed);
-    // Teaches the dictionary a name; shows why it could not.
-    void RecordLearnedName(const std::string& name);
 
     // ---- Key names
     void AddKeyName1Click();
-    // Reads the dictionary and names the entries; false when it could not be read.
-    bool LoadAndApplyKeyNames();
 
     // ---- Text exchange
     void Exporttxt1Click();
@@ -250,25 +255,15 @@ private:
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,
                           void (TmainF::*handler)());
-    // Reads `path` into the document, shows what the reader reports, and says
-    // whether the file was accepted. An I/O error empties the document.
-    bool ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable);
-    // True when the open file is as it was when opened or last saved, or
-    // when the user answers Yes to overwriting another program's changes.
-    bool ConfirmOverwriteIfChanged();
-    // The warning for a file whose blocks end early (nothing when whole).
-    void WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable);
     // Fills both lists and shows row 0 of each (a fresh read).
     void ShowFirstEntry();
     // Fills the table list, then selects the rows through the click handlers.
     void ShowRows(int tableRow, int entryRow);
-    // Copies the text box, trimmed and encoded, into the selected entry.
-    void StoreTextBox();
     void EnterNoFileState();
-    void RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
-                                  int tableRow, int entryRow);
+    void RestoreAfterFailedSaveAs(int tableRow, int entryRow);
 
     WindowEnvironment env_;
+    Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
 };

@@ -5,11 +5,10 @@
 #include <iostream>
 
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
-#include "window/platform/paths.h"
 
 namespace korvat {
 namespace {
@@ -23,26 +22,23 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const auto path = window.Dialogs().SaveFile(&window, dialog);
     if (!path) return;
     window.ShowWait();
-    window.Attempt([&] {
-        if (ExportTable(*table, format, window.CurrentTextSettings(), *path).ReplacedLink)
-            std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
-                      << " by the exported file\n";
-    });
+    Notices shown;
+    if (window.Work().ExportTable(window.ListBox1->ItemIndex(), format, *path, shown))
+        std::cerr << "Korvat_Editor: replaced the symbolic link " << files::MessagePath(*path)
+                  << " by the exported file\n";
+    window.Show(shown);
     window.SetLabel1(QString());
 }
 
-// The core applies nothing unless the whole file was read, so on every
-// failure the document and the window stay exactly as they were.
+// Nothing is applied unless the whole file was read, so on every failure the
+// document and the window stay exactly as they were.
 void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileDialogSpec& dialog) {
     const auto path = window.Dialogs().OpenFile(&window, dialog);
     if (!path) return;
     window.ShowWait();
-    ImportOutcome outcome;
-    if (!window.Attempt([&] { outcome = ImportTextFile(TheDocument(), *path, format, window.CurrentTextSettings()); })) {
-        window.SetLabel1(QString());
-        return;
-    }
-    window.Dialogs().Message(&window, QString::fromUtf8(outcome.Message));
+    Notices shown;
+    const ImportOutcome outcome = window.Work().ImportFile(*path, format, shown);
+    window.Show(shown);
     if (outcome.Status != ImportStatus::Applied) {
         window.SetLabel1(QString());
         return;
@@ -56,18 +52,18 @@ void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileD
 }  // namespace
 
 void TmainF::Exporttxt1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ExportSelectedTable(*this, ExchangeFormat::Txt, SaveDialog2);
 }
 
 void TmainF::Importtxt1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ImportIntoNamedTable(*this, ExchangeFormat::Txt, OpenDialog2);
 }
 
 void TmainF::Exportwithname1Click() {
-    if (CurrentFile.isEmpty()) return;
-    if (!KeyNamesActive) {
+    if (!work_.HasFile()) return;
+    if (!work_.KeyNamesActive()) {
         Dialogs().Message(this, kKeyNamesFirst);
         return;
     }
@@ -75,7 +71,7 @@ void TmainF::Exportwithname1Click() {
 }
 
 void TmainF::ImportWSNClick() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     ImportIntoNamedTable(*this, ExchangeFormat::Ntxt, OpenDialog3);
 }
 

@@ -1,80 +1,14 @@
 // The File menu: open, save, save under a new name, close, exit.
 
-#include <functional>
-#include <new>
-
-#include "document/SA_GXT.h"
-#include "filesystem/errors.h"
-#include "filesystem/file_io.h"
-#include "transcoding/blanks.h"
 #include "window/mainU.h"
-#include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 
 namespace korvat {
 
-bool TmainF::Attempt(const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, QString::fromUtf8(error.what()));
-    } catch (const std::bad_alloc&) {
-        Dialogs().Error(this, QString::fromUtf8(kOutOfMemoryMessage));
-    }
-    return false;
-}
-
-bool TmainF::ReadIntoDocument(const QString& path, std::optional<int>& truncatedTable) {
-    truncatedTable.reset();
-    ReadObserver observer;
-    observer.OnSixteenBitHeader = [this] {
-        GTASA = false;
-        GTASA1->setChecked(false);
-        GTASA1->setEnabled(false);
-    };
-    GxtDocument& doc = TheDocument();
-    ReadOutcome outcome;
-    // Taken before the read: a change made while it runs is seen at the save.
-    OpenedIdentity = files::IdentityOf(ui::ToPath(path));
-    files::RemoveStaleTemporaries(ui::ToPath(path));
-    if (!Attempt([&] { outcome = ReadGxt(doc, ui::ToPath(path), observer); })) {
-        ClearGxt(doc);
-        return false;
-    }
-    if (!outcome.Accepted) {
-        ClearGxt(doc);
-        Dialogs().Message(this, QString::fromUtf8(outcome.RejectMessage));
-        return false;
-    }
-    truncatedTable = outcome.TruncatedTable;
-    return true;
-}
-
-void TmainF::WarnIfTruncated(const QString& path, const std::optional<int>& truncatedTable) {
-    if (!truncatedTable) return;
-    const auto& tables = TheDocument().Tables;
-    const int index = *truncatedTable;
-    const QString name = index >= 0 && index < static_cast<int>(tables.size())
-                             ? ui::BytesToQString(TableName(tables[static_cast<std::size_t>(index)]))
-                             : QString();
-    Dialogs().Warning(this, QStringLiteral("File ") + path + QStringLiteral(" ends early: table ") + name +
-                                QStringLiteral(" and the tables after it are incomplete."));
-}
-
 void TmainF::EnterNoFileState() {
-    CurrentFile.clear();
     SetLabel1(QString());
     ClearControls();
     Busy = false;
-}
-
-void TmainF::StoreTextBox() {
-    const int key = SelectedKey();
-    if (key < 0) return;
-    const std::string text = RichEdit1Bytes();
-    if (text.empty()) return;
-    SelectedTable()->SetText(static_cast<std::size_t>(key), EncodeForStorage(TrimBlanks(text), CurrentTextSettings()));
 }
 
 void TmainF::ShowFirstEntry() {
@@ -86,50 +20,42 @@ void TmainF::ShowFirstEntry() {
 }
 
 void TmainF::OpenGxtFile(const QString& path) {
-    CurrentFile = path;
     Busy = true;
-    KeyNamesActive = false;
-    FindResumeIndex = 0;
     ShowWait();
     ClearControls();
     Usedecoding1->setEnabled(true);
     GTASA1->setEnabled(true);
 
-    std::optional<int> truncatedTable;
-    if (!ReadIntoDocument(path, truncatedTable)) {
+    const OpenResult opened = work_.Open(ui::ToPath(path));
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
+    if (!opened.Opened) {
+        Show(opened.Shown);
         EnterNoFileState();
         return;
     }
     ShowFirstEntry();
     SetLabel1(QString());
     EnableControls(true);
-    AddRecent(path);
+    BuildReopenMenu();
     Busy = false;
-    WarnIfTruncated(path, truncatedTable);
+    Show(opened.Shown);
 }
 
 void TmainF::OpenGXT1Click() {
     const auto chosen = Dialogs().OpenFile(this, OpenDialog1);
     if (!chosen) return;
-    CurrentFile = ui::FromPath(*chosen);
-    OpenGxtFile(CurrentFile);
-}
-
-bool TmainF::ConfirmOverwriteIfChanged() {
-    if (files::IdentityOf(ui::ToPath(CurrentFile)) == OpenedIdentity) return true;
-    return Dialogs().AskYesNo(this, QStringLiteral("File ") + CurrentFile +
-                                        QStringLiteral(" was changed by another program after it was "
-                                                       "opened. Overwrite it?"));
+    OpenGxtFile(ui::FromPath(*chosen));
 }
 
 void TmainF::Save1Click() {
-    if (CurrentFile.isEmpty()) return;
-    if (!ConfirmOverwriteIfChanged()) return;
+    if (!work_.HasFile()) return;
+    // No leaves the file and the document as they are.
+    if (work_.ChangedOnDisk() && !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
+        return;
     Busy = true;
     ShowWait();
-    StoreTextBox();
-    const auto path = ui::ToPath(CurrentFile);
-    if (Attempt([&] { WriteGxt(TheDocument(), path, CreateBak); })) OpenedIdentity = files::IdentityOf(path);
+    Show(work_.Save(TextBoxContents()));
     // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
     // left set would hide the save prompt for the rest of the run.
     SetLabel1(QString());
@@ -137,7 +63,7 @@ void TmainF::Save1Click() {
 }
 
 void TmainF::SaveAs1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     const auto chosen = Dialogs().SaveFile(this, SaveDialog1);
     if (!chosen) return;
 
@@ -145,33 +71,34 @@ void TmainF::SaveAs1Click() {
     ProcessMessages();
     ShowWait();
     Edit1->clear();
-    const bool keyNamesWereActive = KeyNamesActive;
-    KeyNamesActive = false;
-    const QString previousFile = CurrentFile;
-    CurrentFile = ui::FromPath(*chosen);
-
     const int tableRow = ListBox1->ItemIndex();
     const int entryRow = ListBox2->ItemIndex();
-    StoreTextBox();
+    const TypedText typed = TextBoxContents();
     ClearControls();
     ProcessMessages();
 
-    if (!Attempt([&] { WriteGxt(TheDocument(), *chosen, false); })) {
-        RestoreAfterFailedSaveAs(previousFile, keyNamesWereActive, tableRow, entryRow);
+    const SaveAsResult saved = work_.SaveAs(*chosen, typed);
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
+    switch (saved.Status) {
+    case SaveAsStatus::WriteFailed:
+        Show(saved.Shown);
+        RestoreAfterFailedSaveAs(tableRow, entryRow);
         return;
-    }
-    std::optional<int> truncatedTable;
-    if (!ReadIntoDocument(CurrentFile, truncatedTable)) {
+    case SaveAsStatus::ReadBackFailed:
+        Show(saved.Shown);
         EnterNoFileState();
         return;
+    case SaveAsStatus::Written:
+        break;
     }
     ShowRows(tableRow, entryRow);
     SetLabel1(QString());
     ProcessMessages();
     EnableControls(true);
-    AddRecent(CurrentFile);
+    BuildReopenMenu();
     Busy = false;
-    WarnIfTruncated(CurrentFile, truncatedTable);
+    Show(saved.Shown);
 }
 
 void TmainF::ShowRows(int tableRow, int entryRow) {
@@ -184,10 +111,7 @@ void TmainF::ShowRows(int tableRow, int entryRow) {
 
 // The write failed, but the document in memory is whole: the window goes
 // back to the file that was open, as it was, so the user can try again.
-void TmainF::RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNamesWereActive,
-                                      int tableRow, int entryRow) {
-    CurrentFile = previousFile;
-    KeyNamesActive = keyNamesWereActive;
+void TmainF::RestoreAfterFailedSaveAs(int tableRow, int entryRow) {
     ShowRows(tableRow, entryRow);
     SetLabel1(QString());
     EnableControls(true);
@@ -195,14 +119,11 @@ void TmainF::RestoreAfterFailedSaveAs(const QString& previousFile, bool keyNames
 }
 
 void TmainF::CloseFile1Click() {
-    if (CurrentFile.isEmpty()) return;
-    CurrentFile.clear();
-    ClearGxt(TheDocument());
+    if (!work_.HasFile()) return;
+    work_.Close();
     Edit1->clear();
     ClearControls();
     Busy = false;
-    FindResumeIndex = 0;
-    KeyNamesActive = false;
 }
 
 void TmainF::Exit1Click() { close(); }

@@ -1,9 +1,9 @@
 // Find Name, Find String and Find Next, opening Replace, and the Find Name
 // dialog's coming and going with the application's minimize and restore.
 
+#include <QElapsedTimer>
 #include <QTextCursor>
 
-#include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/text_search.h"
 #include "window/find_dialog.h"
@@ -12,6 +12,14 @@
 #include "window/replasU.h"
 
 namespace korvat {
+namespace {
+
+// Replace All shows the changes while they are made, but repaints at most
+// this often: refilling the entry list for every change would take minutes
+// on a big file.
+constexpr int kFollowIntervalMs = 50;
+
+}  // namespace
 
 void TmainF::CreateFindDialogs() {
     if (FindDialog1) return;
@@ -23,21 +31,21 @@ void TmainF::CreateFindDialogs() {
 }
 
 void TmainF::Find1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     CreateFindDialogs();
     FindDialog1->Execute();
     FindNameOpen = true;
 }
 
 void TmainF::FindString1Click() {
-    if (CurrentFile.isEmpty()) return;
-    FindResumeIndex = 0;
+    if (!work_.HasFile()) return;
+    work_.ResetFind();
     CreateFindDialogs();
     FindDialog2->Execute();
 }
 
 void TmainF::Findnext1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     CreateFindDialogs();
     if (FindDialog2->FindText().isEmpty())
         FindDialog2->Execute();
@@ -55,37 +63,34 @@ void TmainF::ShowFoundEntry(int table, int key) {
 }
 
 void TmainF::FindDialog1Find() {
-    if (CurrentFile.isEmpty() || !FindDialog1 || FindDialog1->FindText().isEmpty()) return;
-    const std::string name = FindNameKey(ui::QStringToBytes(FindDialog1->FindText()), GTASA);
-    if (!IsValidKeyName(name, GTASA)) {
-        Dialogs().Message(this, QString::fromUtf8(InvalidKeyNameMessage(GTASA)));
+    if (!work_.HasFile() || !FindDialog1 || FindDialog1->FindText().isEmpty()) return;
+    const FindNameResult found = work_.FindName(ui::QStringToBytes(FindDialog1->FindText()));
+    if (found.Status == FindNameStatus::InvalidName) {
+        Show(found.Shown);
         return;
     }
-    const auto hit = FindKeyByHash(TheDocument(), KeyHash(name, GTASA));
-    if (hit) {
+    if (found.Status == FindNameStatus::Found) {
         RichEdit1->clear();
         ListBox2->Clear();
         ShowWait();
-        ShowFoundEntry(hit->Table, hit->Key);
-        const KeyView found = TheDocument().Tables[hit->Table].Key(static_cast<std::size_t>(hit->Key));
-        if (KeyNamesActive && found.Name() != name) LearnFoundName(hit->Table, hit->Key, name);
+        ShowFoundEntry(found.Hit.Table, found.Hit.Key);
+        if (found.Learn) LearnFoundName(found.Hit, found.Name);
     } else {
-        Dialogs().Message(this, QString::fromUtf8(kNothingFoundMessage));
+        Show(found.Shown);
     }
     SetLabel1(QString());
 }
 
-void TmainF::LearnFoundName(int tableIndex, int key, const std::string& name) {
-    TTable& table = TheDocument().Tables[tableIndex];
+void TmainF::LearnFoundName(const EntryRef& entry, const std::string& name) {
     ShowWait();
-    LearnKeyName(table, key, name);
-    ListBox1->SetItemIndex(tableIndex);
+    const Notices recorded = work_.LearnName(entry, name);
+    ListBox1->SetItemIndex(entry.Table);
     ListBox1Click();
     ListBox2->SetItemIndex(-1);
-    ListBox2->SetItemIndex(FirstRowWithName(table, name));
+    ListBox2->SetItemIndex(FirstRowWithName(work_.Document().Tables[entry.Table], name));
     ListBox2Click();
     Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
-    RecordLearnedName(name);
+    Show(recorded);
 }
 
 void TmainF::FindDialog1Close() {
@@ -93,21 +98,17 @@ void TmainF::FindDialog1Close() {
 }
 
 void TmainF::FindDialog2Find() {
-    if (CurrentFile.isEmpty() || !FindDialog2 || FindDialog2->FindText().isEmpty()) return;
+    if (!work_.HasFile() || !FindDialog2 || FindDialog2->FindText().isEmpty()) return;
     FindDialog2->CloseDialog();
     const std::string needle = ui::QStringToBytes(FindDialog2->FindText());
-    const auto hit = FindString(TheDocument(), ListBox1->ItemIndex(), FindResumeIndex, needle,
-                                CurrentTextSettings());
-    if (hit) {
+    if (const auto hit = work_.FindString(ListBox1->ItemIndex(), needle)) {
         RichEdit1->clear();
         ListBox2->Clear();
         ShowFoundEntry(hit->Entry.Table, hit->Entry.Key);
-        if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+        if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
         SelectInTextBox(ui::BytesToQString(needle));
-        FindResumeIndex = hit->ResumeIndex;
     } else {
         Dialogs().Message(this, QString::fromUtf8(kNothingFoundMessage));
-        FindResumeIndex = 0;
     }
     SetLabel1(QString());
 }
@@ -124,8 +125,32 @@ void TmainF::SelectInTextBox(const QString& text) {
 }
 
 void TmainF::Replase1Click() {
-    if (CurrentFile.isEmpty() || !replasF) return;
+    if (!work_.HasFile() || !replasF) return;
     replasF->exec();
+}
+
+ReplaceRun TmainF::ReplaceAll(std::string_view find, std::string_view replacement) {
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const auto follow = [this, &sinceShown](const EntryRef& changed) {
+        if (sinceShown.elapsed() < kFollowIntervalMs) return;
+        ShowChangedEntry(changed);
+        sinceShown.restart();
+    };
+    const ReplaceRun run = work_.ReplaceAll(ListBox1->ItemIndex(), find, replacement, follow);
+    if (!run.Changed.empty()) ShowChangedEntry(run.Changed.back());
+    return run;
+}
+
+void TmainF::ShowChangedEntry(const EntryRef& changed) {
+    ListBox1->SetItemIndex(changed.Table);
+    ListBox1Click();
+    ListBox2->SetItemIndex(DisplayRowOfKey(work_.Document().Tables[changed.Table], changed.Key));
+    ListBox2Click();
+}
+
+void TmainF::ShowNameOfSelectedEntry() {
+    if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
 }
 
 void TmainF::AppMinimize() {

@@ -6,7 +6,7 @@
 namespace korvat {
 
 void TmainF::Fonts1Click() {
-    if (!GTASA || Fonts == nullptr) return;
+    if (!work_.GTASA() || Fonts == nullptr) return;
     // Busy keeps the dialog's re-display of the entry from prompting to save.
     Busy = true;
     Fonts->exec();

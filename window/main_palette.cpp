@@ -123,7 +123,7 @@ void InsertChosenToken(TmainF& window) {
 }  // namespace
 
 void TmainF::RichEdit1KeyPress(QChar& Key) {
-    if (!GTASA) return;
+    if (!work_.GTASA()) return;
     if (Key == QLatin1Char('~') && ListBox3->isHidden()) {
         Key = QChar();
         OpenPalette(*this);
@@ -154,7 +154,7 @@ void TmainF::ListBox3MouseMove(const QPoint& pos) {
     if (index == HoverIndex) return;
     HoverIndex = index;
     QToolTip::hideText();
-    const bool known = index >= 0 && index < kPaletteSize && GTASA;
+    const bool known = index >= 0 && index < kPaletteSize && work_.GTASA();
     HoverHint = known ? ui::BytesToQString(PaletteHints[static_cast<std::size_t>(index)]) : QString();
 }
 
@@ -173,7 +173,7 @@ bool TmainF::PaletteShowHint(QHelpEvent* event) {
 }
 
 void TmainF::Edit1DblClick() {
-    if (!KeyNamesActive) return;
+    if (!work_.KeyNamesActive()) return;
     const int row = ListBox2->ItemIndex();
     if (row < 0) return;
     Edit1->setText(ListBox2->Row(row));

@@ -1,7 +1,4 @@
-// The recent-file list and its Reopen submenu.
-
-#include <filesystem>
-#include <system_error>
+// The Reopen submenu over the workspace's recent list.
 
 #include <QMenu>
 
@@ -12,38 +9,25 @@
 namespace korvat {
 namespace {
 
-constexpr int kMaxRecent = 10;
 const QString kItemPrefix = QStringLiteral("opr");
-
-qsizetype FindRecent(const QStringList& list, const QString& path) {
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list[i].compare(path, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-// A folder that took the place of a recent file is no file to open.
-bool IsFile(const QString& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(ui::ToPath(path), error);
-}
 
 }  // namespace
 
+QStringList TmainF::RecentFiles() const {
+    QStringList paths;
+    for (const auto& path : work_.Recent().Entries()) paths << ui::FromPath(path);
+    return paths;
+}
+
+void TmainF::SetRecentFiles(const QStringList& paths) {
+    std::vector<std::filesystem::path> entries;
+    for (const QString& path : paths) entries.push_back(ui::ToPath(path));
+    work_.Recent().Assign(std::move(entries));
+    BuildReopenMenu();
+}
+
 bool TmainF::AddRecent(const QString& path) {
-    const qsizetype found = FindRecent(RecentFiles, path);
-    const bool exists = IsFile(path);
-    if (exists) {
-        if (found != 0) {
-            if (found < 0)
-                RecentFiles.prepend(path);
-            else
-                RecentFiles.swapItemsAt(0, found);
-            while (RecentFiles.size() > kMaxRecent) RecentFiles.removeAt(kMaxRecent);
-        }
-    } else if (found >= 0) {
-        RecentFiles.swapItemsAt(found, RecentFiles.size() - 1);
-        RecentFiles.removeLast();
-    }
+    const bool exists = work_.Recent().Add(ui::ToPath(path));
     BuildReopenMenu();
     return exists;
 }
@@ -55,8 +39,9 @@ void TmainF::BuildReopenMenu() {
         Reopen1->removeAction(item);
         item->deleteLater();
     }
-    for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
-        QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + RecentFiles[i]);
+    const QStringList paths = RecentFiles();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + paths[i]);
         item->setObjectName(kItemPrefix + QString::number(i));
         connect(item, &QAction::triggered, this,
                 [this, item] { ui::RunGuarded(this, Dialogs(), [&] { ReopenItemClick(item); }); });
@@ -67,15 +52,13 @@ void TmainF::ReopenItemClick(QAction* item) {
     // Closing the file first does not touch the menu, so the item's place
     // still names its entry.
     const qsizetype position = Reopen1->actions().indexOf(item);
-    if (position < 0 || position >= RecentFiles.size()) return;
-    if (!CurrentFile.isEmpty()) CloseFile1Click();
-    CurrentFile = RecentFiles[position];
-    if (AddRecent(CurrentFile)) {
-        OpenGxtFile(CurrentFile);
-    } else {
-        Dialogs().Message(this, QStringLiteral("Couldn't find ") + CurrentFile + QStringLiteral("."));
-        CurrentFile.clear();
-    }
+    if (position < 0 || position >= static_cast<qsizetype>(work_.Recent().Size())) return;
+    if (work_.HasFile()) CloseFile1Click();
+    Notices shown;
+    const auto path = work_.Reopen(static_cast<std::size_t>(position), shown);
+    BuildReopenMenu();
+    Show(shown);
+    if (path) OpenGxtFile(ui::FromPath(*path));
 }
 
 }  // namespace korvat

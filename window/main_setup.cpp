@@ -1,23 +1,14 @@
-// Set-up and tear-down of the main window, the settings file and the Config
-// menu's check items.
+// Set-up and tear-down of the main window and the Config menu's check items.
+// The settings themselves, and the settings file, are the workspace's.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-#include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 #include "transcoding/fixed_transcoding.h"
-#include "transcoding/font_map.h"
 #include "window/mainU.h"
-#include "window/platform/cp1251_text.h"
-#include "window/platform/ini_file.h"
 
 namespace korvat {
 namespace {
-
-constexpr const char* kIniName = "Korvat_Editor.ini";
-constexpr const char* kConfig = "CONFIG";
-constexpr const char* kFiles = "FILES";
 
 QString Edit1Hint() {
     return QStringLiteral("mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
@@ -26,35 +17,22 @@ QString Edit1Hint() {
 }  // namespace
 
 void TmainF::FormCreate() {
-    CurrentFile.clear();
     Edit1->clear();
     Edit1->setToolTip(Edit1Hint());
 
-    ClearGxt(TheDocument());
-    FindResumeIndex = 0;
-
-    RecentFiles.clear();
-    LoadSettings();
+    work_.Start();
+    ShowSettings();
     BuildReopenMenu();
 
     ClearControls();
     SetLabel1(QStringLiteral("Korvat_Editor by Ostrin "));
-
-    CreateBak = CreateBak1->isChecked();
-    Usedecoding = Usedecoding1->isChecked();
-    GTASA = GTASA1->isChecked();
-    KeyNamesActive = false;
 
     // Minimize and restore reach AppMinimize / AppRestore through changeEvent.
     FindNameOpen = false;
     FindNameHidden = false;
     Busy = false;
 
-    try {
-        LoadFontMapOrDefault(ProgramDir());
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, QString::fromUtf8(error.what()));
-    }
+    Show(work_.ReloadFontMap());
     InitFixedTables();
 
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -69,57 +47,31 @@ void TmainF::FormCreate() {
 void TmainF::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    ClearGxt(TheDocument());
-    SaveSettings();
-}
-
-void TmainF::LoadSettings() {
-    const IniFile ini(ProgramDir() / kIniName);
-    Usedecoding1->setChecked(ini.ReadInteger(kConfig, "Usedecoding", 0) != 0);
-    CreateBak1->setChecked(ini.ReadInteger(kConfig, "CreateBak", 0) != 0);
-    GTASA1->setChecked(ini.ReadInteger(kConfig, "GTASA", 1) != 0);
-
-    for (const auto& key : ini.ReadSectionKeys(kFiles))
-        RecentFiles << ui::BytesToQString(ini.ReadString(kFiles, key, ""));
-}
-
-void TmainF::SaveSettings() {
-    IniFile ini(ProgramDir() / kIniName);
-    const auto flag = [](const QAction* item) { return item->isChecked() ? "1" : "0"; };
-    try {
-        ini.WriteString(kConfig, "Usedecoding", flag(Usedecoding1));
-        ini.WriteString(kConfig, "CreateBak", flag(CreateBak1));
-        ini.WriteString(kConfig, "GTASA", flag(GTASA1));
-        ini.EraseSection(kFiles);
-        for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
-            // A path the settings file cannot hold (a character outside
-            // Windows-1251, a line break) is left out rather than mangled.
-            if (!ui::FitsCp1251(RecentFiles[i])) continue;
-            ini.WriteString(kFiles, std::to_string(i), ui::QStringToBytes(RecentFiles[i]));
-        }
-    } catch (const GxtError& error) {
-        Dialogs().Error(this, QString::fromUtf8(error.what()));
-    }
-    RecentFiles.clear();
+    Show(work_.Finish());
     BuildReopenMenu();
 }
 
+void TmainF::ShowSettings() {
+    CreateBak1->setChecked(work_.CreateBak());
+    Usedecoding1->setChecked(work_.Usedecoding());
+    GTASA1->setChecked(work_.GTASA());
+}
+
 void TmainF::CreateBak1Click() {
-    CreateBak1->setChecked(!CreateBak1->isChecked());
-    CreateBak = CreateBak1->isChecked();
+    work_.ChooseCreateBak(!work_.CreateBak());
+    ShowSettings();
 }
 
 void TmainF::Usedecoding1Click() {
-    Usedecoding1->setChecked(!Usedecoding1->isChecked());
-    Usedecoding = Usedecoding1->isChecked();
-    if (!CurrentFile.isEmpty()) ListBox2Click();
+    work_.ChooseUsedecoding(!work_.Usedecoding());
+    ShowSettings();
+    if (work_.HasFile()) ListBox2Click();
 }
 
 void TmainF::GTASA1Click() {
-    GTASA1->setChecked(!GTASA1->isChecked());
-    GTASA = GTASA1->isChecked();
-    KeyNamesActive = false;
-    if (!CurrentFile.isEmpty()) ListBox2Click();
+    work_.ChooseGTASA(!work_.GTASA());
+    ShowSettings();
+    if (work_.HasFile()) ListBox2Click();
 }
 
 }  // namespace korvat

@@ -1,16 +1,16 @@
 // The status bar, refreshed whenever the event queue runs empty.
 
-#include <QFileInfo>
-
 #include "window/mainU.h"
+#include "window/platform/paths.h"
 
 namespace korvat {
 
 void TmainF::StatusBar() {
-    const QString name = CurrentFile.isEmpty() ? QString() : QFileInfo(CurrentFile).fileName();
+    const QString name = work_.HasFile() ? ui::FromPath(work_.CurrentFile().filename()) : QString();
     StatusPanels[0]->setText(QStringLiteral("  ") + name);
-    StatusPanels[1]->setText(GTASA ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
-    StatusPanels[2]->setText(Usedecoding ? QStringLiteral(" decoding : Yes") : QStringLiteral(" decoding : No"));
+    StatusPanels[1]->setText(work_.GTASA() ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
+    StatusPanels[2]->setText(work_.Usedecoding() ? QStringLiteral(" decoding : Yes")
+                                                 : QStringLiteral(" decoding : No"));
 }
 
 }  // namespace korvat

@@ -6,31 +6,41 @@
 #include "document/SA_GXT.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
 
 namespace korvat {
 
-TextSettings TmainF::CurrentTextSettings() const {
-    TextSettings settings;
-    settings.Usedecoding = Usedecoding;
-    settings.GTASA = GTASA;
-    return settings;
+QString TmainF::CurrentFile() const { return ui::FromPath(work_.CurrentFile()); }
+
+TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
+
+TypedText TmainF::TextBoxContents() const {
+    return TypedText{ListBox1->ItemIndex(), ListBox2->ItemIndex(), RichEdit1Bytes()};
 }
 
-TTable* TmainF::SelectedTable() const {
-    auto& tables = TheDocument().Tables;
-    const int row = ListBox1->ItemIndex();
-    if (row < 0 || row >= static_cast<int>(tables.size())) return nullptr;
-    return &tables[static_cast<std::size_t>(row)];
+void TmainF::Show(const Notices& notices, QWidget* parent) {
+    QWidget* over = parent ? parent : this;
+    for (const Notice& notice : notices) {
+        const QString text = QString::fromUtf8(notice.Text);
+        switch (notice.What) {
+        case Notice::Kind::Message: Dialogs().Message(over, text); break;
+        case Notice::Kind::Warning: Dialogs().Warning(over, text); break;
+        case Notice::Kind::Error: Dialogs().Error(over, text); break;
+        }
+    }
 }
 
-int TmainF::SelectedKey() const {
-    TTable* table = SelectedTable();
-    const int row = ListBox2->ItemIndex();
-    if (table == nullptr || row < 0 || row >= static_cast<int>(table->Order.size())) return -1;
-    const int key = table->Order[static_cast<std::size_t>(row)];
-    if (key < 0 || key >= static_cast<int>(table->Keys.size())) return -1;
-    return key;
+void TmainF::ShowSelectedEntryAgain() {
+    if (!work_.HasFile()) return;
+    const auto text = SelectedText();
+    if (!text) return;
+    const bool wasBusy = Busy;
+    Busy = true;
+    SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    Busy = wasBusy;
 }
+
+int TmainF::SelectedKey() const { return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex()); }
 
 std::optional<std::string_view> TmainF::SelectedText() const {
     const int key = SelectedKey();
@@ -58,7 +68,7 @@ void TmainF::SetRichEdit1Bytes(std::string_view bytes) { ui::SetTextBoxBytes(*Ri
 
 void TmainF::FillTableList() {
     QStringList rows;
-    const auto& tables = TheDocument().Tables;
+    const auto& tables = work_.Document().Tables;
     rows.reserve(static_cast<qsizetype>(tables.size()));
     for (const auto& table : tables) rows << ui::BytesToQString(TableName(table));
     ListBox1->SetRows(std::move(rows));
@@ -90,7 +100,7 @@ void TmainF::ClearControls() {
 }
 
 void TmainF::ListBox1Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     Busy = true;
     SetLabel1(QString());
     ListBox2->Clear();
@@ -100,17 +110,17 @@ void TmainF::ListBox1Click() {
     ProcessMessages();
     ListBox2->SetItemIndex(0);
     if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
-    if (KeyNamesActive) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     SetLabel1(QString());
     Busy = false;
 }
 
 void TmainF::ListBox2Click() {
-    if (CurrentFile.isEmpty()) return;
+    if (!work_.HasFile()) return;
     Busy = true;
     RichEdit1->clear();
     if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
-    if (KeyNamesActive)
+    if (work_.KeyNamesActive())
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else
         Edit1->clear();
@@ -119,7 +129,7 @@ void TmainF::ListBox2Click() {
 }
 
 void TmainF::RichEdit1Change() {
-    if (!CurrentFile.isEmpty() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
+    if (work_.HasFile() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
 }
 
 }  // namespace korvat

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "document/SA_GXT.h"
 #include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
@@ -28,7 +29,8 @@ QFont PixelFont(const QString& family, int pixels) {
 }  // namespace
 
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), env_(std::move(environment)) {
+    : QMainWindow(parent), env_(std::move(environment)),
+      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
     setObjectName(QStringLiteral("mainF"));

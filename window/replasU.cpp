@@ -1,17 +1,15 @@
-#include "window/command_guard.h"
 #include "window/replasU.h"
 
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/display_rows.h"
 #include "document/text_search.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 
@@ -25,11 +23,6 @@ QLabel* BoldLabel(const QString& text, const char* name, QWidget* parent) {
     label->setFont(font);
     return label;
 }
-
-// The main window follows the changes while they are made, but repaints at
-// most this often: refilling the entry list for every change would take
-// minutes on a big file.
-constexpr int kFollowIntervalMs = 50;
 
 }  // namespace
 
@@ -86,27 +79,14 @@ void TreplasF::FormActivate() {
 void TreplasF::ExitBTNClick() { close(); }
 
 void TreplasF::ReplaBTNClick() {
-    if (FindEdit->text().isEmpty() || mainF_->CurrentFile.isEmpty()) return;
+    if (FindEdit->text().isEmpty() || !mainF_->Work().HasFile()) return;
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
-    const std::string find = ui::QStringToBytes(FindEdit->text());
-    const std::string replacement = ui::QStringToBytes(RepEdit->text());
-
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const auto follow = [this, &sinceShown](const EntryRef& changed) {
-        if (sinceShown.elapsed() < kFollowIntervalMs) return;
-        ShowChangedEntry(changed);
-        sinceShown.restart();
-    };
-    const ReplaceRun run = ReplaceInTables(TheDocument(), mainF_->ListBox1->ItemIndex(), find,
-                                           replacement, mainF_->CurrentTextSettings(), follow);
+    const ReplaceRun run =
+        mainF_->ReplaceAll(ui::QStringToBytes(FindEdit->text()), ui::QStringToBytes(RepEdit->text()));
     ReplaceCount = static_cast<int>(run.Changed.size());
-    if (ReplaceCount > 0) ShowChangedEntry(run.Changed.back());
-
     mainF_->Dialogs().Message(this, QString::fromUtf8(ReplaceReport(run)));
-    if (mainF_->KeyNamesActive)
-        mainF_->Edit1->setText(mainF_->ListBox2->Row(mainF_->ListBox2->ItemIndex()));
+    mainF_->ShowNameOfSelectedEntry();
 
     ReplaBTN->setEnabled(true);
     ExitBTN->setEnabled(true);
@@ -114,14 +94,6 @@ void TreplasF::ReplaBTNClick() {
     RepEdit->clear();
     ReplaceCount = 0;
     close();
-}
-
-void TreplasF::ShowChangedEntry(const EntryRef& changed) {
-    mainF_->ListBox1->SetItemIndex(changed.Table);
-    mainF_->ListBox1Click();
-    const TTable& table = TheDocument().Tables[changed.Table];
-    mainF_->ListBox2->SetItemIndex(DisplayRowOfKey(table, changed.Key));
-    mainF_->ListBox2Click();
 }
 
 }  // namespace korvat

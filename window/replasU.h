@@ -12,7 +12,6 @@ class QPushButton;
 namespace korvat {
 
 class TmainF;
-struct EntryRef;
 
 class TreplasF : public QDialog {
     Q_OBJECT
@@ -37,9 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Selects the changed entry in the main window and shows it.
-    void ShowChangedEntry(const EntryRef& changed);
-
     TmainF* mainF_;
 };
 

@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/scratch_folder.h"
-#include "window/platform/ini_file.h"
+#include "workspace/ini_file.h"
 
 namespace korvat::fuzz {
 

@@ -26,7 +26,7 @@
 #include "tests/support/temp_folder.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
-#include "window/platform/ini_file.h"
+#include "workspace/ini_file.h"
 
 namespace korvat::reliability {
 namespace {

@@ -48,9 +48,9 @@ protected:
 
     void SetMode(bool gtasa, bool decoding) {
         main_->GTASA1->setChecked(gtasa);
-        main_->GTASA = gtasa;
+        main_->Work().ChooseGTASA(gtasa);
         main_->Usedecoding1->setChecked(decoding);
-        main_->Usedecoding = decoding;
+        main_->Work().ChooseUsedecoding(decoding);
     }
 
     // Writes an 8-bit GXT file whose keys are hashed in the current mode and opens it.
@@ -62,14 +62,14 @@ protected:
                 const std::uint32_t hash =
                     e.Name.rfind("#", 0) == 0
                         ? static_cast<std::uint32_t>(std::stoul(e.Name.substr(1), nullptr, 16))
-                        : KeyHash(e.Name, main_->GTASA);
+                        : KeyHash(e.Name, main_->Work().GTASA());
                 layout.Entries.push_back({hash, e.Text});
             }
             layouts.push_back(layout);
         }
-        const bool gtasa = main_->GTASA;
+        const bool gtasa = main_->Work().GTASA();
         WindowTest::Open(MakeGxt("test.gxt", layouts));
-        ASSERT_EQ(main_->GTASA, gtasa);
+        ASSERT_EQ(main_->Work().GTASA(), gtasa);
         ASSERT_EQ(TheDocument().TableCount(), static_cast<int>(tables.size()));
         dialogs_.ClearShown();
     }
@@ -84,7 +84,7 @@ protected:
         std::ofstream(DictionaryPath(), std::ios::binary) << bytes;
     }
     std::filesystem::path DictionaryPath() const {
-        return ProgramDir() / DictionaryFile(main_->GTASA);
+        return ProgramDir() / DictionaryFile(main_->Work().GTASA());
     }
     std::vector<std::string> DictionaryNames() const {
         std::ifstream in(DictionaryPath(), std::ios::binary);
@@ -190,7 +190,7 @@ TEST_F(EditingWindowTest, FindNameWithKeyNamesLearnsTheNameOnce) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ZZZ", "z"}, {"ABC", "learned"}, {"MMM", "m"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->KeyNamesActive);
+    ASSERT_TRUE(main_->Work().KeyNamesActive());
     FindName(U("abc"));
     EXPECT_EQ(Rows(), SortedNames({"ABC", HexKeyName(KeyHash("MMM", true)), "ZZZ"}));
     EXPECT_EQ(RowName(Row()), U("ABC"));
@@ -224,7 +224,7 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
     Open({{"MAIN", {{"CAT", "c"}, {"BEE", "b"}, {"ANT", "a"}}}, {"OTHER", {{"ANT", "x"}}}});
     SelectTable(1);
     AddKeyNames();
-    EXPECT_TRUE(main_->KeyNamesActive);
+    EXPECT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(RowName(0), U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
     SelectTable(0);
@@ -235,7 +235,7 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
 TEST_F(EditingWindowTest, AddKeyNameWithoutDictionaryChangesNothing) {
     Open({{"MAIN", {{"CAT", "c"}}}});
     AddKeyNames();
-    EXPECT_FALSE(main_->KeyNamesActive);
+    EXPECT_FALSE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_EQ(Row(), 0);
 }
@@ -260,14 +260,14 @@ TEST_F(EditingWindowTest, FindNextWalksEveryHitOnceThenReportsNothing) {
     main_->Findnext1Click();
     EXPECT_EQ(LastMessage(), kNothingFound);
     EXPECT_EQ(TextBox(), "bobcat");  // the selection stays
-    EXPECT_EQ(main_->FindResumeIndex, 0);
+    EXPECT_EQ(main_->Work().FindResumeIndex(), 0);
 }
 
 TEST_F(EditingWindowTest, FindNextContinuesInAHandChosenTableAtTheRememberedIndex) {
     Open({{"T0", {{"A", "x"}, {"B", "hit"}}},
           {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
     FindString(U("hit"));
-    ASSERT_EQ(main_->FindResumeIndex, 2);
+    ASSERT_EQ(main_->Work().FindResumeIndex(), 2);
     SelectTable(1);
     main_->Findnext1Click();
     EXPECT_EQ(Table(), 1);
@@ -356,7 +356,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     ASSERT_FALSE(top.empty());
     Open({{"MAIN", {{"#10", "a"}, {"#30", "b"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->KeyNamesActive);
+    ASSERT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
     const auto& keys = TheDocument().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 3u);

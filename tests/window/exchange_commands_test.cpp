@@ -40,7 +40,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     const FormatCase& format = GetParam();
     OpenTables(kTwoTables);
     W().Usedecoding1->trigger();
-    ASSERT_TRUE(W().Usedecoding);
+    ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
     const auto original = Texts(TheDocument());
     W().ListBox1->SetItemIndex(1);
@@ -164,7 +164,7 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
             << message.toStdString();
         EXPECT_EQ(Texts(TheDocument()), before);
         EXPECT_TRUE(W().isVisible());
-        EXPECT_FALSE(W().CurrentFile.isEmpty());
+        EXPECT_FALSE(W().CurrentFile().isEmpty());
         EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
         EXPECT_EQ(Label(), QString());
     }

@@ -73,8 +73,7 @@ int main(int argc, char* argv[]) {
     TmainF window(environment);
     CreateProgramDialogs(window);
     window.show();
-    window.CurrentFile = ui::FromPath(work / "american.gxt");
-    window.OpenGxtFile(window.CurrentFile);
+    window.OpenGxtFile(ui::FromPath(work / "american.gxt"));
 
     window.Fonts->show();
     QApplication::processEvents();

@@ -27,7 +27,7 @@ void ExchangeWindowTest::TearDown() { files::testing::Reset(); }
 
 void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
     Open(MakeGxt("test.gxt", tables));
-    ASSERT_FALSE(W().CurrentFile.isEmpty());
+    ASSERT_FALSE(W().CurrentFile().isEmpty());
     dialogs_.ClearShown();
 }
 
@@ -40,7 +40,7 @@ void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
         }
     }
     SortKeysByName(TheDocument());
-    W().KeyNamesActive = true;
+    W().Work().SetKeyNamesActive(true);
     W().ListBox1Click();
 }
 

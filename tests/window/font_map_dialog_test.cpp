@@ -169,11 +169,11 @@ TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
 }
 
 TEST_F(FontMapDialogTest, FontsOpensTheDialogOnlyInGtaSaMode) {
-    W().GTASA = false;
+    W().Work().ChooseGTASA(false);
     W().Fonts1Click();
     EXPECT_FALSE(Dialog().isVisible());
 
-    W().GTASA = true;
+    W().Work().ChooseGTASA(true);
     bool shownModal = false;
     bool busyWhileShown = false;
     QTimer::singleShot(0, &Dialog(), [&] {

@@ -22,7 +22,7 @@ QStringList Rows(const ui::TListBox& list) {
 QString BoxText(TmainF& w) { return w.RichEdit1->toPlainText(); }
 
 void ExpectNoFileOpen(TmainF& w) {
-    EXPECT_TRUE(w.CurrentFile.isEmpty());
+    EXPECT_TRUE(w.CurrentFile().isEmpty());
     EXPECT_EQ(w.ListBox1->Count(), 0);
     EXPECT_EQ(w.ListBox2->Count(), 0);
     EXPECT_TRUE(BoxText(w).isEmpty());
@@ -40,7 +40,7 @@ TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].Text, QStringLiteral("GXT(SA/IV)|*.gxt"));
 
-    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "SECOND"}));
     EXPECT_EQ(Rows(*W().ListBox2), (QStringList{"10", "2A3", "FFFF0001"}));
     EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
@@ -49,7 +49,7 @@ TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
     EXPECT_TRUE(W().Label1->text().isEmpty());
     EXPECT_TRUE(W().ListBox1->isEnabled() && W().ListBox2->isEnabled() && W().RichEdit1->isEnabled());
     EXPECT_FALSE(W().Busy);
-    EXPECT_EQ(W().RecentFiles.value(0), PathText(file));
+    EXPECT_EQ(W().RecentFiles().value(0), PathText(file));
     W().StatusBar();
     EXPECT_EQ(Panel(0), "  sample.gxt");
 }
@@ -141,7 +141,7 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "typed");
-    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_FALSE(W().Busy);
     EXPECT_TRUE(W().Label1->text().isEmpty());
     Type("!");
@@ -176,7 +176,7 @@ TEST_F(MainWindow, SaveAsWritesTheNewFileAndReadsItBack) {
     Start();
     W().CreateBak1Click();  // Save As never makes a backup
     Open(file);
-    W().KeyNamesActive = true;
+    W().Work().SetKeyNamesActive(true);
     W().Edit1->setText("NAME");
     ClickEntry(2);
     W().RichEdit1->setPlainText(" renamed ");
@@ -185,17 +185,17 @@ TEST_F(MainWindow, SaveAsWritesTheNewFileAndReadsItBack) {
 
     EXPECT_EQ(dialogs_.Shown().back().Text, "GXT(SA/IV)|*.gxt");
     EXPECT_EQ(dialogs_.Shown().back().FileName, "*.gxt");
-    EXPECT_EQ(W().CurrentFile, PathText(target));
+    EXPECT_EQ(W().CurrentFile(), PathText(target));
     EXPECT_EQ(StoredText(target, 0, 2), "renamed");
     EXPECT_EQ(StoredText(file, 0, 2), "third") << "the old file is untouched";
     EXPECT_FALSE(std::filesystem::exists(BackupPath(target)));
-    EXPECT_FALSE(W().KeyNamesActive);
+    EXPECT_FALSE(W().Work().KeyNamesActive());
     EXPECT_TRUE(W().Edit1->text().isEmpty());
     EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
     EXPECT_EQ(W().ListBox2->ItemIndex(), 2);
     EXPECT_EQ(BoxText(W()), "renamed");
     EXPECT_TRUE(W().RichEdit1->isEnabled());
-    EXPECT_EQ(W().RecentFiles.value(0), PathText(target));
+    EXPECT_EQ(W().RecentFiles().value(0), PathText(target));
     EXPECT_FALSE(W().Busy);
 }
 
@@ -205,7 +205,7 @@ TEST_F(MainWindow, SaveAsCancelledChangesNothing) {
     Open(file);
     dialogs_.AnswerSaveFile(std::nullopt);
     W().SaveAs1Click();
-    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_EQ(W().ListBox2->Count(), 3);
 }
 
@@ -220,7 +220,7 @@ TEST_F(MainWindow, SaveAsFailureGoesBackToTheOpenFile) {
     W().SaveAs1Click();
 
     ASSERT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
-    EXPECT_EQ(W().CurrentFile, PathText(file));
+    EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_EQ(W().ListBox1->Count(), 2);
     EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
     EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
@@ -236,10 +236,11 @@ TEST_F(MainWindow, CloseFileEmptiesTheWindow) {
     Start();
     Open(MakeSample());
     Type("unsaved");
-    W().FindResumeIndex = 5;
+    ASSERT_TRUE(W().Work().FindString(0, "second"));
+    ASSERT_EQ(W().Work().FindResumeIndex(), 2);
     W().CloseFile1Click();
     ExpectNoFileOpen(W());
-    EXPECT_EQ(W().FindResumeIndex, 0);
+    EXPECT_EQ(W().Work().FindResumeIndex(), 0);
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty());
 }
 
@@ -264,7 +265,7 @@ TEST_F(MainWindow, MissingFileShowsTheErrorAndLeavesNoFile) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("gone.gxt")) << errors[0].toStdString();
     ExpectNoFileOpen(W());
-    EXPECT_TRUE(W().RecentFiles.isEmpty());
+    EXPECT_TRUE(W().RecentFiles().isEmpty());
 }
 
 TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
@@ -273,7 +274,7 @@ TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
     ASSERT_TRUE(WriteFileBytes(file, whole.substr(0, whole.size() - 6)));
     Start();
     Open(file);
-    ASSERT_EQ(W().CurrentFile, PathText(file));
+    ASSERT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_GE(W().ListBox1->Count(), 1);
     const QStringList warnings = dialogs_.Texts(DialogKind::Warning);
     ASSERT_EQ(warnings.size(), 1);
@@ -287,7 +288,7 @@ TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
     const auto hollow = MakeGxt("hollow.gxt", {{"NONE", {}}});
     Start();
     Open(empty);
-    EXPECT_EQ(W().CurrentFile, PathText(empty));
+    EXPECT_EQ(W().CurrentFile(), PathText(empty));
     EXPECT_EQ(W().ListBox1->Count(), 0);
     EXPECT_EQ(W().ListBox1->ItemIndex(), -1);
     W().ListBox1Click();
@@ -310,7 +311,7 @@ TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     const auto sa = MakeSample();
     Start();
     Open(iv);
-    EXPECT_FALSE(W().GTASA);
+    EXPECT_FALSE(W().Work().GTASA());
     EXPECT_FALSE(W().GTASA1->isChecked());
     EXPECT_FALSE(W().GTASA1->isEnabled());
     EXPECT_EQ(BoxText(W()), "ab");
@@ -320,7 +321,7 @@ TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     Open(sa);  // enabled again, but the mark stays off
     EXPECT_TRUE(W().GTASA1->isEnabled());
     EXPECT_FALSE(W().GTASA1->isChecked());
-    EXPECT_FALSE(W().GTASA);
+    EXPECT_FALSE(W().Work().GTASA());
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheSettings) {

@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
-    W().GTASA = false;
+    W().Work().ChooseGTASA(false);
     TypeTilde();
     EXPECT_TRUE(Palette().isHidden());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
 
-    W().GTASA = true;
+    W().Work().ChooseGTASA(true);
     TypeTilde();
     ASSERT_TRUE(Palette().isVisible());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
@@ -155,7 +155,7 @@ TEST_F(PaletteTest, HintsComeFromTheHintTable) {
     EXPECT_EQ(W().HoverIndex, 67);
 
     // Without GTA SA mode no new hint comes up.
-    W().GTASA = false;
+    W().Work().ChooseGTASA(false);
     Palette().scrollToItem(Palette().item(68));
     EXPECT_NE(HintOfRow(68).toStdString(), PaletteHints[68]);
     EXPECT_TRUE(W().HoverHint.isEmpty());

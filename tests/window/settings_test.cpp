@@ -9,7 +9,7 @@
 #include "window/platform/cp1251_text.h"
 #include "transcoding/fixed_transcoding.h"
 #include "transcoding/font_map.h"
-#include "window/platform/ini_file.h"
+#include "workspace/ini_file.h"
 #include "window/platform/paths.h"
 #include "window_fixture.h"
 
@@ -29,8 +29,8 @@ TEST_F(Settings, FirstStartWithoutSettingsFile) {
     EXPECT_FALSE(W().Usedecoding1->isChecked());
     EXPECT_FALSE(W().CreateBak1->isChecked());
     EXPECT_TRUE(W().GTASA1->isChecked());
-    EXPECT_FALSE(W().Usedecoding || W().CreateBak);
-    EXPECT_TRUE(W().GTASA);
+    EXPECT_FALSE(W().Work().Usedecoding() || W().Work().CreateBak());
+    EXPECT_TRUE(W().Work().GTASA());
     EXPECT_TRUE(W().Reopen1->actions().isEmpty());
     EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
     EXPECT_EQ(W().Edit1->toolTip(), "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
@@ -65,9 +65,9 @@ TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
 TEST_F(Settings, StoredModeAndDecodingAreShown) {
     ASSERT_TRUE(WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n"));
     Start();
-    EXPECT_FALSE(W().GTASA);
-    EXPECT_TRUE(W().Usedecoding);
-    EXPECT_FALSE(W().CreateBak);
+    EXPECT_FALSE(W().Work().GTASA());
+    EXPECT_TRUE(W().Work().Usedecoding());
+    EXPECT_FALSE(W().Work().CreateBak());
     W().StatusBar();
     EXPECT_EQ(Panel(1), " GTA IV");
     EXPECT_EQ(Panel(2), " decoding : Yes");
@@ -76,15 +76,15 @@ TEST_F(Settings, StoredModeAndDecodingAreShown) {
 TEST_F(Settings, AnyNonZeroIntegerIsOn) {
     ASSERT_TRUE(WriteFileBytes(IniPath(), "[CONFIG]\r\nCreateBak=-2\r\nUsedecoding=$10\r\n"));
     Start();
-    EXPECT_TRUE(W().CreateBak);
-    EXPECT_TRUE(W().Usedecoding);
+    EXPECT_TRUE(W().Work().CreateBak());
+    EXPECT_TRUE(W().Work().Usedecoding());
 }
 
 TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
     ASSERT_TRUE(WriteFileBytes(IniPath(),
                    "; kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n"));
     Start();
-    EXPECT_EQ(W().RecentFiles, (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
     EXPECT_EQ(ReopenCaptions(W()),
               (QStringList{"opr0|0: C:\\games\\one.gxt", "opr1|1: C:\\games\\two.gxt"}));
     Finish();
@@ -97,7 +97,7 @@ TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
     const QString path = QStringLiteral("C:\\Перевод\\american.gxt");
     ASSERT_TRUE(WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(path) + "\r\n"));
     Start();
-    EXPECT_EQ(W().RecentFiles, QStringList{path});
+    EXPECT_EQ(W().RecentFiles(), QStringList{path});
     Finish();
     EXPECT_EQ(IniFile(IniPath()).ReadString("FILES", "0", ""), ui::QStringToBytes(path));
 }
@@ -115,9 +115,9 @@ protected:
 TEST_F(RecentList, OpeningTheThirdSwapsItWithTheFirst) {
     const QStringList files = MakeFiles(3);
     Start();
-    W().RecentFiles = files;
+    W().SetRecentFiles(files);
     Open(ui::ToPath(files[2]));
-    EXPECT_EQ(W().RecentFiles, (QStringList{files[2], files[1], files[0]}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{files[2], files[1], files[0]}));
     EXPECT_EQ(W().Reopen1->actions().size(), 3);
     EXPECT_EQ(W().Reopen1->actions()[0]->text(), "0: " + files[2]);
 }
@@ -125,21 +125,21 @@ TEST_F(RecentList, OpeningTheThirdSwapsItWithTheFirst) {
 TEST_F(RecentList, TheTopEntryStaysAndNewFilesGoOnTop) {
     const QStringList files = MakeFiles(3);
     Start();
-    W().RecentFiles = {files[0], files[1]};
+    W().SetRecentFiles({files[0], files[1]});
     EXPECT_TRUE(W().AddRecent(files[0]));
-    EXPECT_EQ(W().RecentFiles, (QStringList{files[0], files[1]}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{files[0], files[1]}));
     EXPECT_TRUE(W().AddRecent(files[2]));
-    EXPECT_EQ(W().RecentFiles, (QStringList{files[2], files[0], files[1]}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{files[2], files[0], files[1]}));
 }
 
 TEST_F(RecentList, AnEleventhFileDropsTheTenth) {
     const QStringList files = MakeFiles(11);
     Start();
-    W().RecentFiles = files.mid(0, 10);
+    W().SetRecentFiles(files.mid(0, 10));
     Open(ui::ToPath(files[10]));
-    ASSERT_EQ(W().RecentFiles.size(), 10);
-    EXPECT_EQ(W().RecentFiles[0], files[10]);
-    EXPECT_EQ(W().RecentFiles.mid(1), files.mid(0, 9));
+    ASSERT_EQ(W().RecentFiles().size(), 10);
+    EXPECT_EQ(W().RecentFiles()[0], files[10]);
+    EXPECT_EQ(W().RecentFiles().mid(1), files.mid(0, 9));
     EXPECT_EQ(W().Reopen1->actions().size(), 10);
 }
 
@@ -149,11 +149,11 @@ TEST_F(RecentList, ALongerStoredListIsShortenedOnlyByAChange) {
     for (int i = 0; i < 12; ++i) ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
     ASSERT_TRUE(WriteFileBytes(IniPath(), ini));
     Start();
-    EXPECT_EQ(W().RecentFiles.size(), 12);
+    EXPECT_EQ(W().RecentFiles().size(), 12);
     W().AddRecent(files[0]);  // the top entry: no change
-    EXPECT_EQ(W().RecentFiles.size(), 12);
+    EXPECT_EQ(W().RecentFiles().size(), 12);
     W().AddRecent(files[5]);
-    EXPECT_EQ(W().RecentFiles.size(), 10);
+    EXPECT_EQ(W().RecentFiles().size(), 10);
 }
 
 TEST_F(RecentList, LetterCaseDifferenceMovesTheExistingEntry) {
@@ -161,20 +161,20 @@ TEST_F(RecentList, LetterCaseDifferenceMovesTheExistingEntry) {
     const QString upper = PathText(MakeSample("CASE.gxt"));
     const QString other = PathText(MakeSample("other.gxt"));
     Start();
-    W().RecentFiles = {other, lower};
+    W().SetRecentFiles({other, lower});
     EXPECT_TRUE(W().AddRecent(upper));
-    EXPECT_EQ(W().RecentFiles, (QStringList{lower, other}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{lower, other}));
 }
 
 TEST_F(RecentList, ReopenOpensThePickedFile) {
     const QStringList files = MakeFiles(2);
     Start();
-    W().RecentFiles = files;
+    W().SetRecentFiles(files);
     W().BuildReopenMenu();
     Open(ui::ToPath(files[0]));
     W().Reopen1->actions()[1]->trigger();
-    EXPECT_EQ(W().CurrentFile, files[1]);
-    EXPECT_EQ(W().RecentFiles, (QStringList{files[1], files[0]}));
+    EXPECT_EQ(W().CurrentFile(), files[1]);
+    EXPECT_EQ(W().RecentFiles(), (QStringList{files[1], files[0]}));
     EXPECT_EQ(W().ListBox1->Count(), 2);
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Message).isEmpty());
 }
@@ -182,17 +182,17 @@ TEST_F(RecentList, ReopenOpensThePickedFile) {
 TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
     const QStringList files = MakeFiles(4);
     Start();
-    W().RecentFiles = files;
+    W().SetRecentFiles(files);
     W().BuildReopenMenu();
     Open(ui::ToPath(files[0]));
     std::filesystem::remove(ui::ToPath(files[1]));
     W().ReopenItemClick(W().Reopen1->actions()[1]);
 
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[1] + "."});
-    EXPECT_EQ(W().RecentFiles, (QStringList{files[0], files[3], files[2]}));
+    EXPECT_EQ(W().RecentFiles(), (QStringList{files[0], files[3], files[2]}));
     EXPECT_EQ(ReopenCaptions(W()), (QStringList{"opr0|0: " + files[0], "opr1|1: " + files[3],
                                                 "opr2|2: " + files[2]}));
-    EXPECT_TRUE(W().CurrentFile.isEmpty());
+    EXPECT_TRUE(W().CurrentFile().isEmpty());
     EXPECT_EQ(W().ListBox1->Count(), 0);
     EXPECT_FALSE(W().RichEdit1->isEnabled());
 }
@@ -200,7 +200,7 @@ TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
 TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
     const QStringList files = MakeFiles(2);
     Start();
-    W().RecentFiles = files;
+    W().SetRecentFiles(files);
     W().BuildReopenMenu();
     std::filesystem::remove(ui::ToPath(files[0]));
     std::filesystem::create_directory(ui::ToPath(files[0]));
@@ -208,8 +208,8 @@ TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
 
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[0] + "."});
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
-    EXPECT_EQ(W().RecentFiles, QStringList{files[1]});
-    EXPECT_TRUE(W().CurrentFile.isEmpty());
+    EXPECT_EQ(W().RecentFiles(), QStringList{files[1]});
+    EXPECT_TRUE(W().CurrentFile().isEmpty());
 }
 
 class ConfigItems : public WindowTest {};
@@ -219,9 +219,9 @@ TEST_F(ConfigItems, TogglingWithoutAFileChangesOnlyTheSetting) {
     W().CreateBak1->trigger();
     W().Usedecoding1->trigger();
     W().GTASA1->trigger();
-    EXPECT_TRUE(W().CreateBak1->isChecked() && W().CreateBak);
-    EXPECT_TRUE(W().Usedecoding1->isChecked() && W().Usedecoding);
-    EXPECT_FALSE(W().GTASA1->isChecked() || W().GTASA);
+    EXPECT_TRUE(W().CreateBak1->isChecked() && W().Work().CreateBak());
+    EXPECT_TRUE(W().Usedecoding1->isChecked() && W().Work().Usedecoding());
+    EXPECT_FALSE(W().GTASA1->isChecked() || W().Work().GTASA());
     EXPECT_TRUE(W().RichEdit1->toPlainText().isEmpty());
     EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "settings are written only on exit";
@@ -241,9 +241,9 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     W().Usedecoding1->trigger();
     EXPECT_EQ(W().RichEdit1Bytes(), FixedDecode(stored));
     EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
-    W().KeyNamesActive = true;
+    W().Work().SetKeyNamesActive(true);
     W().GTASA1->trigger();  // GTA SA with the default map
-    EXPECT_FALSE(W().KeyNamesActive);
+    EXPECT_FALSE(W().Work().KeyNamesActive());
     EXPECT_EQ(W().RichEdit1Bytes(), MapDecode(stored));
 }
 

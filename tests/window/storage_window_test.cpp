@@ -88,7 +88,7 @@ TEST_F(StorageWindow, ACommandThatRunsOutOfMemoryIsReportedAndTheEditorGoesOn) {
         command->trigger();
         EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory}) << command->objectName().toStdString();
         EXPECT_FALSE(W().Busy);
-        EXPECT_EQ(W().CurrentFile, PathText(file));
+        EXPECT_EQ(W().CurrentFile(), PathText(file));
     }
     dialogs_.ClearShown();
     seam::Reset();

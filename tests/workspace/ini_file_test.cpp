@@ -1,4 +1,4 @@
-#include "window/platform/ini_file.h"
+#include "workspace/ini_file.h"
 
 #include <fstream>
 #include <iterator>

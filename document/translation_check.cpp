@@ -1,0 +1,154 @@
+#include "document/translation_check.h"
+
+#include <algorithm>
+
+#include "interchange/hash_index.h"
+#include "interchange/original_pairing.h"
+
+namespace korvat {
+namespace {
+
+bool HasLatinLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+std::vector<std::string_view> SortedTokens(std::string_view text) {
+    std::vector<std::string_view> tokens = TextTokens(text);
+    std::sort(tokens.begin(), tokens.end());
+    return tokens;
+}
+
+std::string Joined(const std::vector<std::string>& tokens) {
+    std::string out;
+    for (const auto& token : tokens) {
+        if (!out.empty()) out += ' ';
+        out += token;
+    }
+    return out;
+}
+
+// The findings of one paired table, entries by hash.
+void CheckTable(const TTable& original, const TTable& translation, std::vector<Finding>& out) {
+    const HashIndex originals(original);
+    const HashIndex translations(translation);
+    const std::string name = TableName(translation);
+    const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
+        out.push_back(Finding{name, hash, kind, std::move(detail)});
+    };
+    const auto& left = originals.Entries();
+    const auto& right = translations.Entries();
+    std::size_t l = 0;
+    for (std::size_t r = 0; r < right.size();) {
+        const std::uint32_t hash = right[r].first;
+        for (; l < left.size() && left[l].first < hash; ++l) {
+            if (l == 0 || left[l - 1].first != left[l].first) add(left[l].first, FindingKind::Missing);
+        }
+        const bool paired = l < left.size() && left[l].first == hash;
+        for (; r < right.size() && right[r].first == hash; ++r) {
+            if (!paired) {
+                add(hash, FindingKind::Extra);
+                continue;
+            }
+            const std::string_view mine = translation.Key(right[r].second).Text();
+            const std::string_view theirs = original.Key(left[l].second).Text();
+            switch (CheckEntry(mine, theirs)) {
+            case EntryCheck::Fine: break;
+            case EntryCheck::Untranslated: add(hash, FindingKind::Untranslated); break;
+            case EntryCheck::Unbalanced: add(hash, FindingKind::Unbalanced); break;
+            case EntryCheck::Tokens: add(hash, FindingKind::Tokens, TokenDetail(CompareTokens(theirs, mine))); break;
+            }
+        }
+        while (l < left.size() && left[l].first == hash) ++l;
+    }
+    for (; l < left.size(); ++l) {
+        if (l == 0 || left[l - 1].first != left[l].first) add(left[l].first, FindingKind::Missing);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> TextTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    for (std::size_t at = text.find('~'); at != std::string_view::npos;) {
+        const std::size_t end = text.find('~', at + 1);
+        if (end == std::string_view::npos) break;
+        tokens.push_back(text.substr(at, end - at + 1));
+        at = text.find('~', end + 1);
+    }
+    return tokens;
+}
+
+bool HasOddTildes(std::string_view text) { return std::count(text.begin(), text.end(), '~') % 2 != 0; }
+
+bool IsUntranslated(std::string_view translation, std::string_view original) {
+    return translation == original && HasLatinLetter(translation);
+}
+
+TokenDifference CompareTokens(std::string_view original, std::string_view translation) {
+    const auto theirs = SortedTokens(original);
+    const auto mine = SortedTokens(translation);
+    TokenDifference difference;
+    std::size_t i = 0, j = 0;
+    while (i < theirs.size() || j < mine.size()) {
+        if (j == mine.size() || (i < theirs.size() && theirs[i] < mine[j])) {
+            difference.Missing.emplace_back(theirs[i++]);
+        } else if (i == theirs.size() || mine[j] < theirs[i]) {
+            difference.Extra.emplace_back(mine[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return difference;
+}
+
+EntryCheck CheckEntry(std::string_view translation, std::string_view original) {
+    if (IsUntranslated(translation, original)) return EntryCheck::Untranslated;
+    if (HasOddTildes(translation)) return EntryCheck::Unbalanced;
+    // Most texts hold no "~" at all: nothing to sort.
+    if (translation.find('~') == std::string_view::npos && original.find('~') == std::string_view::npos)
+        return EntryCheck::Fine;
+    return CompareTokens(original, translation).Empty() ? EntryCheck::Fine : EntryCheck::Tokens;
+}
+
+std::string TokenDetail(const TokenDifference& difference) {
+    std::string detail;
+    if (!difference.Missing.empty()) detail = "missing " + Joined(difference.Missing);
+    if (!difference.Extra.empty()) {
+        if (!detail.empty()) detail += "; ";
+        detail += "extra " + Joined(difference.Extra);
+    }
+    return detail;
+}
+
+const char* FindingKindName(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::MissingTable: return "missing-table";
+    case FindingKind::ExtraTable: return "extra-table";
+    case FindingKind::Missing: return "missing";
+    case FindingKind::Extra: return "extra";
+    case FindingKind::Untranslated: return "untranslated";
+    case FindingKind::Tokens: return "tokens";
+    case FindingKind::Unbalanced: return "unbalanced";
+    }
+    return "";
+}
+
+std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation) {
+    std::vector<Finding> findings;
+    for (const TTable& table : translation.Tables) {
+        if (const TTable* theirs = OriginalTableOf(original, table))
+            CheckTable(*theirs, table, findings);
+        else
+            findings.push_back(Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
+    }
+    for (const TTable& table : original.Tables) {
+        if (!TableIndexNamed(translation, TableName(table)))
+            findings.push_back(Finding{TableName(table), std::nullopt, FindingKind::MissingTable, {}});
+    }
+    return findings;
+}
+
+}  // namespace korvat

@@ -1,0 +1,59 @@
+#pragma once
+// A translation checked against its original: entries pair by table name and
+// hash (interchange/original_pairing.h), texts compare as stored bytes.
+//
+// - untranslated: the translation's text is byte-equal to the original's and
+//   holds at least one Latin letter;
+// - unbalanced: the translation's text holds an odd number of "~";
+// - tokens: the "~...~" tokens (a "~" up to the next "~") of the two texts
+//   differ as multisets.
+// An entry has at most one of them, in that order of precedence.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/SA_GXT.h"
+
+namespace korvat {
+
+// The tokens of a text in the order they stand; a last "~" without a partner
+// starts none.
+std::vector<std::string_view> TextTokens(std::string_view text);
+
+bool HasOddTildes(std::string_view text);
+bool IsUntranslated(std::string_view translation, std::string_view original);
+
+struct TokenDifference {
+    std::vector<std::string> Missing;  // in the original only, sorted by bytes
+    std::vector<std::string> Extra;    // in the translation only, sorted by bytes
+    bool Empty() const { return Missing.empty() && Extra.empty(); }
+};
+TokenDifference CompareTokens(std::string_view original, std::string_view translation);
+
+enum class EntryCheck : std::uint8_t { Fine, Untranslated, Unbalanced, Tokens };
+EntryCheck CheckEntry(std::string_view translation, std::string_view original);
+
+// "missing ~r~ ~r~; extra ~g~", either half left out when empty.
+std::string TokenDetail(const TokenDifference& difference);
+
+enum class FindingKind { MissingTable, ExtraTable, Missing, Extra, Untranslated, Tokens, Unbalanced };
+
+// "missing-table", "extra-table", "missing", "extra", "untranslated", "tokens", "unbalanced".
+const char* FindingKindName(FindingKind kind);
+
+struct Finding {
+    std::string Table;           // the table's name as shown
+    std::optional<std::uint32_t> Hash;  // none for the table kinds
+    FindingKind Kind = FindingKind::Missing;
+    std::string Detail;          // TokenDetail for Tokens, else empty
+};
+
+// Every finding, in the translation's table order, then the tables only the
+// original has (in its order); within a table, entries by hash (ties in key
+// order). A table on one side only gives its one table finding.
+std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation);
+
+}  // namespace korvat

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Installs the Debian package (scripts/package.sh) with apt into a fresh
+# Debian 12, made with debootstrap from Debian's mirror into a folder of the
+# project, and checks it there: `korvat-gxt --version` runs, korvat-gxt reads
+# the sample, and the editor starts offscreen and stays up.
+#
+# Too slow for the test command (about 5 minutes here: 1 to 2 for the
+# package build, about 1 for debootstrap, 1 to 2 for apt to fetch and
+# install Qt), so scripts/test.sh does not run it. Needs root (debootstrap,
+# chroot) and the network to the mirror.
+#
+#   scripts/package-check.sh [WORK_DIR]     (default: build-package-check)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(realpath -m "${1:-$root/build-package-check}")"
+mirror="${KORVAT_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+system="$work/debian12"
+
+say() { echo "package-check: $*"; }
+
+if [[ $(id -u) -ne 0 ]]; then
+  say "needs root for debootstrap and chroot"
+  exit 2
+fi
+
+mounted_below() { grep -q " $1/" /proc/mounts; }
+release_system() {
+  if mountpoint -q "$system/proc"; then umount "$system/proc"; fi
+}
+trap release_system EXIT
+
+# A fresh Debian 12 each run; never removed while anything is mounted in it.
+release_system
+if [[ -d "$system" ]]; then
+  if mounted_below "$system"; then say "something is still mounted below $system"; exit 1; fi
+  rm -rf "$system"
+fi
+mkdir -p "$work"
+
+if ! command -v debootstrap >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+fi
+
+started=$SECONDS
+deb="$("$root/scripts/package.sh" "$work/build" | tail -n 1)"
+say "package: $deb ($((SECONDS - started)) s)"
+
+step=$SECONDS
+debootstrap --variant=minbase bookworm "$system" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  { tail -n 20 "$work/debootstrap.log"; say "debootstrap failed"; exit 1; }
+say "fresh Debian 12 in $system ($((SECONDS - step)) s)"
+
+mount -t proc proc "$system/proc"
+in_system() { chroot "$system" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+
+step=$SECONDS
+cp "$deb" "$system/tmp/"
+in_system apt-get update -qq
+in_system env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
+  { tail -n 20 "$work/apt.log"; say "apt could not install the package"; exit 1; }
+say "installed with apt ($((SECONDS - step)) s)"
+
+failed=0
+check() {
+  local what="$1"; shift
+  if "$@"; then say "ok: $what"; else say "FAILED: $what"; failed=1; fi
+}
+
+version="$(in_system korvat-gxt --version)" || version=""
+check "korvat-gxt --version runs: $version" test -n "$version"
+
+"$work/build/tools/korvat-sample" "$system/tmp/sample"
+check "korvat-gxt reads the sample" in_system korvat-gxt info /tmp/sample/sample.gxt
+
+for file in /usr/bin/Korvat_Editor /usr/bin/korvat-gxt /usr/share/applications/Korvat_Editor.desktop \
+            /usr/share/icons/hicolor/32x32/apps/korvat-editor.png \
+            /usr/share/mime/packages/korvat-editor.xml; do
+  check "installed $file" test -f "$system$file"
+done
+
+# Up for 10 seconds, splash and main window included, then stopped: timeout's
+# status 124 means it was still running.
+rc=0
+in_system env QT_QPA_PLATFORM=offscreen timeout 10 Korvat_Editor /tmp/sample/sample.gxt \
+  >"$work/editor.log" 2>&1 || rc=$?
+check "the editor starts offscreen and stays up (status $rc)" test "$rc" -eq 124
+
+say "done in $((SECONDS - started)) s"
+exit "$failed"

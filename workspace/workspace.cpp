@@ -1,0 +1,302 @@
+// The workspace's state and its file, find, entry and exchange commands.
+
+#include "workspace/workspace.h"
+
+#include <new>
+
+#include "document/CRC32u.h"
+#include "document/display_rows.h"
+#include "document/key_names.h"
+#include "filesystem/errors.h"
+#include "filesystem/file_io.h"
+#include "transcoding/blanks.h"
+#include "transcoding/cp1251.h"
+#include "workspace/path_text.h"
+
+namespace korvat {
+namespace {
+
+Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
+
+// Runs one step of a command: an I/O error or a failure to allocate becomes
+// an Error notice, and the command goes on to its end. False when it failed.
+template <class Step>
+bool Attempt(Notices& shown, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+    } catch (const std::bad_alloc&) {
+        shown.push_back({Notice::Kind::Error, kOutOfMemoryMessage});
+    }
+    return false;
+}
+
+}  // namespace
+
+Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders)
+    : document_(document), folders_(std::move(folders)) {}
+
+TextSettings Workspace::CurrentTextSettings() const {
+    TextSettings settings;
+    settings.Usedecoding = usedecoding_;
+    settings.GTASA = gtasa_;
+    return settings;
+}
+
+TTable* Workspace::TableAt(int tableRow) const {
+    auto& tables = document_.Tables;
+    if (tableRow < 0 || tableRow >= static_cast<int>(tables.size())) return nullptr;
+    return &tables[static_cast<std::size_t>(tableRow)];
+}
+
+int Workspace::KeyAt(int tableRow, int entryRow) const {
+    const TTable* table = TableAt(tableRow);
+    return table ? KeyAtRow(*table, entryRow) : -1;
+}
+
+void Workspace::ChooseGTASA(bool on) {
+    gtasa_ = on;
+    key_names_active_ = false;
+}
+
+// ---- File commands
+
+bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
+                                 std::optional<int>& truncatedTable) {
+    truncatedTable.reset();
+    ReadObserver observer;
+    observer.OnSixteenBitHeader = [this] {
+        gtasa_ = false;
+        gtasa_locked_ = true;
+    };
+    ReadOutcome outcome;
+    // Taken before the read: a change made while it runs is seen at the save.
+    opened_identity_ = files::IdentityOf(path);
+    files::RemoveStaleTemporaries(path);  // left by a save that was killed
+    if (!Attempt(shown, [&] { outcome = ReadGxt(document_, path, observer); })) {
+        ClearGxt(document_);
+        return false;
+    }
+    if (!outcome.Accepted) {
+        ClearGxt(document_);
+        shown.push_back(Message(outcome.RejectMessage));
+        return false;
+    }
+    truncatedTable = outcome.TruncatedTable;
+    return true;
+}
+
+void Workspace::WarnIfTruncated(const std::filesystem::path& path,
+                                const std::optional<int>& truncatedTable, Notices& shown) const {
+    if (!truncatedTable) return;
+    const auto& tables = document_.Tables;
+    const int index = *truncatedTable;
+    const std::string name = index >= 0 && index < static_cast<int>(tables.size())
+                                 ? Cp1251ToUtf8(TableName(tables[static_cast<std::size_t>(index)]))
+                                 : std::string();
+    shown.push_back({Notice::Kind::Warning, "File " + PathText(path) + " ends early: table " + name +
+                                                " and the tables after it are incomplete."});
+}
+
+OpenResult Workspace::Open(const std::filesystem::path& path) {
+    OpenResult result;
+    current_file_ = path;
+    key_names_active_ = false;
+    find_resume_index_ = 0;
+    gtasa_locked_ = false;
+    std::optional<int> truncatedTable;
+    if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
+        current_file_.clear();
+        return result;
+    }
+    recent_.Add(path);
+    WarnIfTruncated(path, truncatedTable, result.Shown);
+    result.Opened = true;
+    return result;
+}
+
+void Workspace::Close() {
+    current_file_.clear();
+    ClearGxt(document_);
+    find_resume_index_ = 0;
+    key_names_active_ = false;
+}
+
+void Workspace::StoreText(const TypedText& typed) {
+    const int key = KeyAt(typed.TableRow, typed.EntryRow);
+    if (key < 0 || typed.Bytes.empty()) return;
+    TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
+                                     EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
+}
+
+Notices Workspace::Save(const TypedText& typed) {
+    Notices shown;
+    if (!HasFile()) return shown;
+    if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
+    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); }))
+        opened_identity_ = files::IdentityOf(current_file_);
+    return shown;
+}
+
+SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedText& typed) {
+    SaveAsResult result;
+    const bool keyNamesWereActive = key_names_active_;
+    key_names_active_ = false;
+    if (!Attempt(result.Shown, [&] {
+            StoreText(typed);
+            WriteGxt(document_, path, false);
+        })) {
+        // The document in memory is whole: the previous file stays open as
+        // it was, so the user can try again.
+        key_names_active_ = keyNamesWereActive;
+        result.Status = SaveAsStatus::WriteFailed;
+        return result;
+    }
+    current_file_ = path;
+    std::optional<int> truncatedTable;
+    if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
+        current_file_.clear();
+        result.Status = SaveAsStatus::ReadBackFailed;
+        return result;
+    }
+    recent_.Add(path);
+    WarnIfTruncated(path, truncatedTable, result.Shown);
+    return result;
+}
+
+bool Workspace::ChangedOnDisk() const {
+    return HasFile() && files::IdentityOf(current_file_) != opened_identity_;
+}
+
+std::string Workspace::ChangedOnDiskQuestion() const {
+    return "File " + PathText(current_file_) + " was changed by another program after it was opened. Overwrite it?";
+}
+
+std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {
+    if (index >= recent_.Size()) return std::nullopt;
+    if (HasFile()) Close();
+    const std::filesystem::path path = recent_[index];
+    if (recent_.Add(path)) return path;
+    shown.push_back(Message("Couldn't find " + PathText(path) + "."));
+    return std::nullopt;
+}
+
+// ---- Find and replace
+
+FindNameResult Workspace::FindName(std::string_view typed) {
+    FindNameResult result;
+    result.Name = FindNameKey(typed, gtasa_);
+    if (!IsValidKeyName(result.Name, gtasa_)) {
+        result.Status = FindNameStatus::InvalidName;
+        result.Shown.push_back(Message(InvalidKeyNameMessage(gtasa_)));
+        return result;
+    }
+    const auto hit = FindKeyByHash(document_, KeyHash(result.Name, gtasa_));
+    if (!hit) {
+        result.Shown.push_back(Message(kNothingFoundMessage));
+        return result;
+    }
+    result.Status = FindNameStatus::Found;
+    result.Hit = *hit;
+    const KeyView found = document_.Tables[hit->Table].Key(static_cast<std::size_t>(hit->Key));
+    result.Learn = key_names_active_ && found.Name() != result.Name;
+    return result;
+}
+
+Notices Workspace::LearnName(const EntryRef& entry, const std::string& name) {
+    LearnKeyName(document_.Tables[entry.Table], entry.Key, name);
+    return RecordName(name);
+}
+
+std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view needle) {
+    const auto hit = korvat::FindString(document_, tableRow, find_resume_index_, needle,
+                                        CurrentTextSettings());
+    find_resume_index_ = hit ? hit->ResumeIndex : 0;
+    return hit;
+}
+
+ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
+                                 const std::function<void(const EntryRef&)>& onChanged) {
+    return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(), onChanged);
+}
+
+// ---- Entries and key names
+
+AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
+    AddResult result;
+    result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
+    if (!result.Outcome.Added) {
+        if (!result.Outcome.Message.empty()) result.Shown.push_back(Message(result.Outcome.Message));
+        return result;
+    }
+    result.Shown = RecordName(result.Outcome.Name);
+    return result;
+}
+
+DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
+    TTable* table = TableAt(tableRow);
+    return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
+}
+
+Notices Workspace::RecordName(const std::string& name) {
+    Notices shown;
+    Attempt(shown, [&] {
+        const RecordOutcome recorded =
+            RecordKeyName(name, gtasa_, folders_.ProgramDir, folders_.WorkingDir);
+        if (!recorded.Message.empty()) shown.push_back(Message(recorded.Message));
+    });
+    return shown;
+}
+
+bool Workspace::ApplyKeyNames() {
+    auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
+    if (!names) return false;
+    korvat::ApplyKeyNames(document_, std::move(*names), gtasa_);
+    SortKeysByName(document_);
+    key_names_active_ = true;
+    return true;
+}
+
+// ---- Text exchange
+
+bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file,
+                            Notices& shown) {
+    const TTable* table = TableAt(tableRow);
+    if (table == nullptr) return false;
+    bool replacedLink = false;
+    Attempt(shown, [&] {
+        replacedLink = korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
+    });
+    return replacedLink;
+}
+
+// The core applies nothing unless the whole file was read, so on every
+// failure the document stays exactly as it was.
+ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeFormat format,
+                                    Notices& shown) {
+    ImportOutcome outcome;
+    if (!Attempt(shown, [&] { outcome = ImportTextFile(document_, file, format, CurrentTextSettings()); })) {
+        outcome.Status = ImportStatus::CannotRead;
+        return outcome;
+    }
+    shown.push_back(Message(outcome.Message));
+    return outcome;
+}
+
+// ---- Font map
+
+Notices Workspace::ReloadFontMap() {
+    Notices shown;
+    Attempt(shown, [&] { LoadFontMapOrDefault(folders_.ProgramDir); });
+    return shown;
+}
+
+bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
+    if (!Attempt(shown, [&] { WriteFontMapFile(folders_.ProgramDir, slots); })) return false;
+    Append(shown, ReloadFontMap());
+    return true;
+}
+
+}  // namespace korvat

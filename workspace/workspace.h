@@ -1,0 +1,210 @@
+#pragma once
+// The editor's state and commands, without Qt. The window is a view over one
+// Workspace: it turns events into the commands below and shows what they
+// return. Every setting is held here once; the menu's check marks only show it.
+//
+// State
+//   Document()          the open document (the window passes the program's
+//                       one document; tests pass their own)
+//   CurrentFile()       the open file; empty when none (HasFile())
+//   GTASA(), Usedecoding(), CreateBak()   the settings kept in the settings file
+//   KeyNamesActive()    the entries carry dictionary names, sorted by name
+//   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
+//                       window disables its item until the next open
+//   FindResumeIndex()   the key where Find Next goes on in its table
+//   Recent()            the recent-file list
+//
+// Commands (none shows anything; each returns the notices to show, in order)
+//   Start / Finish      set-up and tear-down: the settings file read and written
+//   Open, Close, Save, SaveAs, Reopen
+//   ChooseGTASA, ChooseUsedecoding, ChooseCreateBak   the Config menu
+//   FindName + LearnName, FindString, ResetFind, ReplaceAll
+//   AddEntry, DeleteEntry, ApplyKeyNames
+//   ExportTable, ImportFile
+//   ReloadFontMap, SaveFontMap
+//
+// Tables and entries are addressed as the window's lists show them: a table
+// row is a table index, an entry row a row of the table's display order.
+//
+// Errors: GxtError from the core, or a failure to allocate, never leaves a
+// command; it becomes an Error notice. Texts of notices are UTF-8.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/SA_GXT.h"
+#include "document/entry_edit.h"
+#include "document/text_search.h"
+#include "filesystem/file_io.h"
+#include "interchange/text_exchange.h"
+#include "transcoding/font_map.h"
+#include "transcoding/text_rule.h"
+#include "workspace/notice.h"
+#include "workspace/recent_files.h"
+
+namespace korvat {
+
+struct WorkspaceFolders {
+    std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
+    std::filesystem::path WorkingDir;  // looked at first for dictionaries
+};
+
+// What the text box holds when a command stores it into an entry.
+struct TypedText {
+    int TableRow = -1;
+    int EntryRow = -1;
+    std::string Bytes;  // the box's text as bytes, lines joined by CR LF
+};
+
+struct OpenResult {
+    bool Opened = false;
+    Notices Shown;  // an I/O error or a rejection; a truncation warning
+};
+
+enum class SaveAsStatus {
+    Written,         // written and read back: the new file is open
+    WriteFailed,     // nothing changed: the previous file is still open
+    ReadBackFailed,  // written, but reading it back failed: no file is open
+};
+
+struct SaveAsResult {
+    SaveAsStatus Status = SaveAsStatus::Written;
+    Notices Shown;
+};
+
+enum class FindNameStatus { InvalidName, NotFound, Found };
+
+struct FindNameResult {
+    FindNameStatus Status = FindNameStatus::NotFound;
+    EntryRef Hit;
+    std::string Name;        // the typed name as hashed
+    bool Learn = false;      // key names are shown and the entry lacks this name
+    Notices Shown;           // why nothing was found
+};
+
+struct AddResult {
+    AddOutcome Outcome;
+    Notices Shown;  // a refusal, or what teaching the dictionary reported
+};
+
+class Workspace {
+public:
+    Workspace(GxtDocument& document, WorkspaceFolders folders);
+
+    // ---- State
+    GxtDocument& Document() { return document_; }
+    const GxtDocument& Document() const { return document_; }
+    const WorkspaceFolders& Folders() const { return folders_; }
+    const std::filesystem::path& CurrentFile() const { return current_file_; }
+    bool HasFile() const { return !current_file_.empty(); }
+
+    bool GTASA() const { return gtasa_; }
+    bool Usedecoding() const { return usedecoding_; }
+    bool CreateBak() const { return create_bak_; }
+    bool KeyNamesActive() const { return key_names_active_; }
+    bool GtasaLocked() const { return gtasa_locked_; }
+    int FindResumeIndex() const { return find_resume_index_; }
+    TextSettings CurrentTextSettings() const;
+
+    RecentFiles& Recent() { return recent_; }
+    const RecentFiles& Recent() const { return recent_; }
+
+    // The table at a table row (nullptr when none) and the entry (its index
+    // in the table's Keys) at an entry row of it (-1 when none).
+    TTable* TableAt(int tableRow) const;
+    int KeyAt(int tableRow, int entryRow) const;
+
+    // ---- Set-up and tear-down
+    // Empties the document and the state, then reads the settings file.
+    void Start();
+    // Empties the document, writes the settings file and empties the recent
+    // list. A failed write is reported and the keys after it are skipped.
+    Notices Finish();
+
+    // ---- Config menu
+    void ChooseCreateBak(bool on) { create_bak_ = on; }
+    void ChooseUsedecoding(bool on) { usedecoding_ = on; }
+    // Switching the mode drops the key names (they belong to one mode).
+    void ChooseGTASA(bool on);
+    // The entries' names came from elsewhere (they were given in place).
+    void SetKeyNamesActive(bool active) { key_names_active_ = active; }
+
+    // ---- File commands
+    OpenResult Open(const std::filesystem::path& path);
+    void Close();
+    // Stores the typed text into its entry, then writes the file.
+    Notices Save(const TypedText& typed);
+    SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
+    // True when the open file was changed on disk (size, modification time
+    // or identity) since it was opened or last saved by this workspace; the
+    // window then asks ChangedOnDiskQuestion() before Save.
+    bool ChangedOnDisk() const;
+    std::string ChangedOnDiskQuestion() const;
+    // Closes the open file and makes recent entry `index` the current file;
+    // the path to open, or nullopt (with the message) when it is gone.
+    std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);
+
+    // Copies the typed text, trimmed and encoded, into its entry; an empty
+    // box changes nothing.
+    void StoreText(const TypedText& typed);
+
+    // ---- Find and replace
+    FindNameResult FindName(std::string_view typed);
+    // The found entry takes the name; the dictionary learns it.
+    Notices LearnName(const EntryRef& entry, const std::string& name);
+    // Find String / Find Next from `tableRow` on, at FindResumeIndex.
+    std::optional<StringHit> FindString(int tableRow, std::string_view needle);
+    void ResetFind() { find_resume_index_ = 0; }
+    ReplaceRun ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
+                          const std::function<void(const EntryRef&)>& onChanged = {});
+
+    // ---- Entries and key names
+    AddResult AddEntry(int tableRow, std::string_view typed);
+    DeleteOutcome DeleteEntry(int tableRow, int entryRow);
+    // Teaches the dictionary of the mode a name.
+    Notices RecordName(const std::string& name);
+    // Names the entries from the dictionary and sorts them; false (nothing
+    // changed) when the dictionary cannot be read.
+    bool ApplyKeyNames();
+
+    // ---- Text exchange
+    // True when a symbolic link stood at `file` and was replaced.
+    bool ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file,
+                     Notices& shown);
+    ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
+
+    // ---- Font map
+    // Reads FONTS.fmp from the program folder (the default map when it is
+    // missing or not a font map).
+    Notices ReloadFontMap();
+    // Writes FONTS.fmp and reads it back; false when the write failed.
+    bool SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown);
+
+private:
+    // Reads `path` into the document; an I/O error or a rejection empties it.
+    bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
+                          std::optional<int>& truncatedTable);
+    void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
+                         Notices& shown) const;
+    void LoadSettings();
+    std::filesystem::path SettingsPath() const;
+
+    GxtDocument& document_;
+    WorkspaceFolders folders_;
+    std::filesystem::path current_file_;
+    std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
+    bool gtasa_ = true;
+    bool usedecoding_ = false;
+    bool create_bak_ = false;
+    bool key_names_active_ = false;
+    bool gtasa_locked_ = false;
+    int find_resume_index_ = 0;
+    RecentFiles recent_;
+};
+
+}  // namespace korvat
