@@ -1,15 +1,49 @@
 #include "window/controls.h"
 
+#include "window/dropped_file.h"
+
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QMouseEvent>
 #include <QSize>
 
 namespace korvat::ui {
 
+namespace {
+
+// Draws a row as usual, then its mark at the right end.
+class MarkDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant colour = index.data(RowModel::kMarkColourRole);
+        if (!colour.isValid()) return;
+        QRect block = option.rect;
+        block.setLeft(block.right() - 8);
+        block.adjust(1, 2, -1, -2);
+        painter->fillRect(block, colour.value<QColor>());
+    }
+};
+
+}  // namespace
+
 void RowModel::SetRows(QStringList rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    marks_.clear();
     endResetModel();
+}
+
+void RowModel::SetMarks(std::vector<std::uint8_t> marks) {
+    marks_ = std::move(marks);
+    if (!rows_.isEmpty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+}
+
+int RowModel::Mark(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < marks_.size() ? marks_[static_cast<std::size_t>(row)] : 0;
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const {
@@ -20,11 +54,18 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     if (role == Qt::DisplayRole) return rows_[index.row()];
     if (role == Qt::SizeHintRole) return QSize(1, row_height_);
+    if (role == kMarkColourRole || role == Qt::ToolTipRole) {
+        const int mark = Mark(index.row());
+        if (mark <= 0 || static_cast<std::size_t>(mark) > styles_.size()) return {};
+        const RowMark& style = styles_[static_cast<std::size_t>(mark) - 1];
+        return role == kMarkColourRole ? QVariant(style.Colour) : QVariant(style.Hint);
+    }
     return {};
 }
 
 TListBox::TListBox(QWidget* parent) : QListView(parent), model_(new RowModel(this)) {
     setModel(model_);
+    setItemDelegate(new MarkDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);  // one size for all rows: fast with 50,000 rows
@@ -91,6 +132,10 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return !DroppedGxtFile(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void TNameEdit::mouseDoubleClickEvent(QMouseEvent* event) {

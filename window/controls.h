@@ -4,7 +4,11 @@
 // box that lets the window see each typed character first, and a name box
 // that reports double-clicks.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+#include <QColor>
 
 #include <QAbstractListModel>
 #include <QLineEdit>
@@ -14,14 +18,26 @@
 
 namespace korvat::ui {
 
-// Read-only rows, replaced as a whole in one model reset.
+// How a row mark is drawn: a small coloured block at the row's right end,
+// and the hint over the row. Marks never change a row's text.
+struct RowMark {
+    QColor Colour;
+    QString Hint;
+};
+
+// Read-only rows, replaced as a whole in one model reset, each with a mark
+// (0: none, n: the n-th style).
 class RowModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
+    static constexpr int kMarkColourRole = Qt::UserRole + 1;
 
-    void SetRows(QStringList rows);
+    void SetRows(QStringList rows);  // drops the marks
     const QStringList& Rows() const { return rows_; }
     void SetRowHeight(int height) { row_height_ = height; }
+    void SetMarkStyles(std::vector<RowMark> styles) { styles_ = std::move(styles); }
+    void SetMarks(std::vector<std::uint8_t> marks);
+    int Mark(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -29,6 +45,8 @@ public:
 private:
     QStringList rows_;
     int row_height_ = 13;
+    std::vector<RowMark> styles_;
+    std::vector<std::uint8_t> marks_;
 };
 
 // A single-selection list box. Clicked() is emitted when the user chooses a
@@ -41,6 +59,10 @@ public:
     // Replaces all rows with repainting suspended; no row is selected after.
     void SetRows(QStringList rows);
     void Clear();
+    // Marks are drawn beside the rows' text, never added to it.
+    void SetMarkStyles(std::vector<RowMark> styles) { model_->SetMarkStyles(std::move(styles)); }
+    void SetMarks(std::vector<std::uint8_t> marks) { model_->SetMarks(std::move(marks)); }
+    int Mark(int row) const { return model_->Mark(row); }
 
     int Count() const;
     QString Row(int row) const;
@@ -71,6 +93,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A GXT file dragged from a file manager is for the window to open, not
+    // a path to type.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
 };
 
 class TNameEdit final : public QLineEdit {

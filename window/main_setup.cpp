@@ -20,9 +20,12 @@ void TmainF::FormCreate() {
     Edit1->clear();
     Edit1->setToolTip(Edit1Hint());
 
-    work_.Start();
+    const Notices started = work_.Start();
     ShowSettings();
     BuildReopenMenu();
+    ListBox2->SetMarkStyles({{QColor(0xE0, 0x80, 0x00), QStringLiteral("untranslated")},
+                             {QColor(0xD0, 0x00, 0x00), QStringLiteral("tokens differ")},
+                             {QColor(0x90, 0x90, 0x90), QStringLiteral("not in the original")}});
 
     ClearControls();
     SetLabel1(QStringLiteral("Korvat_Editor by Ostrin "));
@@ -34,6 +37,10 @@ void TmainF::FormCreate() {
 
     Show(work_.ReloadFontMap());
     InitFixedTables();
+    Show(started);
+    if (work_.HasOriginal()) ShowOriginalLayout();
+    CloseOriginal1->setEnabled(work_.HasOriginal());
+    FindNextUntranslated1->setEnabled(work_.HasOriginal());
 
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TmainF::StatusBar);
@@ -55,6 +62,13 @@ void TmainF::ShowSettings() {
     CreateBak1->setChecked(work_.CreateBak());
     Usedecoding1->setChecked(work_.Usedecoding());
     GTASA1->setChecked(work_.GTASA());
+    DecodeOriginal1->setChecked(work_.DecodeOriginal());
+    AskToSave1->setChecked(work_.AskToSave());
+}
+
+void TmainF::AskToSave1Click() {
+    work_.ChooseAskToSave(!work_.AskToSave());
+    ShowSettings();
 }
 
 void TmainF::CreateBak1Click() {

@@ -8,11 +8,14 @@
 //                       one document; tests pass their own)
 //   CurrentFile()       the open file; empty when none (HasFile())
 //   GTASA(), Usedecoding(), CreateBak()   the settings kept in the settings file
+//   AskToSave()         "Ask to save typed text", kept in a section of its own
+//   GxtFolder(), ExchangeFolder()         where the file dialogs start
 //   KeyNamesActive()    the entries carry dictionary names, sorted by name
 //   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
 //                       window disables its item until the next open
 //   FindResumeIndex()   the key where Find Next goes on in its table
 //   Recent()            the recent-file list
+//   Source()            the original, nullptr when none is open; DecodeOriginal()
 //
 // Commands (none shows anything; each returns the notices to show, in order)
 //   Start / Finish      set-up and tear-down: the settings file read and written
@@ -22,6 +25,9 @@
 //   AddEntry, DeleteEntry, ApplyKeyNames
 //   ExportTable, ImportFile
 //   ReloadFontMap, SaveFontMap
+//   OpenOriginal, CloseOriginal, ChooseDecodeOriginal   the original beside
+//                       the translation; OriginalOf, MarksOf, TableProgress,
+//                       FileProgress and NextUntranslated read it
 //
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
@@ -45,6 +51,7 @@
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
 #include "workspace/notice.h"
+#include "workspace/original.h"
 #include "workspace/recent_files.h"
 
 namespace korvat {
@@ -92,6 +99,22 @@ struct AddResult {
     Notices Shown;  // a refusal, or what teaching the dictionary reported
 };
 
+// What the pane beside the text box shows for an entry.
+struct OriginalPane {
+    bool Found = false;
+    std::string Text;    // screen bytes: the original's text, or "Not in the original"
+    std::string Tokens;  // the token line under the text box (UTF-8), empty when none
+};
+
+struct RowRef {
+    int TableRow = -1;
+    int EntryRow = -1;
+    bool operator==(const RowRef&) const = default;
+};
+
+extern const char* const kNotInOriginal;      // "Not in the original"
+extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
+
 class Workspace {
 public:
     Workspace(GxtDocument& document, WorkspaceFolders folders);
@@ -106,6 +129,7 @@ public:
     bool GTASA() const { return gtasa_; }
     bool Usedecoding() const { return usedecoding_; }
     bool CreateBak() const { return create_bak_; }
+    bool AskToSave() const { return ask_to_save_; }
     bool KeyNamesActive() const { return key_names_active_; }
     bool GtasaLocked() const { return gtasa_locked_; }
     int FindResumeIndex() const { return find_resume_index_; }
@@ -119,15 +143,34 @@ public:
     TTable* TableAt(int tableRow) const;
     int KeyAt(int tableRow, int entryRow) const;
 
+    const Original* Source() const { return original_ ? &*original_ : nullptr; }
+    bool HasOriginal() const { return original_.has_value(); }
+    bool DecodeOriginal() const { return decode_original_; }
+
+    // With "Ask to save typed text" on, the question before text that the
+    // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
+    std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+
+    // ---- Where the file dialogs start
+    // The GXT dialogs: the open file's folder, else the folder of the file
+    // opened or saved last (at start, the top recent file's).
+    std::filesystem::path GxtFolder() const;
+    // The exchange dialogs: the folder of the last file chosen for an
+    // export or an import, else GxtFolder().
+    std::filesystem::path ExchangeFolder() const;
+    void UsedForExchange(const std::filesystem::path& file) { exchange_folder_ = file.parent_path(); }
+
     // ---- Set-up and tear-down
-    // Empties the document and the state, then reads the settings file.
-    void Start();
+    // Empties the document and the state, then reads the settings file and
+    // reopens the original it names when that file still exists.
+    Notices Start();
     // Empties the document, writes the settings file and empties the recent
     // list. A failed write is reported and the keys after it are skipped.
     Notices Finish();
 
     // ---- Config menu
     void ChooseCreateBak(bool on) { create_bak_ = on; }
+    void ChooseAskToSave(bool on) { ask_to_save_ = on; }
     void ChooseUsedecoding(bool on) { usedecoding_ = on; }
     // Switching the mode drops the key names (they belong to one mode).
     void ChooseGTASA(bool on);
@@ -137,7 +180,8 @@ public:
     // ---- File commands
     OpenResult Open(const std::filesystem::path& path);
     void Close();
-    // Stores the typed text into its entry, then writes the file.
+    // Stores the typed text into its entry, then writes the file; no
+    // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
     // True when the open file was changed on disk (size, modification time
@@ -185,6 +229,22 @@ public:
     // Writes FONTS.fmp and reads it back; false when the write failed.
     bool SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown);
 
+    // ---- The original
+    // Reads the original (never written); the one open before stays when
+    // this one cannot be read.
+    Notices OpenOriginal(const std::filesystem::path& path);
+    void CloseOriginal() { original_.reset(); }
+    void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
+    // The pane and the token line for an entry row.
+    OriginalPane OriginalOf(int tableRow, int entryRow) const;
+    // The marks of a table's rows, in display order; empty without an original.
+    std::vector<EntryMark> MarksOf(int tableRow) const;
+    Progress TableProgress(int tableRow) const;
+    Progress FileProgress() const;
+    // The next untranslated entry after the given row, through the tables
+    // after it, wrapping once (the given row last).
+    std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
@@ -203,8 +263,13 @@ private:
     bool create_bak_ = false;
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
+    bool ask_to_save_ = false;
+    std::filesystem::path last_gxt_folder_;
+    std::filesystem::path exchange_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
+    std::optional<Original> original_;
+    bool decode_original_ = false;
 };
 
 }  // namespace korvat

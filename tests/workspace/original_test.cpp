@@ -1,0 +1,142 @@
+// The original beside the translation, without a window: pairing, the pane,
+// marks, progress, Find Next Untranslated and the settings file.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
+#include "transcoding/fixed_transcoding.h"
+#include "transcoding/font_map.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+namespace {
+
+using testing::MakeDocument;
+using testing::MakeTable;
+using testing::TempFolder;
+
+class OriginalTest : public ::testing::Test {
+protected:
+    OriginalTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
+        FontMap().SetDefault();
+        InitFixedTables();
+        original_ = Write("american.gxt",
+                          MakeDocument({MakeTable("MAIN", {{0x1, "Hello"}, {0x2, "~r~Run"}, {0x3, "Stop"}, {0x4, "123"}}),
+                                        MakeTable("AUD", {{0x9, "Bang"}})}));
+        translation_ = Write("russian.gxt",
+                             MakeDocument({MakeTable("MAIN", {{0x1, "Hello"}, {0x2, "~g~Beg"}, {0x3, "\xD1\xF2\xEE\xEF"},
+                                                              {0x4, "123"}, {0x5, "New"}}),
+                                           MakeTable("ONLY", {{0x9, "Bang"}}),
+                                           MakeTable("AUD", {{0x9, "Bang"}})}));
+    }
+
+    std::filesystem::path Write(const std::string& name, GxtDocument doc) {
+        const auto path = folder_ / name;
+        WriteGxt(doc, path, false);
+        return path;
+    }
+    void OpenBoth() {
+        ASSERT_TRUE(work_.Open(translation_).Opened);
+        ASSERT_TRUE(work_.OpenOriginal(original_).empty());
+    }
+
+    TempFolder folder_;
+    GxtDocument doc_;
+    Workspace work_;
+    std::filesystem::path original_, translation_;
+};
+
+TEST_F(OriginalTest, ThePaneShowsTheOriginalsEntryOfTheSameTableAndHash) {
+    OpenBoth();
+    struct Case {
+        int table, row;
+        bool found;
+        std::string text, tokens;
+    };
+    const Case cases[] = {
+        {0, 0, true, "Hello", ""},  // untranslated: no token line
+        {0, 1, true, "~r~Run", "Tokens: missing ~r~, extra ~g~"},
+        {0, 2, true, "Stop", ""},
+        {0, 4, false, "Not in the original", ""},  // the entry is missing
+        {1, 0, false, "Not in the original", ""},  // the table is missing
+        {2, 0, true, "Bang", ""},
+    };
+    for (const Case& c : cases) {
+        const OriginalPane pane = work_.OriginalOf(c.table, c.row);
+        EXPECT_EQ(pane.Found, c.found) << c.table << "/" << c.row;
+        EXPECT_EQ(pane.Text, c.text) << c.table << "/" << c.row;
+        EXPECT_EQ(pane.Tokens, c.tokens) << c.table << "/" << c.row;
+    }
+}
+
+TEST_F(OriginalTest, DecodingAppliesToTheOriginalOnlyWhenAskedFor) {
+    const auto cyrillic = Write("ru-original.gxt", MakeDocument({MakeTable("MAIN", {{0x1, FixedEncode("\xE4\xE0")}})}));
+    ASSERT_TRUE(work_.Open(translation_).Opened);
+    work_.OpenOriginal(cyrillic);
+    work_.ChooseGTASA(false);
+    work_.ChooseUsedecoding(true);
+    EXPECT_EQ(work_.OriginalOf(0, 0).Text, FixedEncode("\xE4\xE0"));  // as stored
+    work_.ChooseDecodeOriginal(true);
+    EXPECT_EQ(work_.OriginalOf(0, 0).Text, "\xE4\xE0");
+}
+
+TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
+    OpenBoth();
+    using M = EntryMark;
+    EXPECT_EQ(work_.MarksOf(0), (std::vector<M>{M::Untranslated, M::Tokens, M::None, M::None, M::NotInOriginal}));
+    EXPECT_EQ(work_.MarksOf(1), (std::vector<M>{M::NotInOriginal}));
+    doc_.Tables[0].Order = {4, 3, 2, 1, 0};
+    EXPECT_EQ(work_.MarksOf(0), (std::vector<M>{M::NotInOriginal, M::None, M::None, M::Tokens, M::Untranslated}));
+    EXPECT_EQ(work_.TableProgress(0).Translated, 4u);
+    EXPECT_EQ(work_.TableProgress(0).Total, 5u);
+    EXPECT_EQ(work_.FileProgress().Translated, 5u);  // AUD's Bang is untranslated
+    EXPECT_EQ(work_.FileProgress().Total, 7u);
+    work_.StoreText({0, 4, "\xCF\xF0\xE8\xE2\xE5\xF2"});  // row 4 is now entry 0
+    EXPECT_EQ(work_.MarksOf(0)[4], M::None);
+    EXPECT_EQ(work_.FileProgress().Translated, 6u);
+    work_.CloseOriginal();
+    EXPECT_TRUE(work_.MarksOf(0).empty());
+}
+
+TEST_F(OriginalTest, FindNextUntranslatedGoesOnThroughTheTablesAndWrapsOnce) {
+    OpenBoth();
+    EXPECT_EQ(work_.NextUntranslated(0, 0), (RowRef{2, 0}));  // after MAIN's first, AUD's Bang
+    EXPECT_EQ(work_.NextUntranslated(2, 0), (RowRef{0, 0}));  // wraps to the start
+    EXPECT_EQ(work_.NextUntranslated(0, -1), (RowRef{0, 0}));
+    work_.StoreText({2, 0, "\xC1\xE0\xF5"});
+    EXPECT_EQ(work_.NextUntranslated(0, 0), (RowRef{0, 0}));  // the chosen entry comes last
+    work_.StoreText({0, 0, "\xCF\xF0\xE8\xE2\xE5\xF2"});
+    EXPECT_EQ(work_.NextUntranslated(0, 0), std::nullopt);
+}
+
+TEST_F(OriginalTest, AnUnreadableOriginalKeepsTheOneOpenBefore) {
+    OpenBoth();
+    const Notices shown = work_.OpenOriginal(folder_.Put("bad.gxt", "TABX"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].What, Notice::Kind::Message);  // the reader's rejection
+    EXPECT_FALSE(work_.OpenOriginal(folder_ / "none.gxt").empty());
+    ASSERT_TRUE(work_.HasOriginal());
+    EXPECT_EQ(work_.Source()->File(), original_);
+}
+
+TEST_F(OriginalTest, TheSettingsFileRemembersTheOriginalInItsOwnSection) {
+    work_.Start();
+    work_.OpenOriginal(original_);
+    work_.Finish();
+    const std::string ini = testing::ReadFile(folder_ / "Korvat_Editor.ini");
+    EXPECT_NE(ini.find("[ORIGINAL]\r\nFile=" + testing::ToUtf8(original_) + "\r\n"), std::string::npos) << ini;
+
+    EXPECT_TRUE(work_.Start().empty());
+    ASSERT_TRUE(work_.HasOriginal());
+    EXPECT_EQ(work_.Source()->File(), original_);
+
+    std::filesystem::remove(original_);  // gone: not reopened, and forgotten on exit
+    EXPECT_TRUE(work_.Start().empty());
+    EXPECT_FALSE(work_.HasOriginal());
+    work_.Finish();
+    EXPECT_EQ(testing::ReadFile(folder_ / "Korvat_Editor.ini").find("ORIGINAL"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvat

@@ -1,0 +1,93 @@
+// The original beside the translation: opening and closing it, the pane and
+// the token line, the entry list's marks, the progress in the status bar and
+// Find Next Untranslated. Without an original the window is as before.
+
+#include <QPlainTextEdit>
+
+#include "window/mainU.h"
+#include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
+
+namespace korvat {
+
+void TmainF::OpenOriginal1Click() {
+    const auto chosen = Dialogs().OpenFile(this, OpenDialog4);
+    if (!chosen) return;
+    Show(work_.OpenOriginal(*chosen));
+    ShowOriginalLayout();
+}
+
+void TmainF::CloseOriginal1Click() {
+    if (!work_.HasOriginal()) return;
+    work_.CloseOriginal();
+    ShowOriginalLayout();
+}
+
+void TmainF::DecodeOriginal1Click() {
+    work_.ChooseDecodeOriginal(!work_.DecodeOriginal());
+    DecodeOriginal1->setChecked(work_.DecodeOriginal());
+    ShowOriginal();
+}
+
+void TmainF::FindNextUntranslated1Click() {
+    if (!work_.HasFile() || !work_.HasOriginal()) return;
+    const auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    if (!next) {
+        Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
+        return;
+    }
+    if (next->TableRow != ListBox1->ItemIndex()) {
+        ListBox1->SetItemIndex(next->TableRow);
+        ListBox1Click();
+    }
+    ListBox2->SetItemIndex(next->EntryRow);
+    ListBox2Click();
+}
+
+void TmainF::ShowOriginalLayout() {
+    const bool open = work_.HasOriginal();
+    CloseOriginal1->setEnabled(open);
+    FindNextUntranslated1->setEnabled(open);
+    RichEdit2->setVisible(open);
+    Label2->setVisible(open);
+    ProgressPanel->setVisible(open);
+    // The window grows by the pane's width while an original is open.
+    SetClientSize(kClientWidth + (open ? kPaneWidth + 6 : 0), Client->height());
+    ShowMarks();
+    ShowProgress();
+    ShowOriginal();
+}
+
+void TmainF::ShowOriginal() {
+    if (!work_.HasOriginal() || !work_.HasFile()) {
+        RichEdit2->clear();
+        Label2->clear();
+        return;
+    }
+    const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    ui::SetTextBoxBytes(*RichEdit2, pane.Text);
+    Label2->setText(QString::fromUtf8(pane.Tokens));
+}
+
+void TmainF::ShowMarks() {
+    std::vector<EntryMark> marks = work_.MarksOf(ListBox1->ItemIndex());
+    std::vector<std::uint8_t> rows(marks.size());
+    for (std::size_t r = 0; r < marks.size(); ++r) rows[r] = static_cast<std::uint8_t>(marks[r]);
+    ListBox2->SetMarks(std::move(rows));
+}
+
+void TmainF::ShowProgress() {
+    if (!work_.HasOriginal() || !work_.HasFile()) {
+        ProgressPanel->clear();
+        return;
+    }
+    const Progress table = work_.TableProgress(ListBox1->ItemIndex());
+    const Progress file = work_.FileProgress();
+    ProgressPanel->setText(QStringLiteral(" table: translated %1 of %2, file: translated %3 of %4")
+                               .arg(table.Translated)
+                               .arg(table.Total)
+                               .arg(file.Translated)
+                               .arg(file.Total));
+}
+
+}  // namespace korvat

@@ -1,0 +1,120 @@
+// The workspace's commands on the original: opening and closing it, and what
+// the window shows of it (the pane, the marks, the progress, the next
+// untranslated entry).
+
+#include <algorithm>
+
+#include "document/display_rows.h"
+#include "filesystem/errors.h"
+#include "transcoding/text_rule.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+
+const char* const kNotInOriginal = "Not in the original";
+const char* const kNoUntranslatedMessage = "No untranslated entries.";
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& tokens) {
+    std::string out;
+    for (const auto& token : tokens) out += (out.empty() ? "" : " ") + token;
+    return out;
+}
+
+// "Tokens: missing ~r~, extra ~g~" for the line under the text box.
+std::string TokenLine(std::string_view translation, std::string_view original) {
+    if (HasOddTildes(translation)) return "Tokens: an odd number of ~";
+    const TokenDifference difference = CompareTokens(original, translation);
+    if (difference.Empty()) return {};
+    std::string line = "Tokens: ";
+    if (!difference.Missing.empty()) line += "missing " + Joined(difference.Missing);
+    if (!difference.Extra.empty())
+        line += (difference.Missing.empty() ? "" : ", ") + std::string("extra ") + Joined(difference.Extra);
+    return line;
+}
+
+}  // namespace
+
+Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
+    Notices shown;
+    GxtDocument document;
+    try {
+        const ReadOutcome outcome = ReadGxt(document, path);
+        if (!outcome.Accepted) {
+            shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
+            return shown;
+        }
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+        return shown;
+    }
+    original_.emplace(path, std::move(document));
+    return shown;
+}
+
+OriginalPane Workspace::OriginalOf(int tableRow, int entryRow) const {
+    OriginalPane pane;
+    const TTable* table = TableAt(tableRow);
+    const int key = KeyAt(tableRow, entryRow);
+    if (!original_ || key < 0) return pane;
+    const KeyView entry = table->Key(static_cast<std::size_t>(key));
+    const auto text = original_->TextFor(TableName(*table), entry.Hash());
+    if (!text) {
+        pane.Text = kNotInOriginal;
+        return pane;
+    }
+    pane.Found = true;
+    TextSettings settings = CurrentTextSettings();
+    settings.Usedecoding = decode_original_;
+    pane.Text = DecodeForDisplay(*text, settings);
+    if (!IsUntranslated(entry.Text(), *text)) pane.Tokens = TokenLine(entry.Text(), *text);
+    return pane;
+}
+
+std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
+    const TTable* table = TableAt(tableRow);
+    if (!original_ || table == nullptr) return {};
+    return original_->Marks(*table);
+}
+
+Progress Workspace::TableProgress(int tableRow) const {
+    const TTable* table = TableAt(tableRow);
+    if (!original_ || table == nullptr) return {};
+    return original_->ProgressOf(*table);
+}
+
+Progress Workspace::FileProgress() const {
+    Progress progress;
+    if (!original_) return progress;
+    for (const TTable& table : document_.Tables) progress += original_->ProgressOf(table);
+    return progress;
+}
+
+std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) const {
+    const int tables = document_.TableCount();
+    if (!original_ || tables == 0) return std::nullopt;
+    const int firstTable = tableRow < 0 || tableRow >= tables ? 0 : tableRow;
+    const auto untranslatedAt = [&](const TTable& table, const Original::TablePairing& pairing, int row) {
+        const int key = KeyAtRow(table, row);
+        if (key < 0) return false;
+        const KeyView entry = table.Key(static_cast<std::size_t>(key));
+        const auto original = pairing.TextFor(entry.Hash());
+        return original && IsUntranslated(entry.Text(), *original);
+    };
+    // Every table once from the chosen one on, and the chosen one again for
+    // the rows up to the chosen row.
+    for (int step = 0; step <= tables; ++step) {
+        const int t = (firstTable + step) % tables;
+        const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
+        const auto pairing = original_->Pair(TableName(table));
+        const int rows = static_cast<int>(table.Order.size());
+        const int from = step == 0 ? std::max(entryRow + 1, 0) : 0;
+        const int to = step == tables ? std::min(std::max(entryRow + 1, 0), rows) : rows;
+        for (int row = from; row < to; ++row)
+            if (untranslatedAt(table, pairing, row)) return RowRef{t, row};
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvat
