@@ -14,8 +14,10 @@
 #include "workspace/path_text.h"
 
 namespace korvat {
+
 namespace {
 
+constexpr const char* kFontMapFile = "FONTS.fmp";
 Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
 
 // Runs one step of a command: an I/O error or a failure to allocate becomes
@@ -36,7 +38,10 @@ bool Attempt(Notices& shown, Step&& step) {
 }  // namespace
 
 Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders)
-    : document_(document), folders_(std::move(folders)) {}
+    : Workspace(document, folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
+
+Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places)
+    : document_(document), folders_(std::move(folders)), places_(std::move(places)) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
@@ -245,15 +250,19 @@ DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
 Notices Workspace::RecordName(const std::string& name) {
     Notices shown;
     Attempt(shown, [&] {
-        const RecordOutcome recorded =
-            RecordKeyName(name, gtasa_, folders_.ProgramDir, folders_.WorkingDir);
+        // A dictionary beside the program that the user's folder lacks is
+        // copied there first, and the name appended to the copy.
+        const char* file = DictionaryFile(gtasa_);
+        std::filesystem::path folder = places_.ReadFolder(file);
+        if (files::FileExists(folder / file)) folder = places_.WriteFolder(file, true);
+        const RecordOutcome recorded = RecordKeyName(name, gtasa_, folder, folders_.WorkingDir);
         if (!recorded.Message.empty()) shown.push_back(Message(recorded.Message));
     });
     return shown;
 }
 
 bool Workspace::ApplyKeyNames() {
-    auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
+    auto names = LoadKeyNames(places_.ReadFolder(DictionaryFile(gtasa_)), gtasa_);
     if (!names) return false;
     korvat::ApplyKeyNames(document_, *names, gtasa_);
     SortKeysByName(document_);
@@ -291,12 +300,12 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    Attempt(shown, [&] { LoadFontMapOrDefault(folders_.ProgramDir); });
+    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile)); });
     return shown;
 }
 
 bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
-    if (!Attempt(shown, [&] { WriteFontMapFile(folders_.ProgramDir, slots); })) return false;
+    if (!Attempt(shown, [&] { WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots); })) return false;
     Append(shown, ReloadFontMap());
     return true;
 }

@@ -268,7 +268,7 @@ TEST(CompanionTest, AFailureToAllocateIsReportedAsAnError) {
           std::vector<std::string>{"resave", ToUtf8(folder / "two.gxt"), ToUtf8(folder / "copy.gxt")}}) {
         std::ostringstream out;
         std::ostringstream err;
-        cli::Context context{folder.Path(), out, err};
+        cli::Context context{ConfigPlaces(folder.Path(), {}, true), out, err};
         files::testing::Reset();
         files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
         EXPECT_EQ(cli::RunCommandLine(args, context), cli::kExitFailure) << args[0];

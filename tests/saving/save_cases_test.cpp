@@ -89,7 +89,7 @@ std::vector<Layer> Layers() {
              if (backup) args.push_back("--bak");
              std::ostringstream out;
              std::ostringstream err;
-             cli::Context context{inputs, out, err};
+             cli::Context context{ConfigPlaces(inputs, {}, true), out, err};
              if (cli::RunCommandLine(args, context) == cli::kExitOk) return std::string();
              std::string message = err.str();
              if (message.rfind("korvat-gxt: ", 0) == 0) message.erase(0, 12);
