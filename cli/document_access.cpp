@@ -55,7 +55,7 @@ void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
                     FontMapTable& map) {
     if (!args.Decoding || !gtasa) return;
     if (!args.FontMapPath) {
-        LoadFontMapOrDefault(context.ProgramFolder, map);
+        LoadFontMapOrDefault(context.Places.ReadFolder("FONTS.fmp"), map);
         return;
     }
     const auto folder = FontMapFolder(PathFromUtf8(*args.FontMapPath));

@@ -6,12 +6,16 @@
 #include "document/display_rows.h"
 #include "document/key_names.h"
 #include "filesystem/errors.h"
+#include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
 #include "workspace/path_text.h"
 
 namespace korvat {
+
 namespace {
+
+constexpr const char* kFontMapFile = "FONTS.fmp";
 
 Notice ErrorNotice(const GxtError& error) { return {Notice::Kind::Error, error.what()}; }
 Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
@@ -19,7 +23,10 @@ Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text
 }  // namespace
 
 Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders)
-    : document_(document), folders_(std::move(folders)) {}
+    : Workspace(document, folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
+
+Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places)
+    : document_(document), folders_(std::move(folders)), places_(std::move(places)) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
@@ -224,8 +231,12 @@ DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
 Notices Workspace::RecordName(const std::string& name) {
     Notices shown;
     try {
-        const RecordOutcome recorded =
-            RecordKeyName(name, gtasa_, folders_.ProgramDir, folders_.WorkingDir);
+        // A dictionary beside the program that the user's folder lacks is
+        // copied there first, and the name appended to the copy.
+        const char* file = DictionaryFile(gtasa_);
+        std::filesystem::path folder = places_.ReadFolder(file);
+        if (files::FileExists(folder / file)) folder = places_.WriteFolder(file, true);
+        const RecordOutcome recorded = RecordKeyName(name, gtasa_, folder, folders_.WorkingDir);
         if (!recorded.Message.empty()) shown.push_back(Message(recorded.Message));
     } catch (const GxtError& error) {
         shown.push_back(ErrorNotice(error));
@@ -234,7 +245,7 @@ Notices Workspace::RecordName(const std::string& name) {
 }
 
 bool Workspace::ApplyKeyNames() {
-    auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
+    auto names = LoadKeyNames(places_.ReadFolder(DictionaryFile(gtasa_)), gtasa_);
     if (!names) return false;
     korvat::ApplyKeyNames(document_, *names, gtasa_);
     SortKeysByName(document_);
@@ -277,7 +288,7 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 Notices Workspace::ReloadFontMap() {
     Notices shown;
     try {
-        LoadFontMapOrDefault(folders_.ProgramDir);
+        LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile));
     } catch (const GxtError& error) {
         shown.push_back(ErrorNotice(error));
     }
@@ -286,7 +297,7 @@ Notices Workspace::ReloadFontMap() {
 
 bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
     try {
-        WriteFontMapFile(folders_.ProgramDir, slots);
+        WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots);
     } catch (const GxtError& error) {
         shown.push_back(ErrorNotice(error));
         return false;

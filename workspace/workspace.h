@@ -49,6 +49,7 @@
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/config_places.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -58,6 +59,9 @@ namespace korvat {
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
+    // The user's own folder, used instead of ProgramDir when that cannot be
+    // written (config_places.h); empty: none.
+    std::filesystem::path UserDir = {};
 };
 
 // What the text box holds when a command stores it into an entry.
@@ -116,12 +120,16 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 
 class Workspace {
 public:
+    // Finds out whether the program folder can be written.
     Workspace(GxtDocument& document, WorkspaceFolders folders);
+    Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State
     GxtDocument& Document() { return document_; }
     const GxtDocument& Document() const { return document_; }
     const WorkspaceFolders& Folders() const { return folders_; }
+    // Where the settings file, FONTS.fmp and the dictionaries are read and written.
+    const ConfigPlaces& Places() const { return places_; }
     const std::filesystem::path& CurrentFile() const { return current_file_; }
     bool HasFile() const { return !current_file_.empty(); }
 
@@ -246,10 +254,11 @@ private:
     void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
                          Notices& shown) const;
     void LoadSettings();
-    std::filesystem::path SettingsPath() const;
+    std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
     WorkspaceFolders folders_;
+    ConfigPlaces places_;
     std::filesystem::path current_file_;
     bool gtasa_ = true;
     bool usedecoding_ = false;
