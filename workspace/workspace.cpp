@@ -49,6 +49,7 @@ void Workspace::ChooseGTASA(bool on) {
 bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
+    ForgetProgress();
     ReadObserver observer;
     observer.OnSixteenBitHeader = [this] {
         gtasa_ = false;
@@ -101,6 +102,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
 }
 
 void Workspace::Close() {
+    ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
     find_resume_index_ = 0;
@@ -110,6 +112,7 @@ void Workspace::Close() {
 void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
+    ForgetProgress(typed.TableRow);
     TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
                                      EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
@@ -198,6 +201,7 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
+    ForgetProgress();
     return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(), onChanged);
 }
 
@@ -206,6 +210,7 @@ ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::strin
 AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     AddResult result;
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
+    ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
         if (!result.Outcome.Message.empty()) result.Shown.push_back(Message(result.Outcome.Message));
         return result;
@@ -216,6 +221,7 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     TTable* table = TableAt(tableRow);
+    ForgetProgress(tableRow);
     return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
 }
 
@@ -267,6 +273,7 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
         return outcome;
     }
     shown.push_back(Message(outcome.Message));
+    ForgetProgress(outcome.TableIndex);
     return outcome;
 }
 
