@@ -71,16 +71,14 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
     }
     GxtDocument doc;
     GxtDocument baseline;
-    std::vector<std::string> list;
     MeasurePaired(
         state, FileBytes(path),
         [&] {
             ReadGxt(doc, path);
-            list = *names;
         },
         [&] { ReadGxt(baseline, path); },
         [&] {
-            ApplyKeyNames(doc, std::move(list), gtasa);
+            ApplyKeyNames(doc, *names, gtasa);
             SortKeysByName(doc);
         });
 }

@@ -24,6 +24,7 @@ public:
     void Warning(QWidget*, const QString& text) override { last = text; }
     void Error(QWidget*, const QString& text) override { last = text; }
     bool AskYesNo(QWidget*, const QString&) override { return false; }
+    ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::Cancel; }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
         return nextOpen;
     }

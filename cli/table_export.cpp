@@ -11,7 +11,7 @@
 
 namespace korvat::cli {
 
-std::vector<std::string> LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
+KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
                                         std::string_view option) {
     const std::string prefix = std::string(option) + ": cannot read the dictionary ";
     if (!args.DictionaryPath) {
@@ -20,9 +20,9 @@ std::vector<std::string> LoadDictionary(const Arguments& args, const Context& co
         return std::move(*names);
     }
     const auto path = PathFromUtf8(*args.DictionaryPath);
-    const auto bytes = files::TryReadWholeFile(path);
+    auto bytes = files::TryReadWholeFile(path);
     if (!bytes || bytes->empty()) throw Failure(prefix + files::PathText(path));
-    return ParseDictionary(*bytes);
+    return IndexDictionary(std::make_shared<const std::string>(std::move(*bytes)));
 }
 
 std::vector<int> ChooseTables(const GxtDocument& doc, const std::vector<std::string>& operands) {

@@ -12,13 +12,14 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "document/SA_GXT.h"
+#include "document/key_names.h"
 
 namespace korvat::cli {
 
 // --dictionary, or the mode's dictionary beside the program; throws Failure
 // (naming `option`, the option that asked for it) when it cannot be read.
-std::vector<std::string> LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
-                                        std::string_view option);
+KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
+                                 std::string_view option);
 
 // The tables named after the file (letter case ignored, as the import matches
 // file names), or every table in table order. Throws Failure for a name that

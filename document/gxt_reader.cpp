@@ -253,7 +253,6 @@ void GxtParser::FinishNarrowing() {
 // run's tail. A unit gives its low byte; a unit with a zero low byte and a
 // non-zero high byte gives nothing.
 void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd) {
-    std::vector<std::size_t> starts;  // narrowed start of each text of the run
     std::size_t next = 0;
     while (next < refs_.size()) {
         const std::size_t first = next;
@@ -263,17 +262,14 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
             continue;
         }
         if (at >= data.size()) break;
-        const std::size_t units = (data.size() - at) / 2;
-        char* const out = NarrowedRoom(units);
+        char* const out = NarrowedRoom((data.size() - at) / 2);
         std::size_t length = 0;
-        starts.clear();
         bool terminated = false;
+        // Every text of this parity that starts inside the run is met here;
+        // until the run ends its record holds where it starts in `out`.
         for (;; at += 2) {
-            while (next < refs_.size() && refs_[next].Offset <= at) {
-                if (refs_[next].Offset == at) starts.push_back(length);
-                ++next;
-                if (refs_[next - 1].Offset != at) starts.push_back(SIZE_MAX);  // other parity
-            }
+            for (; next < refs_.size() && refs_[next].Offset <= at; ++next)
+                if (refs_[next].Offset == at) table.Keys[refs_[next].Key].TextStart = static_cast<std::uint32_t>(length);
             if (at + 1 >= data.size()) break;
             const char low = data[at];
             if (low == 0 && data[at + 1] == 0) {
@@ -284,9 +280,12 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
             length += low != 0 ? 1 : 0;
         }
         for (std::size_t i = first; i < next; ++i) {
-            const std::size_t start = starts[i - first];
-            if (start == SIZE_MAX || (!terminated && mustEnd)) continue;
+            if (refs_[i].Offset % 2 != parity) continue;
             TGxtKey& key = table.Keys[refs_[i].Key];
+            const std::size_t start = key.TextStart;
+            key.TextStart = 0;
+            // A text the data does not end is dropped when the data is cut short.
+            if (!terminated && mustEnd) continue;
             key.TextStart = static_cast<std::uint32_t>(narrowedStart_ + narrowedUsed_ + start);
             key.TextLength = static_cast<std::uint32_t>(length - start);
         }

@@ -119,10 +119,10 @@ void SortByHighHalf(std::vector<std::uint64_t>& values, std::vector<std::uint64_
     }
 }
 
-std::vector<std::uint32_t> HashesOf(const std::vector<std::string>& names,
+std::vector<std::uint32_t> HashesOf(const KeyNameDictionary& names,
                                     const std::function<std::uint32_t(std::string_view)>& keyHash) {
-    std::vector<std::uint32_t> hashes(names.size());
-    for (std::size_t id = 0; id < names.size(); ++id) hashes[id] = keyHash(names[id]);
+    std::vector<std::uint32_t> hashes(names.Size());
+    for (std::size_t id = 0; id < names.Size(); ++id) hashes[id] = keyHash(names.Name(id));
     return hashes;
 }
 
@@ -134,11 +134,11 @@ std::vector<NameState> InitialStates(std::size_t count) {
 
 class NameList {
 public:
-    NameList(const std::vector<std::string>& names, std::vector<std::uint32_t> references,
+    NameList(const KeyNameDictionary& names, std::vector<std::uint32_t> references,
              const std::function<std::uint32_t(std::string_view)>& keyHash)
-        : names_(std::move(references)), states_(InitialStates(names.size())),
-          byHash_(HashesOf(names, keyHash), states_), slots_(names.size()) {
-        for (std::size_t id = 0; id < names.size(); ++id) slots_[id] = static_cast<NameId>(id);
+        : names_(std::move(references)), states_(InitialStates(names.Size())),
+          byHash_(HashesOf(names, keyHash), states_), slots_(names.Size()) {
+        for (std::size_t id = 0; id < names.Size(); ++id) slots_[id] = static_cast<NameId>(id);
     }
 
     bool Empty() const { return slots_.empty(); }
@@ -227,26 +227,35 @@ void NameList::NameTable(TTable& table) {
     }
 }
 
-// The names as one image of zero-ended names in the document's store; returns
-// each name's reference.
-std::vector<std::uint32_t> StoreNames(GxtDocument& doc, const std::vector<std::string>& names) {
+// The dictionary's image becomes part of the document's store; returns each
+// name's reference into it.
+std::vector<std::uint32_t> StoreNames(GxtDocument& doc, const KeyNameDictionary& names) {
+    const std::uint32_t base = SharedStore(doc).AddChunk(names.Image);
+    std::vector<std::uint32_t> references(names.Size());
+    for (std::size_t id = 0; id < names.Size(); ++id)
+        references[id] = (base + names.Starts[id]) | kZeroEndedName;
+    return references;
+}
+
+// Names given one by one, as the image of a dictionary.
+KeyNameDictionary DictionaryOf(const std::vector<std::string>& names) {
     auto image = std::make_shared<std::string>();
-    std::vector<std::uint32_t> offsets(names.size());
-    for (std::size_t id = 0; id < names.size(); ++id) {
-        offsets[id] = static_cast<std::uint32_t>(image->size());
-        image->append(names[id]);
+    KeyNameDictionary dictionary;
+    dictionary.Starts.reserve(names.size());
+    for (const std::string& name : names) {
+        dictionary.Starts.push_back(static_cast<std::uint32_t>(image->size()));
+        image->append(name);
         image->push_back('\0');
     }
-    const std::uint32_t base = SharedStore(doc).AddChunk(std::move(image));
-    for (std::uint32_t& offset : offsets) offset = (base + offset) | kZeroEndedName;
-    return offsets;
+    dictionary.Image = std::move(image);
+    return dictionary;
 }
 
 }  // namespace
 
-void ApplyKeyNamesWithHash(GxtDocument& doc, std::vector<std::string> names,
+void ApplyKeyNamesWithHash(GxtDocument& doc, const KeyNameDictionary& names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash) {
-    if (doc.Tables.empty() || names.empty()) return;
+    if (doc.Tables.empty() || names.Size() == 0) return;
     NameList list(names, StoreNames(doc, names), keyHash);
     for (TTable& table : doc.Tables) {
         if (list.Empty()) break;
@@ -254,9 +263,17 @@ void ApplyKeyNamesWithHash(GxtDocument& doc, std::vector<std::string> names,
     }
 }
 
-void ApplyKeyNames(GxtDocument& doc, std::vector<std::string> names, bool gtasa) {
-    ApplyKeyNamesWithHash(doc, std::move(names),
-                          [gtasa](std::string_view name) { return KeyHash(name, gtasa); });
+void ApplyKeyNamesWithHash(GxtDocument& doc, const std::vector<std::string>& names,
+                           const std::function<std::uint32_t(std::string_view)>& keyHash) {
+    ApplyKeyNamesWithHash(doc, DictionaryOf(names), keyHash);
+}
+
+void ApplyKeyNames(GxtDocument& doc, const KeyNameDictionary& names, bool gtasa) {
+    ApplyKeyNamesWithHash(doc, names, [gtasa](std::string_view name) { return KeyHash(name, gtasa); });
+}
+
+void ApplyKeyNames(GxtDocument& doc, const std::vector<std::string>& names, bool gtasa) {
+    ApplyKeyNames(doc, DictionaryOf(names), gtasa);
 }
 
 }  // namespace korvat

@@ -3,6 +3,7 @@
 #include "document/key_names.h"
 
 #include <algorithm>
+#include <cstring>
 #include <queue>
 #include <unordered_map>
 
@@ -37,25 +38,39 @@ std::size_t AppendPosition(std::string_view bytes) {
 
 const char* DictionaryFile(bool gtasa) { return gtasa ? "GTASA.nke" : "GTAIV.nke"; }
 
-std::vector<std::string> ParseDictionary(std::string_view bytes) {
-    std::vector<std::string> names;
-    if (bytes.size() < kHeaderSize) return names;
+std::string_view KeyNameDictionary::Name(std::size_t i) const {
+    const char* start = Image->data() + Starts[i];
+    return {start, std::strlen(start)};  // the index holds only names a zero byte ends
+}
+
+KeyNameDictionary IndexDictionary(std::shared_ptr<const std::string> image) {
+    KeyNameDictionary dictionary;
+    const std::string_view bytes = *image;
+    dictionary.Image = std::move(image);
+    if (bytes.size() < kHeaderSize || bytes.size() > GxtStore::kCapacity) return dictionary;
     const std::size_t end = std::min<std::size_t>(ReadWord(bytes), bytes.size());
     std::size_t start = kHeaderSize;
     // A name that no zero byte ends before `end` is dropped.
     for (std::size_t i = kHeaderSize; i < end; ++i) {
         if (bytes[i] != 0) continue;
-        if (i > start) names.emplace_back(bytes.substr(start, i - start));
+        if (i > start) dictionary.Starts.push_back(static_cast<std::uint32_t>(start));
         start = i + 1;
     }
+    return dictionary;
+}
+
+std::vector<std::string> ParseDictionary(std::string_view bytes) {
+    const KeyNameDictionary dictionary = IndexDictionary(std::make_shared<const std::string>(bytes));
+    std::vector<std::string> names;
+    names.reserve(dictionary.Size());
+    for (std::size_t i = 0; i < dictionary.Size(); ++i) names.emplace_back(dictionary.Name(i));
     return names;
 }
 
-std::optional<std::vector<std::string>> LoadKeyNames(const std::filesystem::path& programDir,
-                                                     bool gtasa) {
-    const auto bytes = files::TryReadWholeFile(programDir / DictionaryFile(gtasa));
+std::optional<KeyNameDictionary> LoadKeyNames(const std::filesystem::path& programDir, bool gtasa) {
+    auto bytes = files::TryReadWholeFile(programDir / DictionaryFile(gtasa));
     if (!bytes || bytes->empty()) return std::nullopt;
-    return ParseDictionary(*bytes);
+    return IndexDictionary(std::make_shared<const std::string>(std::move(*bytes)));
 }
 
 bool DictionaryLacksName(const std::filesystem::path& path, std::string_view name) {

@@ -2,7 +2,7 @@
 # checks, as one library: the libFuzzer binaries of this folder link it, and so
 # does the unit test that replays the committed corpora (tests/reliability).
 set(KORVAT_FUZZ_TARGET_NAMES
-  gxt_reader gxt_roundtrip dictionary font_map import_lines dtf_reader ini_file po_import)
+  gxt_reader gxt_roundtrip dictionary font_map import_lines dtf_reader ini_file read_allocation po_import)
 set(KORVAT_FUZZ_CORPUS_DIR ${CMAKE_CURRENT_LIST_DIR}/corpus)
 
 if(NOT TARGET korvat_fuzz_entries)
@@ -16,6 +16,8 @@ if(NOT TARGET korvat_fuzz_entries)
     ${CMAKE_CURRENT_LIST_DIR}/targets/import_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/dtf_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/ini_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/targets/read_allocation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/allocation_counter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/po_import.cpp
   )
   target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core korvat_ini PRIVATE korvat_warnings)

@@ -18,6 +18,7 @@ void FontMapTarget(std::string_view data);
 void ImportLinesTarget(std::string_view data);
 void DtfReaderTarget(std::string_view data);
 void IniFileTarget(std::string_view data);
+void ReadAllocationTarget(std::string_view data);
 void PoImportTarget(std::string_view data);
 
 struct FuzzTarget {
@@ -33,6 +34,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"import_lines", ImportLinesTarget},
     {"dtf_reader", DtfReaderTarget},
     {"ini_file", IniFileTarget},
+    {"read_allocation", ReadAllocationTarget},
     {"po_import", PoImportTarget},
 };
 

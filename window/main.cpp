@@ -24,5 +24,6 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<korvat::TmainF> window(korvat::StartEditor(environment));
     window->show();
+    window->OpenAtStart(QCoreApplication::arguments());
     return app.exec();
 }

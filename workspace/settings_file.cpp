@@ -1,6 +1,8 @@
 // Set-up and tear-down of the workspace: the settings file Korvat_Editor.ini
 // in the program folder, sections "CONFIG" (the three settings) and "FILES"
-// (the recent list).
+// (the recent list), and "EDITOR" for the editor's own additions, written
+// only once one of them has been used so that a file that never needed it
+// stays as it was.
 
 #include <system_error>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* kIniName = "Korvat_Editor.ini";
 constexpr const char* kConfig = "CONFIG";
 constexpr const char* kFiles = "FILES";
+constexpr const char* kEditor = "EDITOR";
+constexpr const char* kAskToSave = "AskToSave";
 constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
@@ -27,6 +31,8 @@ Notices Workspace::Start() {
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();
+    last_gxt_folder_.clear();
+    exchange_folder_.clear();
     original_.reset();
     LoadSettings();
 
@@ -49,6 +55,8 @@ void Workspace::LoadSettings() {
     for (const auto& key : ini.ReadSectionKeys(kFiles))
         recent.push_back(PathFromCp1251(ini.ReadString(kFiles, key, "")));
     recent_.Assign(std::move(recent));
+    if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
+    ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
 }
 
 Notices Workspace::Finish() {
@@ -68,6 +76,8 @@ Notices Workspace::Finish() {
             if (!stored) continue;
             ini.WriteString(kFiles, std::to_string(i), *stored);
         }
+        if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
+            ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
         const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
         if (originalPath)
             ini.WriteString(kOriginal, "File", *originalPath);

@@ -87,6 +87,7 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
 OpenResult Workspace::Open(const std::filesystem::path& path) {
     OpenResult result;
     current_file_ = path;
+    last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
     find_resume_index_ = 0;
     gtasa_locked_ = false;
@@ -152,6 +153,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
         return result;
     }
     recent_.Add(path);
+    last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
     return result;
 }
@@ -240,7 +242,7 @@ Notices Workspace::RecordName(const std::string& name) {
 bool Workspace::ApplyKeyNames() {
     auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
     if (!names) return false;
-    korvat::ApplyKeyNames(document_, std::move(*names), gtasa_);
+    korvat::ApplyKeyNames(document_, *names, gtasa_);
     SortKeysByName(document_);
     key_names_active_ = true;
     return true;

@@ -8,6 +8,8 @@
 //                       one document; tests pass their own)
 //   CurrentFile()       the open file; empty when none (HasFile())
 //   GTASA(), Usedecoding(), CreateBak()   the settings kept in the settings file
+//   AskToSave()         "Ask to save typed text", kept in a section of its own
+//   GxtFolder(), ExchangeFolder()         where the file dialogs start
 //   KeyNamesActive()    the entries carry dictionary names, sorted by name
 //   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
 //                       window disables its item until the next open
@@ -126,6 +128,7 @@ public:
     bool GTASA() const { return gtasa_; }
     bool Usedecoding() const { return usedecoding_; }
     bool CreateBak() const { return create_bak_; }
+    bool AskToSave() const { return ask_to_save_; }
     bool KeyNamesActive() const { return key_names_active_; }
     bool GtasaLocked() const { return gtasa_locked_; }
     int FindResumeIndex() const { return find_resume_index_; }
@@ -143,6 +146,19 @@ public:
     bool HasOriginal() const { return original_.has_value(); }
     bool DecodeOriginal() const { return decode_original_; }
 
+    // With "Ask to save typed text" on, the question before text that the
+    // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
+    std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+
+    // ---- Where the file dialogs start
+    // The GXT dialogs: the open file's folder, else the folder of the file
+    // opened or saved last (at start, the top recent file's).
+    std::filesystem::path GxtFolder() const;
+    // The exchange dialogs: the folder of the last file chosen for an
+    // export or an import, else GxtFolder().
+    std::filesystem::path ExchangeFolder() const;
+    void UsedForExchange(const std::filesystem::path& file) { exchange_folder_ = file.parent_path(); }
+
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
     // reopens the original it names when that file still exists.
@@ -153,6 +169,7 @@ public:
 
     // ---- Config menu
     void ChooseCreateBak(bool on) { create_bak_ = on; }
+    void ChooseAskToSave(bool on) { ask_to_save_ = on; }
     void ChooseUsedecoding(bool on) { usedecoding_ = on; }
     // Switching the mode drops the key names (they belong to one mode).
     void ChooseGTASA(bool on);
@@ -162,7 +179,8 @@ public:
     // ---- File commands
     OpenResult Open(const std::filesystem::path& path);
     void Close();
-    // Stores the typed text into its entry, then writes the file.
+    // Stores the typed text into its entry, then writes the file; no
+    // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
     // Closes the open file and makes recent entry `index` the current file;
@@ -248,6 +266,9 @@ private:
     bool create_bak_ = false;
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
+    bool ask_to_save_ = false;
+    std::filesystem::path last_gxt_folder_;
+    std::filesystem::path exchange_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;

@@ -51,14 +51,19 @@ protected:
     TempFolder folder;
 };
 
+std::optional<std::vector<std::string>> NamesOf(const std::optional<KeyNameDictionary>& dictionary) {
+    if (!dictionary) return std::nullopt;
+    return DictionaryNames(*dictionary);
+}
+
 TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
-    EXPECT_EQ(LoadKeyNames(Program(), true), std::nullopt);
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), true)), std::nullopt);
     WriteFile(Program() / "GTASA.nke", AbCdDictionary(11));
     WriteFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
-    EXPECT_EQ(LoadKeyNames(Program(), true), (std::vector<std::string>{"AB", "CD"}));
-    EXPECT_EQ(LoadKeyNames(Program(), false), std::vector<std::string>{}) << "loads, with no names";
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), true)), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::vector<std::string>{}) << "loads, with no names";
     WriteFile(Program() / "GTAIV.nke", "");
-    EXPECT_EQ(LoadKeyNames(Program(), false), std::nullopt);
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::nullopt);
     EXPECT_STREQ(DictionaryFile(true), "GTASA.nke");
     EXPECT_STREQ(DictionaryFile(false), "GTAIV.nke");
 }

@@ -103,7 +103,7 @@ TEST(CyrillicFolderTest, DictionaryLoadsFromThere) {
     WriteFile(folder / u8"GTASA.nke", std::string("\x0B\0\0\0AB\0\0CD\0\0\0\0\0", 15));
     const auto names = LoadKeyNames(folder.Path(), true);
     ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(DictionaryNames(*names), (std::vector<std::string>{"AB", "CD"}));
 }
 
 TEST(CyrillicFolderTest, WholeFileReadsAreBinary) {

@@ -40,6 +40,12 @@ std::vector<std::string> Texts(const TTable& table) {
     return out;
 }
 
+std::vector<std::string> DictionaryNames(const KeyNameDictionary& dictionary) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < dictionary.Size(); ++i) names.emplace_back(dictionary.Name(i));
+    return names;
+}
+
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> out;
     for (const std::int32_t row : table.Order) out.push_back(table.Key(row).Name());

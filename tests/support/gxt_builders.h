@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/key_names.h"
 
 namespace korvat::testing {
 
@@ -24,5 +25,8 @@ std::vector<std::uint32_t> Hashes(const TTable& table);
 std::vector<std::string> Texts(const TTable& table);
 // The names shown row by row.
 std::vector<std::string> RowNames(const TTable& table);
+
+// The names a dictionary holds, in order.
+std::vector<std::string> DictionaryNames(const KeyNameDictionary& dictionary);
 
 }  // namespace korvat::testing

@@ -257,5 +257,56 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_EQ(FontMap().Slots(), slots);
 }
 
+TEST_F(WorkspaceTest, TheQuestionBeforeLeavingTypedTextOnlyWhenAskedFor) {
+    work_.Start();
+    EXPECT_FALSE(work_.AskToSave());
+    ASSERT_TRUE(work_.Open(WriteSample("a.gxt")).Opened);
+    EXPECT_EQ(work_.LeaveQuestion(true), std::nullopt) << "off: never asks";
+    work_.ChooseAskToSave(true);
+    EXPECT_EQ(work_.LeaveQuestion(true), "Save the changes to a.gxt?");
+    EXPECT_EQ(work_.LeaveQuestion(false), std::nullopt) << "nothing typed";
+    work_.Close();
+    EXPECT_EQ(work_.LeaveQuestion(true), std::nullopt) << "no file to save to";
+}
+
+TEST_F(WorkspaceTest, AskToSaveIsStoredInASectionOfItsOwnOnceUsed) {
+    work_.Start();
+    EXPECT_TRUE(work_.Finish().empty());
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n");
+    work_.Start();
+    work_.ChooseAskToSave(true);
+    work_.Finish();
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=1\r\n");
+    work_.Start();
+    EXPECT_TRUE(work_.AskToSave());
+    work_.ChooseAskToSave(false);
+    work_.Finish();
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=0\r\n");
+}
+
+TEST_F(WorkspaceTest, FileDialogsStartInTheFilesFolderAndTheLastExchangesFolder) {
+    std::filesystem::create_directories(folder_ / "one");
+    std::filesystem::create_directories(folder_ / "two");
+    std::filesystem::create_directories(folder_ / "tables");
+    testing::WriteFile(Ini(), "[FILES]\r\n0=" + testing::ToUtf8(folder_ / "one" / "top.gxt") + "\r\n");
+    work_.Start();
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one") << "a new run: the top recent file's folder";
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "one");
+
+    ASSERT_TRUE(work_.Open(WriteSample("two/b.gxt")).Opened);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "two");
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "two") << "no exchange yet: the file's folder";
+    work_.UsedForExchange(folder_ / "tables" / "MAIN.txt");
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "tables");
+
+    EXPECT_EQ(work_.SaveAs(folder_ / "one" / "c.gxt", {}).Status, SaveAsStatus::Written);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one");
+    work_.Close();
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one") << "no file open: the last one's folder";
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "tables") << "kept across files";
+    EXPECT_FALSE(work_.Open(folder_ / "two" / "missing.gxt").Opened);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "two") << "where the user last went";
+}
+
 }  // namespace
 }  // namespace korvat
