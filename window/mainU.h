@@ -42,6 +42,7 @@ struct WindowEnvironment {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
     ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
+    std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
 };
 
 // The status label's mark of typed text that is not yet saved.
@@ -296,6 +297,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
+    // Runs a handler so that a failure to allocate is reported and survived.
+    void RunCommand(void (TmainF::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,

@@ -32,8 +32,8 @@
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
 //
-// Errors: GxtError from the core never leaves a command; it becomes an Error
-// notice. Texts of notices are UTF-8.
+// Errors: GxtError from the core, or a failure to allocate, never leaves a
+// command; it becomes an Error notice. Texts of notices are UTF-8.
 
 #include <array>
 #include <filesystem>
@@ -46,9 +46,11 @@
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
 #include "document/text_search.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/config_places.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -58,6 +60,9 @@ namespace korvat {
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
+    // The user's own folder, used instead of ProgramDir when that cannot be
+    // written (config_places.h); empty: none.
+    std::filesystem::path UserDir = {};
 };
 
 // What the text box holds when a command stores it into an entry.
@@ -116,12 +121,16 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 
 class Workspace {
 public:
+    // Finds out whether the program folder can be written.
     Workspace(GxtDocument& document, WorkspaceFolders folders);
+    Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State
     GxtDocument& Document() { return document_; }
     const GxtDocument& Document() const { return document_; }
     const WorkspaceFolders& Folders() const { return folders_; }
+    // Where the settings file, FONTS.fmp and the dictionaries are read and written.
+    const ConfigPlaces& Places() const { return places_; }
     const std::filesystem::path& CurrentFile() const { return current_file_; }
     bool HasFile() const { return !current_file_.empty(); }
 
@@ -183,6 +192,11 @@ public:
     // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
+    // True when the open file was changed on disk (size, modification time
+    // or identity) since it was opened or last saved by this workspace; the
+    // window then asks ChangedOnDiskQuestion() before Save.
+    bool ChangedOnDisk() const;
+    std::string ChangedOnDiskQuestion() const;
     // Closes the open file and makes recent entry `index` the current file;
     // the path to open, or nullopt (with the message) when it is gone.
     std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);
@@ -256,11 +270,13 @@ private:
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }
     void ForgetProgress(int tableRow);
-    std::filesystem::path SettingsPath() const;
+    std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
     WorkspaceFolders folders_;
+    ConfigPlaces places_;
     std::filesystem::path current_file_;
+    std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;

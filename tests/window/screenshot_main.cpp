@@ -1,7 +1,9 @@
 // Draws the main window with a sample file open, a table and an entry
-// chosen, and saves it as a PNG: window_screenshot OUT.png WORK_FOLDER
-// [--original]. With --original the sample is a translation shown beside its
-// English original: the pane, the marked list and a token difference.
+// chosen, and saves it as a PNG; with MENU.png, also the screen's corner
+// with the Config menu open over the window; with --original instead, the
+// sample is a translation shown beside its English original (the pane, the
+// marked list and a token difference):
+//   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
 #include <filesystem>
@@ -9,7 +11,10 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include "document/SA_GXT.h"
 #include "window/mainU.h"
@@ -67,14 +72,30 @@ std::vector<TableSpec> TranslationTables() {
     return tables;
 }
 
+// The Config menu open, as Alt+C opens it: the window's corner and the menu,
+// taken from the screen, since the menu is a window of its own.
+bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
+    QMenuBar* bar = window.menuBar();
+    QAction* config = bar->actions().value(3);
+    if (config == nullptr || config->menu() == nullptr) return false;
+    bar->setActiveAction(config);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const QRect menu = config->menu()->geometry();
+    const QRect area = QRect(window.geometry().topLeft(), menu.bottomRight() + QPoint(40, 24))
+                           .intersected(window.geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    config->menu()->close();
+    return shot.save(file, "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
     const bool withOriginal = argc == 4 && std::string_view(argv[3]) == "--original";
-    if (argc != 3 && !withOriginal) {
-        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [--original]\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]\n";
         return 2;
     }
     const std::filesystem::path out = korvat::ui::ToPath(QString::fromLocal8Bit(argv[1]));
@@ -109,6 +130,10 @@ int main(int argc, char* argv[]) {
 
     if (!window.grab().save(korvat::ui::FromPath(out), "PNG")) {
         std::cerr << "cannot write " << out << "\n";
+        return 1;
+    }
+    if (argc == 4 && !withOriginal && !SaveConfigMenu(window, QString::fromLocal8Bit(argv[3]))) {
+        std::cerr << "cannot write " << argv[3] << "\n";
         return 1;
     }
     window.close();
