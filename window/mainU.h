@@ -213,7 +213,8 @@ public:
     void SetRichEdit1Bytes(std::string_view bytes);
     // Fills the lists from the document (no selection is made).
     void FillTableList();
-    void FillEntryList();
+    void FillEntryList();  // the rows, then their marks
+    void FillEntryRows();
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);

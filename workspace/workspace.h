@@ -251,7 +251,10 @@ public:
     // Reads the original (never written); the one open before stays when
     // this one cannot be read.
     Notices OpenOriginal(const std::filesystem::path& path);
-    void CloseOriginal() { original_.reset(); }
+    void CloseOriginal() {
+        original_.reset();
+        ForgetProgress();
+    }
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
@@ -262,6 +265,9 @@ public:
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // The document was changed other than through these commands: what was
+    // counted against the original is counted again.
+    void DocumentChanged() { ForgetProgress(); }
 
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
@@ -270,6 +276,10 @@ private:
     void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
                          Notices& shown) const;
     void LoadSettings();
+    // The counts against the original are kept per table until a command
+    // changes the table's texts.
+    void ForgetProgress() { progress_.clear(); }
+    void ForgetProgress(int tableRow);
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
@@ -288,6 +298,7 @@ private:
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
+    mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
 };
 
