@@ -42,6 +42,7 @@ struct WindowEnvironment {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
     ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
+    std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
 };
 
 // The status label's mark of typed text that is not yet saved.
@@ -112,6 +113,8 @@ public:
     QAction* Importtxt1 = nullptr;
     QAction* Exportwithname1 = nullptr;
     QAction* ImportWSN = nullptr;
+    QAction* ExportPO1 = nullptr;  // with an original open
+    QAction* ImportPO1 = nullptr;
     QAction* AddTab1 = nullptr;
     QAction* Delete1 = nullptr;
     QAction* CreateBak1 = nullptr;
@@ -127,6 +130,8 @@ public:
     const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
     const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
     const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
+    const ui::FileDialogSpec OpenDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
     const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
     const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
 
@@ -208,7 +213,8 @@ public:
     void SetRichEdit1Bytes(std::string_view bytes);
     // Fills the lists from the document (no selection is made).
     void FillTableList();
-    void FillEntryList();
+    void FillEntryList();  // the rows, then their marks
+    void FillEntryRows();
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);
@@ -246,6 +252,8 @@ public:
     void ShowProgress();
     // The window with or without the pane.
     void ShowOriginalLayout();
+    // The commands that need an original: enabled only while one is open.
+    void EnableOriginalCommands();
 
     // ---- Replace
     void Replase1Click();
@@ -271,6 +279,8 @@ public:
     void Importtxt1Click();
     void Exportwithname1Click();
     void ImportWSNClick();
+    void ExportPO1Click();
+    void ImportPO1Click();
 
     // ---- Font map
     void Fonts1Click();
@@ -295,6 +305,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
+    // Runs a handler so that a failure to allocate is reported and survived.
+    void RunCommand(void (TmainF::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,

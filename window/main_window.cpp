@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "document/SA_GXT.h"
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 
@@ -29,7 +30,7 @@ QFont PixelFont(const QString& family, int pixels) {
 
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent), env_(std::move(environment)),
-      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir}) {
+      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir, env_.UserDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
     setObjectName(QStringLiteral("mainF"));
@@ -69,8 +70,8 @@ void TmainF::BuildControls() {
     Panel2->setGeometry(0, 224, 129, 15);
     ListBox2 = new ui::TListBox(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::TableChosen);
-    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::EntryChosen);
+    connect(ListBox1, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::TableChosen); });
+    connect(ListBox2, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::EntryChosen); });
 
     RichEdit1 = new ui::TRichEdit(Client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -144,12 +145,24 @@ void TmainF::BuildControls() {
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
+void TmainF::RunCommand(void (TmainF::*handler)()) {
+    bool completed = false;
+    ui::RunGuarded(this, Dialogs(), [&] {
+        (this->*handler)();
+        completed = true;
+    });
+    if (completed) return;
+    // The command stopped half-way: the window must not stay busy.
+    Busy = false;
+    SetLabel1(QString());
+}
+
 QAction* TmainF::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                              const QKeySequence& shortcut, void (TmainF::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     return action;
 }
 
@@ -203,6 +216,9 @@ void TmainF::BuildMenu() {
     Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export &with name"), {},
                                   &TmainF::Exportwithname1Click);
     ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import wit&h name"), {}, &TmainF::ImportWSNClick);
+    edit->addSeparator();
+    ExportPO1 = AddMenuItem(edit, "ExportPO1", QStringLiteral("Export (&PO)..."), {}, &TmainF::ExportPO1Click);
+    ImportPO1 = AddMenuItem(edit, "ImportPO1", QStringLiteral("Imp&ort (PO)..."), {}, &TmainF::ImportPO1Click);
 
     QMenu* entry = bar->addMenu(QStringLiteral("E&ntry"));
     AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("&Add"), {}, &TmainF::AddTab1Click);
@@ -230,7 +246,7 @@ QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& capt
     // so the automatic flip is undone first.
     connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
         action->setChecked(!checked);
-        (this->*handler)();
+        RunCommand(handler);
     });
     return action;
 }

@@ -2,7 +2,7 @@
 // in the program folder, sections "CONFIG" (the three settings) and "FILES"
 // (the recent list), and "EDITOR" for the editor's own additions, written
 // only once one of them has been used so that a file that never needed it
-// stays as it was.
+// stays as it was; "ORIGINAL" holds the original's path while one is open.
 
 #include <system_error>
 
@@ -23,7 +23,9 @@ constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
 
-std::filesystem::path Workspace::SettingsPath() const { return folders_.ProgramDir / kIniName; }
+std::filesystem::path Workspace::SettingsReadPath() const {
+    return places_.ReadFolder(kIniName) / kIniName;
+}
 
 Notices Workspace::Start() {
     current_file_.clear();
@@ -37,7 +39,7 @@ Notices Workspace::Start() {
     LoadSettings();
 
     Notices shown;
-    const std::string stored = IniFile(SettingsPath()).ReadString(kOriginal, "File", "");
+    const std::string stored = IniFile(SettingsReadPath()).ReadString(kOriginal, "File", "");
     if (stored.empty()) return shown;
     const std::filesystem::path original = PathFromCp1251(stored);
     std::error_code error;
@@ -46,7 +48,7 @@ Notices Workspace::Start() {
 }
 
 void Workspace::LoadSettings() {
-    const IniFile ini(SettingsPath());
+    const IniFile ini(SettingsReadPath());
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
     gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
@@ -62,9 +64,11 @@ void Workspace::LoadSettings() {
 Notices Workspace::Finish() {
     Notices shown;
     ClearGxt(document_);
-    IniFile ini(SettingsPath());
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     try {
+        // Other sections and comments of a settings file beside the program
+        // go with it into the user's folder.
+        IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
         ini.WriteString(kConfig, "GTASA", flag(gtasa_));

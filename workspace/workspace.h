@@ -32,8 +32,8 @@
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
 //
-// Errors: GxtError from the core never leaves a command; it becomes an Error
-// notice. Texts of notices are UTF-8.
+// Errors: GxtError from the core, or a failure to allocate, never leaves a
+// command; it becomes an Error notice. Texts of notices are UTF-8.
 
 #include <array>
 #include <filesystem>
@@ -46,9 +46,11 @@
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
 #include "document/text_search.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/config_places.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -58,6 +60,9 @@ namespace korvat {
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
+    // The user's own folder, used instead of ProgramDir when that cannot be
+    // written (config_places.h); empty: none.
+    std::filesystem::path UserDir = {};
 };
 
 // What the text box holds when a command stores it into an entry.
@@ -116,12 +121,16 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 
 class Workspace {
 public:
+    // Finds out whether the program folder can be written.
     Workspace(GxtDocument& document, WorkspaceFolders folders);
+    Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State
     GxtDocument& Document() { return document_; }
     const GxtDocument& Document() const { return document_; }
     const WorkspaceFolders& Folders() const { return folders_; }
+    // Where the settings file, FONTS.fmp and the dictionaries are read and written.
+    const ConfigPlaces& Places() const { return places_; }
     const std::filesystem::path& CurrentFile() const { return current_file_; }
     bool HasFile() const { return !current_file_.empty(); }
 
@@ -183,6 +192,11 @@ public:
     // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
+    // True when the open file was changed on disk (size, modification time
+    // or identity) since it was opened or last saved by this workspace; the
+    // window then asks ChangedOnDiskQuestion() before Save.
+    bool ChangedOnDisk() const;
+    std::string ChangedOnDiskQuestion() const;
     // Closes the open file and makes recent entry `index` the current file;
     // the path to open, or nullopt (with the message) when it is gone.
     std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);
@@ -216,6 +230,16 @@ public:
                      Notices& shown);
     ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
 
+    // ---- PO exchange, beside the original (workspace_po.cpp)
+    // Writes the table at `tableRow` as a PO file, its entries paired with
+    // those of the original's table of the same name; entries no PO file can
+    // hold are named in a message. Nothing without an original. True, as for
+    // ExportTable, when a symbolic link stood at `file` and was replaced.
+    bool ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown);
+    // Applies one PO file (msgctxt names the tables); the table to show
+    // afterwards, the first the file names, or nullopt when nothing changed.
+    std::optional<int> ImportPoFile(const std::filesystem::path& file, Notices& shown);
+
     // ---- Font map
     // Reads FONTS.fmp from the program folder (the default map when it is
     // missing or not a font map).
@@ -227,7 +251,10 @@ public:
     // Reads the original (never written); the one open before stays when
     // this one cannot be read.
     Notices OpenOriginal(const std::filesystem::path& path);
-    void CloseOriginal() { original_.reset(); }
+    void CloseOriginal() {
+        original_.reset();
+        ForgetProgress();
+    }
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
@@ -238,6 +265,9 @@ public:
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // The document was changed other than through these commands: what was
+    // counted against the original is counted again.
+    void DocumentChanged() { ForgetProgress(); }
 
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
@@ -246,11 +276,17 @@ private:
     void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
                          Notices& shown) const;
     void LoadSettings();
-    std::filesystem::path SettingsPath() const;
+    // The counts against the original are kept per table until a command
+    // changes the table's texts.
+    void ForgetProgress() { progress_.clear(); }
+    void ForgetProgress(int tableRow);
+    std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
     WorkspaceFolders folders_;
+    ConfigPlaces places_;
     std::filesystem::path current_file_;
+    std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;
@@ -262,6 +298,7 @@ private:
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
+    mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
 };
 
