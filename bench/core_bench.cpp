@@ -10,6 +10,7 @@
 #include "document/text_search.h"
 #include "filesystem/file_io.h"
 #include "heap_counter.h"
+#include "interchange/import_files.h"
 #include "interchange/text_exchange.h"
 
 namespace korvat::bench {
@@ -116,15 +117,14 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto folder = ScratchFolder("import");
     ExportAll(doc, folder, sixteenBit);
     GxtDocument baseline;
+    std::vector<ImportRequest> requests;
+    for (const TTable& table : doc.Tables) requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
     int replaced = 0;
     MeasurePaired(
         state, FileBytes(path), [&] { replaced = 0; }, [&] { ReadGxt(baseline, path); },
         [&] {
-            for (const TTable& table : doc.Tables) {
-                const ImportOutcome outcome = ImportTextFile(doc, ExportPath(folder, table), ExchangeFormat::Txt,
-                                                             DecodingOn(sixteenBit));
+            for (const ImportOutcome& outcome : ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
                 replaced += outcome.Replaced;
-            }
         });
     if (replaced != synth::ShapeOf(size).Entries) state.SkipWithError("import did not replace every entry");
     ReportIoFloor(state, BestSeconds(3, [&] {
