@@ -285,17 +285,27 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         bool terminated = false;
         // Every text of this parity that starts inside the run is met here;
         // until the run ends its record holds where it starts in `out`.
-        for (;; at += 2) {
-            for (; next < refCount_ && Ref(next).Offset <= at; ++next)
-                if (Ref(next).Offset == at) table.Keys[Ref(next).Key].TextStart = static_cast<std::uint32_t>(length);
-            if (at + 1 >= data.size()) break;
-            const char low = data[at];
-            if (low == 0 && data[at + 1] == 0) {
-                terminated = true;
-                break;
+        const auto meetTextsAt = [&](std::size_t position) {
+            for (; next < refCount_ && Ref(next).Offset <= position; ++next)
+                if (Ref(next).Offset == position)
+                    table.Keys[Ref(next).Key].TextStart = static_cast<std::uint32_t>(length);
+        };
+        const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
+        for (;;) {
+            meetTextsAt(at);
+            if (terminated || at >= lastUnit) break;
+            // Units up to the next text's start go in one tight loop.
+            const std::size_t stop = next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
+            while (at < stop) {
+                const char low = data[at];
+                if (low == 0 && data[at + 1] == 0) {
+                    terminated = true;
+                    break;
+                }
+                out[length] = low;
+                length += low != 0 ? 1 : 0;
+                at += 2;
             }
-            out[length] = low;
-            length += low != 0 ? 1 : 0;
         }
         for (std::size_t i = first; i < next; ++i) {
             const TextRef ref = Ref(i);
