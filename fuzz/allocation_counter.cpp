@@ -19,7 +19,10 @@
 #endif
 
 #ifdef KORVAT_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (GCC's and clang's); not every compiler ships
+// the header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
 #endif
 
 namespace korvat::fuzz {
