@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "workspace/config_places.h"
 
 namespace korvat::cli {
 
@@ -25,7 +26,10 @@ public:
 };
 
 struct Context {
-    std::filesystem::path ProgramFolder;  // FONTS.fmp and dictionaries by default
+    // Where FONTS.fmp and the dictionaries are read by default: beside the
+    // program, or first in the user's folder when the program's cannot be
+    // written, as the editor does.
+    ConfigPlaces Places;
     std::ostream& Out;
     std::ostream& Err;
     bool ErrIsTerminal = false;  // progress is shown only then

@@ -7,8 +7,9 @@ namespace korvat::cli {
 
 LoadedDocument LoadDocument(const std::filesystem::path& file) {
     LoadedDocument loaded;
+    files::RemoveStaleTemporaries(file);  // left by a save that was killed
     const ReadOutcome outcome = ReadGxt(loaded.Doc, file);
-    if (!outcome.Accepted) throw Failure(files::PathText(file) + ": " + outcome.RejectMessage);
+    if (!outcome.Accepted) throw Failure(files::MessagePath(file) + ": " + outcome.RejectMessage);
     loaded.TruncatedTable = outcome.TruncatedTable;
     return loaded;
 }
@@ -55,7 +56,7 @@ void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
                     FontMapTable& map) {
     if (!args.Decoding || !gtasa) return;
     if (!args.FontMapPath) {
-        LoadFontMapOrDefault(context.ProgramFolder, map);
+        LoadFontMapOrDefault(context.Places.ReadFolder("FONTS.fmp"), map);
         return;
     }
     const auto folder = FontMapFolder(PathFromUtf8(*args.FontMapPath));

@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     using namespace korvat::cli;
     PrepareConsole();
-    Context context{ProgramFolder(), std::cout, std::cerr, StandardErrorIsTerminal()};
+    Context context{korvat::ConfigPlaces::Find(ProgramFolder(), UserFolder()), std::cout, std::cerr,
+                    StandardErrorIsTerminal()};
     const int status = RunCommandLine(CommandLineUtf8(argc, argv), context);
     std::cout.flush();
     return std::cout ? status : kExitFailure;

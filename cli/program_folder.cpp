@@ -1,7 +1,12 @@
 #include "cli/program_folder.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
+
+#include "workspace/config_places.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -26,6 +31,19 @@ std::filesystem::path ProgramFolder() {
     if (error) return {};
     return exe.parent_path();
 #endif
+}
+
+std::filesystem::path UserFolder() {
+    return UserConfigFolder([](const char* name) -> std::optional<std::filesystem::path> {
+#ifdef _WIN32
+        const std::wstring wide(name, name + std::char_traits<char>::length(name));  // ASCII names
+        const wchar_t* value = _wgetenv(wide.c_str());
+#else
+        const char* value = std::getenv(name);
+#endif
+        if (value == nullptr) return std::nullopt;
+        return std::filesystem::path(value);
+    });
 }
 
 }  // namespace korvat::cli

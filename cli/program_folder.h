@@ -10,4 +10,8 @@ namespace korvat::cli {
 // current folder).
 std::filesystem::path ProgramFolder();
 
+// The user's own folder for the program's files, from the environment
+// (workspace/config_places.h); empty when it names none.
+std::filesystem::path UserFolder();
+
 }  // namespace korvat::cli

@@ -15,8 +15,9 @@ KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, 
                                         std::string_view option) {
     const std::string prefix = std::string(option) + ": cannot read the dictionary ";
     if (!args.DictionaryPath) {
-        auto names = LoadKeyNames(context.ProgramFolder, gtasa);
-        if (!names) throw Failure(prefix + files::PathText(context.ProgramFolder / DictionaryFile(gtasa)));
+        const auto folder = context.Places.ReadFolder(DictionaryFile(gtasa));
+        auto names = LoadKeyNames(folder, gtasa);
+        if (!names) throw Failure(prefix + files::PathText(folder / DictionaryFile(gtasa)));
         return std::move(*names);
     }
     const auto path = PathFromUtf8(*args.DictionaryPath);

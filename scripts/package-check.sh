@@ -42,7 +42,9 @@ if ! command -v debootstrap >/dev/null; then
 fi
 
 started=$SECONDS
-deb="$("$root/scripts/package.sh" "$work/build" | tail -n 1)"
+"$root/scripts/package.sh" "$work/build" >"$work/package.log" 2>&1 ||
+  { tail -n 30 "$work/package.log"; say "the package build failed"; exit 1; }
+deb="$(tail -n 1 "$work/package.log")"
 say "package: $deb ($((SECONDS - started)) s)"
 
 step=$SECONDS
@@ -55,7 +57,8 @@ in_system() { chroot "$system" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/r
 
 step=$SECONDS
 cp "$deb" "$system/tmp/"
-in_system apt-get update -qq
+in_system apt-get update -qq >"$work/apt-update.log" 2>&1 ||
+  { tail -n 20 "$work/apt-update.log"; say "apt-get update failed"; exit 1; }
 in_system env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
   { tail -n 20 "$work/apt.log"; say "apt could not install the package"; exit 1; }

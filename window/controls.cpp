@@ -1,5 +1,7 @@
 #include "window/controls.h"
 
+#include "window/dropped_file.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -130,6 +132,10 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return !DroppedGxtFile(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void TNameEdit::mouseDoubleClickEvent(QMouseEvent* event) {

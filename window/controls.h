@@ -93,6 +93,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A GXT file dragged from a file manager is for the window to open, not
+    // a path to type.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
 };
 
 class TNameEdit final : public QLineEdit {

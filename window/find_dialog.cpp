@@ -8,13 +8,13 @@
 
 namespace korvat {
 
-FindDialog::FindDialog(const QString& objectName, QWidget* parent)
+FindDialog::FindDialog(const QString& objectName, const QString& title, QWidget* parent)
     : QDialog(parent),
       findEdit_(new QLineEdit(this)),
       findNext_(new QPushButton(QStringLiteral("Find Next"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(title);
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

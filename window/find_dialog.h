@@ -16,7 +16,7 @@ class FindDialog : public QDialog {
 public:
     static constexpr int kMaxFindText = 255;
 
-    FindDialog(const QString& objectName, QWidget* parent);
+    FindDialog(const QString& objectName, const QString& title, QWidget* parent);
 
     QString FindText() const;
     void SetFindText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 #include "window/platform/qt_dialogs.h"
+#include "workspace/config_places.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,13 +18,20 @@ int main(int argc, char* argv[]) {
 
     korvat::ui::QtDialogs dialogs;
     korvat::WindowEnvironment environment;
-    // The settings file, FONTS.fmp and the dictionaries live beside the program.
+    // The settings file, FONTS.fmp and the dictionaries live beside the
+    // program, or in the user's own folder when the program's cannot be written.
     environment.ProgramDir = korvat::ui::ToPath(QCoreApplication::applicationDirPath()) / "";
+    environment.UserDir = korvat::UserConfigFolder(
+        [](const char* name) -> std::optional<std::filesystem::path> {
+            if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+            return korvat::ui::ToPath(qEnvironmentVariable(name));
+        });
     std::error_code ignored;
     environment.WorkingDir = std::filesystem::current_path(ignored);
     environment.Dialogs = &dialogs;
 
     std::unique_ptr<korvat::TmainF> window(korvat::StartEditor(environment));
     window->show();
+    window->OpenAtStart(QCoreApplication::arguments());
     return app.exec();
 }

@@ -42,7 +42,11 @@ struct WindowEnvironment {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
     ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
+    std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
 };
+
+// The status label's mark of typed text that is not yet saved.
+inline const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
 
 class TmainF : public QMainWindow {
     Q_OBJECT
@@ -114,17 +118,18 @@ public:
     QAction* CreateBak1 = nullptr;
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
+    QAction* AskToSave1 = nullptr;
     QAction* AddKeyName1 = nullptr;
     QAction* DecodeOriginal1 = nullptr;
 
     // ---- Common dialogs, shown through Dialogs()
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
-    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt")};
-    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString()};
-    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString()};
-    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString()};
-    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString()};
-    const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString()};
+    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
+    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
 
     // ---- Window state (the editor's own state is the workspace's)
     bool Busy = false;  // a command is changing the controls: no save prompt
@@ -152,10 +157,22 @@ public:
     void CreateBak1Click();
     void Usedecoding1Click();
     void GTASA1Click();
+    void AskToSave1Click();
     void StatusBar();  // idle handler
 
     // ---- File commands and selection
     void OpenGxtFile(const QString& path);
+    // The file named on the command line, if any, opened as "Open GXT" does.
+    void OpenAtStart(const QStringList& arguments);
+    // A file chosen outside the open dialog (dropped, given at start).
+    void OpenGivenFile(const QString& path);
+    // A table or an entry chosen in the lists by the user (not by a command).
+    void TableChosen();
+    void EntryChosen();
+    // Before the typed text is left: true to go on. With "Ask to save typed
+    // text" on and the label showing the save prompt, asks; Yes saves as
+    // Save does (false when that failed), No goes on, Cancel stays.
+    bool ConfirmLeavingTypedText();
     void OpenGXT1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -192,10 +209,12 @@ public:
     void SetRichEdit1Bytes(std::string_view bytes);
     // Fills the lists from the document (no selection is made).
     void FillTableList();
-    void FillEntryList();
+    void FillEntryList();  // the rows, then their marks
+    void FillEntryRows();
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);
+    void EnableTextBox();
 
     // ---- Find commands
     void Find1Click();
@@ -269,6 +288,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -276,6 +297,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
+    // Runs a handler so that a failure to allocate is reported and survived.
+    void RunCommand(void (TmainF::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,
@@ -286,8 +309,19 @@ private:
     void ShowRows(int tableRow, int entryRow);
     void EnterNoFileState();
     void RestoreAfterFailedSaveAs(int tableRow, int entryRow);
+    // Shows the selected entry in the text box and remembers its rows.
+    void ShowSelectedText();
+    // Stores the typed text and writes the file, as Save does; false (the
+    // save prompt kept) when the write failed.
+    bool SaveTypedText(const TypedText& typed);
+    // "Close File" without the question (Reopen has asked already).
+    void CloseOpenFile();
 
     WindowEnvironment env_;
+    // The rows of the entry whose text the text box was last filled with:
+    // what was typed belongs to it, even once the lists show another row.
+    int shown_table_row_ = -1;
+    int shown_entry_row_ = -1;
     Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;

@@ -19,8 +19,9 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
     const TTable* table = window.SelectedTable();
     if (table == nullptr) return;
     dialog.FileName = ui::BytesToQString(TableName(*table) + ExchangeExtension(format));
-    const auto path = window.Dialogs().SaveFile(&window, dialog);
+    const auto path = window.Dialogs().SaveFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
     Notices shown;
     if (window.Work().ExportTable(window.ListBox1->ItemIndex(), format, *path, shown))
@@ -33,8 +34,9 @@ void ExportSelectedTable(TmainF& window, ExchangeFormat format, ui::FileDialogSp
 // Nothing is applied unless the whole file was read, so on every failure the
 // document and the window stay exactly as they were.
 void ImportIntoNamedTable(TmainF& window, ExchangeFormat format, const ui::FileDialogSpec& dialog) {
-    const auto path = window.Dialogs().OpenFile(&window, dialog);
+    const auto path = window.Dialogs().OpenFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
+    window.Work().UsedForExchange(*path);
     window.ShowWait();
     Notices shown;
     const ImportOutcome outcome = window.Work().ImportFile(*path, format, shown);

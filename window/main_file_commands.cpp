@@ -18,7 +18,7 @@ void TmainF::ShowFirstEntry() {
     ListBox1->SetItemIndex(0);
     FillEntryList();
     ListBox2->SetItemIndex(0);
-    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    ShowSelectedText();
     ShowOriginal();
     ShowProgress();
 }
@@ -47,28 +47,38 @@ void TmainF::OpenGxtFile(const QString& path) {
 }
 
 void TmainF::OpenGXT1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog1);
+    if (!ConfirmLeavingTypedText()) return;
+    const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
 }
 
 void TmainF::Save1Click() {
     if (!work_.HasFile()) return;
+    SaveTypedText(TextBoxContents());
+}
+
+bool TmainF::SaveTypedText(const TypedText& typed) {
+    // No leaves the file and the document as they are.
+    if (work_.ChangedOnDisk() && !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
+        return false;
     Busy = true;
     ShowWait();
-    Show(work_.Save(TextBoxContents()));
+    const Notices shown = work_.Save(typed);
+    Show(shown);
     ShowMarks();  // the saved text may have changed the entry's mark
     ShowProgress();
     ShowOriginal();
-    // Also after a failed write: a label stuck on "Wait ..." and a Busy flag
-    // left set would hide the save prompt for the rest of the run.
-    SetLabel1(QString());
+    // After a failed write the prompt stays: what was typed is not on disk.
+    // Busy is cleared either way, or typing would never prompt again.
+    SetLabel1(shown.empty() ? QString() : kSavePrompt);
     Busy = false;
+    return shown.empty();
 }
 
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
-    const auto chosen = Dialogs().SaveFile(this, SaveDialog1);
+    const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, work_.GxtFolder()));
     if (!chosen) return;
 
     Busy = true;
@@ -123,7 +133,11 @@ void TmainF::RestoreAfterFailedSaveAs(int tableRow, int entryRow) {
 }
 
 void TmainF::CloseFile1Click() {
-    if (!work_.HasFile()) return;
+    if (!work_.HasFile() || !ConfirmLeavingTypedText()) return;
+    CloseOpenFile();
+}
+
+void TmainF::CloseOpenFile() {
     work_.Close();
     Edit1->clear();
     ClearControls();

@@ -139,6 +139,7 @@ void TmainF::ListBox3KeyPress(QChar& Key) {
         Key = QChar();
     } else if (Key == QChar(kEscape)) {
         ListBox3->hide();
+        RichEdit1->setFocus();
         Key = QChar();
     }
 }

@@ -1,7 +1,9 @@
 // The Reopen submenu over the workspace's recent list.
 
+#include <QFontMetrics>
 #include <QMenu>
 
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 
@@ -9,6 +11,15 @@ namespace korvat {
 namespace {
 
 const QString kItemPrefix = QStringLiteral("opr");
+constexpr int kCaptionPathWidth = 560;  // pixels
+
+// "&0: path": the number is the item's mnemonic; a path too long for the
+// screen loses its middle, and a '&' in it is shown as itself.
+QString ReopenCaption(qsizetype position, const QString& path, const QFontMetrics& metrics) {
+    const QString shown = metrics.elidedText(path, Qt::ElideMiddle, kCaptionPathWidth);
+    return QStringLiteral("&") + QString::number(position) + QStringLiteral(": ") +
+           QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 }  // namespace
 
@@ -40,9 +51,11 @@ void TmainF::BuildReopenMenu() {
     }
     const QStringList paths = RecentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        QAction* item = Reopen1->addAction(QString::number(i) + QStringLiteral(": ") + paths[i]);
+        QAction* item = Reopen1->addAction(ReopenCaption(i, paths[i], Reopen1->fontMetrics()));
         item->setObjectName(kItemPrefix + QString::number(i));
-        connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
+        item->setToolTip(paths[i]);
+        connect(item, &QAction::triggered, this,
+                [this, item] { ui::RunGuarded(this, Dialogs(), [&] { ReopenItemClick(item); }); });
     }
 }
 
@@ -51,7 +64,8 @@ void TmainF::ReopenItemClick(QAction* item) {
     // still names its entry.
     const qsizetype position = Reopen1->actions().indexOf(item);
     if (position < 0 || position >= static_cast<qsizetype>(work_.Recent().Size())) return;
-    if (work_.HasFile()) CloseFile1Click();
+    if (!ConfirmLeavingTypedText()) return;
+    if (work_.HasFile()) CloseOpenFile();
     Notices shown;
     const auto path = work_.Reopen(static_cast<std::size_t>(position), shown);
     BuildReopenMenu();

@@ -63,6 +63,12 @@ void TmainF::ShowSettings() {
     Usedecoding1->setChecked(work_.Usedecoding());
     GTASA1->setChecked(work_.GTASA());
     DecodeOriginal1->setChecked(work_.DecodeOriginal());
+    AskToSave1->setChecked(work_.AskToSave());
+}
+
+void TmainF::AskToSave1Click() {
+    work_.ChooseAskToSave(!work_.AskToSave());
+    ShowSettings();
 }
 
 void TmainF::CreateBak1Click() {

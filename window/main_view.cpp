@@ -30,6 +30,12 @@ void TmainF::Show(const Notices& notices, QWidget* parent) {
     }
 }
 
+void TmainF::ShowSelectedText() {
+    shown_table_row_ = ListBox1->ItemIndex();
+    shown_entry_row_ = ListBox2->ItemIndex();
+    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+}
+
 void TmainF::ShowSelectedEntryAgain() {
     if (!work_.HasFile()) return;
     const auto text = SelectedText();
@@ -74,7 +80,7 @@ void TmainF::FillTableList() {
     ListBox1->SetRows(std::move(rows));
 }
 
-void TmainF::FillEntryList() {
+void TmainF::FillEntryRows() {
     QStringList rows;
     if (const TTable* table = SelectedTable()) {
         rows.reserve(static_cast<qsizetype>(table->Order.size()));
@@ -84,19 +90,27 @@ void TmainF::FillEntryList() {
         }
     }
     ListBox2->SetRows(std::move(rows));
+}
+
+void TmainF::FillEntryList() {
+    FillEntryRows();
     ShowMarks();
 }
 
 void TmainF::EnableControls(bool enabled) {
     ListBox1->setEnabled(enabled);
     ListBox2->setEnabled(enabled);
-    RichEdit1->setEnabled(enabled);
+    EnableTextBox();
 }
+
+// Typing is taken only where Save has an entry to store it in.
+void TmainF::EnableTextBox() { RichEdit1->setEnabled(ListBox2->isEnabled() && SelectedKey() >= 0); }
 
 void TmainF::ClearControls() {
     ListBox1->Clear();
     ListBox2->Clear();
     RichEdit1->clear();
+    Edit1->clear();
     EnableControls(false);
 }
 
@@ -110,8 +124,9 @@ void TmainF::ListBox1Click() {
     FillEntryList();
     ProcessMessages();
     ListBox2->SetItemIndex(0);
-    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    ShowSelectedText();
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
+    EnableTextBox();
     ShowOriginal();
     ShowProgress();
     SetLabel1(QString());
@@ -122,18 +137,19 @@ void TmainF::ListBox2Click() {
     if (!work_.HasFile()) return;
     Busy = true;
     RichEdit1->clear();
-    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    ShowSelectedText();
     if (work_.KeyNamesActive())
         Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     else
         Edit1->clear();
+    EnableTextBox();
     ShowOriginal();
     SetLabel1(QString());
     Busy = false;
 }
 
 void TmainF::RichEdit1Change() {
-    if (work_.HasFile() && !Busy) SetLabel1(QStringLiteral("SAVE Ctrl+S "));
+    if (work_.HasFile() && !Busy) SetLabel1(kSavePrompt);
 }
 
 }  // namespace korvat

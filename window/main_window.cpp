@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "document/SA_GXT.h"
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 
@@ -29,13 +30,14 @@ QFont PixelFont(const QString& family, int pixels) {
 
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent), env_(std::move(environment)),
-      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir}) {
+      work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir, env_.UserDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
     setObjectName(QStringLiteral("mainF"));
     setWindowTitle(QStringLiteral("Korvat_Editor"));
     setWindowIcon(ProgramIcon());
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setAcceptDrops(true);  // a GXT file dropped on the window opens
     BuildControls();
     BuildMenu();
     SetClientSize(kClientWidth, kClientHeight);
@@ -68,8 +70,8 @@ void TmainF::BuildControls() {
     Panel2->setGeometry(0, 224, 129, 15);
     ListBox2 = new ui::TListBox(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::ListBox1Click);
-    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::ListBox2Click);
+    connect(ListBox1, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::TableChosen); });
+    connect(ListBox2, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::EntryChosen); });
 
     RichEdit1 = new ui::TRichEdit(Client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -143,69 +145,92 @@ void TmainF::BuildControls() {
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
+void TmainF::RunCommand(void (TmainF::*handler)()) {
+    bool completed = false;
+    ui::RunGuarded(this, Dialogs(), [&] {
+        (this->*handler)();
+        completed = true;
+    });
+    if (completed) return;
+    // The command stopped half-way: the window must not stay busy.
+    Busy = false;
+    SetLabel1(QString());
+}
+
 QAction* TmainF::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                              const QKeySequence& shortcut, void (TmainF::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     return action;
 }
 
+// Menu captions carry their Alt mnemonics ("&File"); F10 opens the first
+// menu on every platform, as it does on Windows and in most Linux desktops.
 void TmainF::BuildMenu() {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
-    OpenGXT1 = AddMenuItem(file, "OpenGXT1", QStringLiteral("Open GXT"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    auto* toMenuBar = new QAction(this);
+    toMenuBar->setObjectName(QStringLiteral("MenuBarKey"));
+    toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    toMenuBar->setShortcutContext(Qt::WindowShortcut);
+    addAction(toMenuBar);
+    connect(toMenuBar, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().value(0)); });
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    OpenGXT1 = AddMenuItem(file, "OpenGXT1", QStringLiteral("&Open GXT"), QKeySequence(Qt::CTRL | Qt::Key_O),
                            &TmainF::OpenGXT1Click);
-    Reopen1 = file->addMenu(QStringLiteral("Reopen"));
+    Reopen1 = file->addMenu(QStringLiteral("&Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
+    Reopen1->setToolTipsVisible(true);  // each item's whole path
     file->addSeparator();
-    Save1 = AddMenuItem(file, "Save1", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
-    SaveAs1 = AddMenuItem(file, "SaveAs1", QStringLiteral("Save As..."), {}, &TmainF::SaveAs1Click);
-    CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("Close File"), {}, &TmainF::CloseFile1Click);
+    SaveAs1 = AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
+    CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {}, &TmainF::CloseFile1Click);
     file->addSeparator();
-    OpenOriginal1 = AddMenuItem(file, "OpenOriginal1", QStringLiteral("Open Original..."), {},
+    OpenOriginal1 = AddMenuItem(file, "OpenOriginal1", QStringLiteral("Open Or&iginal..."), {},
                                 &TmainF::OpenOriginal1Click);
-    CloseOriginal1 = AddMenuItem(file, "CloseOriginal1", QStringLiteral("Close Original"), {},
+    CloseOriginal1 = AddMenuItem(file, "CloseOriginal1", QStringLiteral("Close Origina&l"), {},
                                  &TmainF::CloseOriginal1Click);
     file->addSeparator();
-    Exit1 = AddMenuItem(file, "Exit1", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+    Exit1 = AddMenuItem(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                         &TmainF::Exit1Click);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
-    Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("Fonts"), {}, &TmainF::Fonts1Click);
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("&Fonts"), {}, &TmainF::Fonts1Click);
     edit->addSeparator();
-    Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find Name"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find &Name"), QKeySequence(Qt::CTRL | Qt::Key_N),
                         &TmainF::Find1Click);
-    FindString1 = AddMenuItem(edit, "FindString1", QStringLiteral("Find String"),
+    FindString1 = AddMenuItem(edit, "FindString1", QStringLiteral("Find &String"),
                               QKeySequence(Qt::CTRL | Qt::Key_F), &TmainF::FindString1Click);
-    Findnext1 = AddMenuItem(edit, "Findnext1", QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3),
+    Findnext1 = AddMenuItem(edit, "Findnext1", QStringLiteral("Find Ne&xt"), QKeySequence(Qt::Key_F3),
                             &TmainF::Findnext1Click);
-    Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("Replase..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+    Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("&Replase..."), QKeySequence(Qt::CTRL | Qt::Key_R),
                            &TmainF::Replase1Click);
-    FindNextUntranslated1 = AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Untranslated"),
+    FindNextUntranslated1 = AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
                                         QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
     edit->addSeparator();
-    Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("Export (txt)"), {}, &TmainF::Exporttxt1Click);
-    Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("Import (txt)"), {}, &TmainF::Importtxt1Click);
+    Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {}, &TmainF::Exporttxt1Click);
+    Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("&Import (txt)"), {}, &TmainF::Importtxt1Click);
     edit->addSeparator();
-    Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export with name"), {},
+    Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export &with name"), {},
                                   &TmainF::Exportwithname1Click);
-    ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import with name"), {}, &TmainF::ImportWSNClick);
+    ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import wit&h name"), {}, &TmainF::ImportWSNClick);
 
-    QMenu* entry = bar->addMenu(QStringLiteral("Entry"));
-    AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("Add"), {}, &TmainF::AddTab1Click);
-    Delete1 = AddMenuItem(entry, "Delete1", QStringLiteral("Delete"), {}, &TmainF::Delete1Click);
+    QMenu* entry = bar->addMenu(QStringLiteral("E&ntry"));
+    AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("&Add"), {}, &TmainF::AddTab1Click);
+    Delete1 = AddMenuItem(entry, "Delete1", QStringLiteral("&Delete"), {}, &TmainF::Delete1Click);
 
-    QMenu* config = bar->addMenu(QStringLiteral("Config"));
-    CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .bak"), &TmainF::CreateBak1Click);
-    GTASA1 = AddCheckItem(config, "GTASA1", QStringLiteral("GTASA"), &TmainF::GTASA1Click);
-    Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("Use decoding"), &TmainF::Usedecoding1Click);
+    QMenu* config = bar->addMenu(QStringLiteral("&Config"));
+    CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .&bak"), &TmainF::CreateBak1Click);
+    GTASA1 = AddCheckItem(config, "GTASA1", QStringLiteral("&GTASA"), &TmainF::GTASA1Click);
+    Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("&Use decoding"), &TmainF::Usedecoding1Click);
+    AskToSave1 = AddCheckItem(config, "AskToSave1", QStringLiteral("Ask to save &typed text"),
+                              &TmainF::AskToSave1Click);
     config->addSeparator();
-    AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add Key Name"), {}, &TmainF::AddKeyName1Click);
+    AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {}, &TmainF::AddKeyName1Click);
     config->addSeparator();
-    DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("Decode original"),
+    DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("&Decode original"),
                                    &TmainF::DecodeOriginal1Click);
 }
 
@@ -218,7 +243,7 @@ QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& capt
     // so the automatic flip is undone first.
     connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
         action->setChecked(!checked);
-        (this->*handler)();
+        RunCommand(handler);
     });
     return action;
 }
@@ -259,6 +284,10 @@ void TmainF::FormResize() {
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {
+    if (!destroyed_ && !ConfirmLeavingTypedText()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     event->accept();
 }

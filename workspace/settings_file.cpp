@@ -1,6 +1,8 @@
 // Set-up and tear-down of the workspace: the settings file Korvat_Editor.ini
 // in the program folder, sections "CONFIG" (the three settings) and "FILES"
-// (the recent list).
+// (the recent list), and "EDITOR" for the editor's own additions, written
+// only once one of them has been used so that a file that never needed it
+// stays as it was; "ORIGINAL" holds the original's path while one is open.
 
 #include <system_error>
 
@@ -15,11 +17,15 @@ namespace {
 constexpr const char* kIniName = "Korvat_Editor.ini";
 constexpr const char* kConfig = "CONFIG";
 constexpr const char* kFiles = "FILES";
+constexpr const char* kEditor = "EDITOR";
+constexpr const char* kAskToSave = "AskToSave";
 constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
 
-std::filesystem::path Workspace::SettingsPath() const { return folders_.ProgramDir / kIniName; }
+std::filesystem::path Workspace::SettingsReadPath() const {
+    return places_.ReadFolder(kIniName) / kIniName;
+}
 
 Notices Workspace::Start() {
     current_file_.clear();
@@ -27,11 +33,13 @@ Notices Workspace::Start() {
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();
+    last_gxt_folder_.clear();
+    exchange_folder_.clear();
     original_.reset();
     LoadSettings();
 
     Notices shown;
-    const std::string stored = IniFile(SettingsPath()).ReadString(kOriginal, "File", "");
+    const std::string stored = IniFile(SettingsReadPath()).ReadString(kOriginal, "File", "");
     if (stored.empty()) return shown;
     const std::filesystem::path original = PathFromCp1251(stored);
     std::error_code error;
@@ -40,7 +48,7 @@ Notices Workspace::Start() {
 }
 
 void Workspace::LoadSettings() {
-    const IniFile ini(SettingsPath());
+    const IniFile ini(SettingsReadPath());
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
     gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
@@ -49,14 +57,18 @@ void Workspace::LoadSettings() {
     for (const auto& key : ini.ReadSectionKeys(kFiles))
         recent.push_back(PathFromCp1251(ini.ReadString(kFiles, key, "")));
     recent_.Assign(std::move(recent));
+    if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
+    ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
 }
 
 Notices Workspace::Finish() {
     Notices shown;
     ClearGxt(document_);
-    IniFile ini(SettingsPath());
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     try {
+        // Other sections and comments of a settings file beside the program
+        // go with it into the user's folder.
+        IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
         ini.WriteString(kConfig, "GTASA", flag(gtasa_));
@@ -68,6 +80,8 @@ Notices Workspace::Finish() {
             if (!stored) continue;
             ini.WriteString(kFiles, std::to_string(i), *stored);
         }
+        if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
+            ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
         const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
         if (originalPath)
             ini.WriteString(kOriginal, "File", *originalPath);

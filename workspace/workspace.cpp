@@ -2,24 +2,46 @@
 
 #include "workspace/workspace.h"
 
+#include <new>
+
 #include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/key_names.h"
 #include "filesystem/errors.h"
+#include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
 #include "workspace/path_text.h"
 
 namespace korvat {
+
 namespace {
 
-Notice ErrorNotice(const GxtError& error) { return {Notice::Kind::Error, error.what()}; }
+constexpr const char* kFontMapFile = "FONTS.fmp";
 Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
+
+// Runs one step of a command: an I/O error or a failure to allocate becomes
+// an Error notice, and the command goes on to its end. False when it failed.
+template <class Step>
+bool Attempt(Notices& shown, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+    } catch (const std::bad_alloc&) {
+        shown.push_back({Notice::Kind::Error, kOutOfMemoryMessage});
+    }
+    return false;
+}
 
 }  // namespace
 
 Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders)
-    : document_(document), folders_(std::move(folders)) {}
+    : Workspace(document, folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
+
+Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places)
+    : document_(document), folders_(std::move(folders)), places_(std::move(places)) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
@@ -49,17 +71,18 @@ void Workspace::ChooseGTASA(bool on) {
 bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
+    ForgetProgress();
     ReadObserver observer;
     observer.OnSixteenBitHeader = [this] {
         gtasa_ = false;
         gtasa_locked_ = true;
     };
     ReadOutcome outcome;
-    try {
-        outcome = ReadGxt(document_, path, observer);
-    } catch (const GxtError& error) {
+    // Taken before the read: a change made while it runs is seen at the save.
+    opened_identity_ = files::IdentityOf(path);
+    files::RemoveStaleTemporaries(path);  // left by a save that was killed
+    if (!Attempt(shown, [&] { outcome = ReadGxt(document_, path, observer); })) {
         ClearGxt(document_);
-        shown.push_back(ErrorNotice(error));
         return false;
     }
     if (!outcome.Accepted) {
@@ -86,6 +109,7 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
 OpenResult Workspace::Open(const std::filesystem::path& path) {
     OpenResult result;
     current_file_ = path;
+    last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
     find_resume_index_ = 0;
     gtasa_locked_ = false;
@@ -101,6 +125,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
 }
 
 void Workspace::Close() {
+    ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
     find_resume_index_ = 0;
@@ -110,6 +135,7 @@ void Workspace::Close() {
 void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
+    ForgetProgress(typed.TableRow);
     TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
                                      EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
@@ -117,26 +143,22 @@ void Workspace::StoreText(const TypedText& typed) {
 Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
-    StoreText(typed);
-    try {
-        WriteGxt(document_, current_file_, create_bak_);
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
+    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); }))
+        opened_identity_ = files::IdentityOf(current_file_);
     return shown;
 }
 
 SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedText& typed) {
     SaveAsResult result;
     const bool keyNamesWereActive = key_names_active_;
-    StoreText(typed);
     key_names_active_ = false;
-    try {
-        WriteGxt(document_, path, false);
-    } catch (const GxtError& error) {
+    if (!Attempt(result.Shown, [&] {
+            StoreText(typed);
+            WriteGxt(document_, path, false);
+        })) {
         // The document in memory is whole: the previous file stays open as
         // it was, so the user can try again.
-        result.Shown.push_back(ErrorNotice(error));
         key_names_active_ = keyNamesWereActive;
         result.Status = SaveAsStatus::WriteFailed;
         return result;
@@ -149,8 +171,17 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
         return result;
     }
     recent_.Add(path);
+    last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
     return result;
+}
+
+bool Workspace::ChangedOnDisk() const {
+    return HasFile() && files::IdentityOf(current_file_) != opened_identity_;
+}
+
+std::string Workspace::ChangedOnDiskQuestion() const {
+    return "File " + PathText(current_file_) + " was changed by another program after it was opened. Overwrite it?";
 }
 
 std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {
@@ -198,6 +229,7 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
+    ForgetProgress();
     return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(), onChanged);
 }
 
@@ -206,6 +238,7 @@ ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::strin
 AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     AddResult result;
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
+    ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
         if (!result.Outcome.Message.empty()) result.Shown.push_back(Message(result.Outcome.Message));
         return result;
@@ -216,23 +249,26 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     TTable* table = TableAt(tableRow);
+    ForgetProgress(tableRow);
     return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
 }
 
 Notices Workspace::RecordName(const std::string& name) {
     Notices shown;
-    try {
-        const RecordOutcome recorded =
-            RecordKeyName(name, gtasa_, folders_.ProgramDir, folders_.WorkingDir);
+    Attempt(shown, [&] {
+        // A dictionary beside the program that the user's folder lacks is
+        // copied there first, and the name appended to the copy.
+        const char* file = DictionaryFile(gtasa_);
+        std::filesystem::path folder = places_.ReadFolder(file);
+        if (files::FileExists(folder / file)) folder = places_.WriteFolder(file, true);
+        const RecordOutcome recorded = RecordKeyName(name, gtasa_, folder, folders_.WorkingDir);
         if (!recorded.Message.empty()) shown.push_back(Message(recorded.Message));
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    });
     return shown;
 }
 
 bool Workspace::ApplyKeyNames() {
-    auto names = LoadKeyNames(folders_.ProgramDir, gtasa_);
+    auto names = LoadKeyNames(places_.ReadFolder(DictionaryFile(gtasa_)), gtasa_);
     if (!names) return false;
     korvat::ApplyKeyNames(document_, *names, gtasa_);
     SortKeysByName(document_);
@@ -246,12 +282,11 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
                             Notices& shown) {
     const TTable* table = TableAt(tableRow);
     if (table == nullptr) return false;
-    try {
-        return korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-        return false;
-    }
+    bool replacedLink = false;
+    Attempt(shown, [&] {
+        replacedLink = korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
+    });
+    return replacedLink;
 }
 
 // The core applies nothing unless the whole file was read, so on every
@@ -259,14 +294,12 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
 ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeFormat format,
                                     Notices& shown) {
     ImportOutcome outcome;
-    try {
-        outcome = ImportTextFile(document_, file, format, CurrentTextSettings());
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
+    if (!Attempt(shown, [&] { outcome = ImportTextFile(document_, file, format, CurrentTextSettings()); })) {
         outcome.Status = ImportStatus::CannotRead;
         return outcome;
     }
     shown.push_back(Message(outcome.Message));
+    ForgetProgress(outcome.TableIndex);
     return outcome;
 }
 
@@ -274,21 +307,12 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    try {
-        LoadFontMapOrDefault(folders_.ProgramDir);
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile)); });
     return shown;
 }
 
 bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
-    try {
-        WriteFontMapFile(folders_.ProgramDir, slots);
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-        return false;
-    }
+    if (!Attempt(shown, [&] { WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots); })) return false;
     Append(shown, ReloadFontMap());
     return true;
 }

@@ -8,6 +8,8 @@
 //                       one document; tests pass their own)
 //   CurrentFile()       the open file; empty when none (HasFile())
 //   GTASA(), Usedecoding(), CreateBak()   the settings kept in the settings file
+//   AskToSave()         "Ask to save typed text", kept in a section of its own
+//   GxtFolder(), ExchangeFolder()         where the file dialogs start
 //   KeyNamesActive()    the entries carry dictionary names, sorted by name
 //   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
 //                       window disables its item until the next open
@@ -30,8 +32,8 @@
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
 //
-// Errors: GxtError from the core never leaves a command; it becomes an Error
-// notice. Texts of notices are UTF-8.
+// Errors: GxtError from the core, or a failure to allocate, never leaves a
+// command; it becomes an Error notice. Texts of notices are UTF-8.
 
 #include <array>
 #include <filesystem>
@@ -44,9 +46,11 @@
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
 #include "document/text_search.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/config_places.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -56,6 +60,9 @@ namespace korvat {
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
+    // The user's own folder, used instead of ProgramDir when that cannot be
+    // written (config_places.h); empty: none.
+    std::filesystem::path UserDir = {};
 };
 
 // What the text box holds when a command stores it into an entry.
@@ -114,18 +121,23 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 
 class Workspace {
 public:
+    // Finds out whether the program folder can be written.
     Workspace(GxtDocument& document, WorkspaceFolders folders);
+    Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State
     GxtDocument& Document() { return document_; }
     const GxtDocument& Document() const { return document_; }
     const WorkspaceFolders& Folders() const { return folders_; }
+    // Where the settings file, FONTS.fmp and the dictionaries are read and written.
+    const ConfigPlaces& Places() const { return places_; }
     const std::filesystem::path& CurrentFile() const { return current_file_; }
     bool HasFile() const { return !current_file_.empty(); }
 
     bool GTASA() const { return gtasa_; }
     bool Usedecoding() const { return usedecoding_; }
     bool CreateBak() const { return create_bak_; }
+    bool AskToSave() const { return ask_to_save_; }
     bool KeyNamesActive() const { return key_names_active_; }
     bool GtasaLocked() const { return gtasa_locked_; }
     int FindResumeIndex() const { return find_resume_index_; }
@@ -143,6 +155,19 @@ public:
     bool HasOriginal() const { return original_.has_value(); }
     bool DecodeOriginal() const { return decode_original_; }
 
+    // With "Ask to save typed text" on, the question before text that the
+    // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
+    std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+
+    // ---- Where the file dialogs start
+    // The GXT dialogs: the open file's folder, else the folder of the file
+    // opened or saved last (at start, the top recent file's).
+    std::filesystem::path GxtFolder() const;
+    // The exchange dialogs: the folder of the last file chosen for an
+    // export or an import, else GxtFolder().
+    std::filesystem::path ExchangeFolder() const;
+    void UsedForExchange(const std::filesystem::path& file) { exchange_folder_ = file.parent_path(); }
+
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
     // reopens the original it names when that file still exists.
@@ -153,6 +178,7 @@ public:
 
     // ---- Config menu
     void ChooseCreateBak(bool on) { create_bak_ = on; }
+    void ChooseAskToSave(bool on) { ask_to_save_ = on; }
     void ChooseUsedecoding(bool on) { usedecoding_ = on; }
     // Switching the mode drops the key names (they belong to one mode).
     void ChooseGTASA(bool on);
@@ -162,9 +188,15 @@ public:
     // ---- File commands
     OpenResult Open(const std::filesystem::path& path);
     void Close();
-    // Stores the typed text into its entry, then writes the file.
+    // Stores the typed text into its entry, then writes the file; no
+    // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
+    // True when the open file was changed on disk (size, modification time
+    // or identity) since it was opened or last saved by this workspace; the
+    // window then asks ChangedOnDiskQuestion() before Save.
+    bool ChangedOnDisk() const;
+    std::string ChangedOnDiskQuestion() const;
     // Closes the open file and makes recent entry `index` the current file;
     // the path to open, or nullopt (with the message) when it is gone.
     std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);
@@ -209,7 +241,10 @@ public:
     // Reads the original (never written); the one open before stays when
     // this one cannot be read.
     Notices OpenOriginal(const std::filesystem::path& path);
-    void CloseOriginal() { original_.reset(); }
+    void CloseOriginal() {
+        original_.reset();
+        ForgetProgress();
+    }
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
@@ -220,6 +255,9 @@ public:
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // The document was changed other than through these commands: what was
+    // counted against the original is counted again.
+    void DocumentChanged() { ForgetProgress(); }
 
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
@@ -228,19 +266,29 @@ private:
     void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
                          Notices& shown) const;
     void LoadSettings();
-    std::filesystem::path SettingsPath() const;
+    // The counts against the original are kept per table until a command
+    // changes the table's texts.
+    void ForgetProgress() { progress_.clear(); }
+    void ForgetProgress(int tableRow);
+    std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
     WorkspaceFolders folders_;
+    ConfigPlaces places_;
     std::filesystem::path current_file_;
+    std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
+    bool ask_to_save_ = false;
+    std::filesystem::path last_gxt_folder_;
+    std::filesystem::path exchange_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
+    mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
 };
 

@@ -64,6 +64,9 @@ TEST_F(UntrustedPaths, FifosAndDevicesAreRefusedWithoutWaiting) {
 #endif
 
 TEST_F(UntrustedPaths, AFileIsReadToItsEndWhateverSizeTheSystemReports) {
+#ifdef _WIN32
+    GTEST_SKIP() << "procfs is a Linux file system (Wine shows the host's, with its own sizes)";
+#endif
     const Path status("/proc/self/status");
     if (!fs::exists(status)) GTEST_SKIP() << "no procfs on this system";
     ASSERT_EQ(FileSize(status), 0u) << "procfs reports its files as empty";
@@ -142,10 +145,15 @@ TEST_F(UntrustedPaths, MessagesNameTheUsersFileNeverTheTemporaryOne) {
 
 TEST_F(UntrustedPaths, ControlCharactersInPathsAreEscapedInMessages) {
     const Path odd = folder / "line\nbreak\x1B[31m.gxt";
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(odd); }),
-              "Cannot open file " + PathText(folder.Path()) +
-                  (PathText(folder / "x").substr(PathText(folder.Path()).size(), 1)) +
-                  "line\\x0Abreak\\x1B[31m.gxt: No such file or directory");
+    // The reason is the system's: no such file on POSIX, a name Windows refuses there.
+    const std::string escaped = "Cannot open file " + PathText(folder.Path()) +
+                                (PathText(folder / "x").substr(PathText(folder.Path()).size(), 1)) +
+                                "line\\x0Abreak\\x1B[31m.gxt: ";
+    const std::string message = ErrorOf([&] { ReadWholeFile(odd); });
+    EXPECT_EQ(message.substr(0, escaped.size()), escaped);
+#ifndef _WIN32
+    EXPECT_EQ(message.substr(escaped.size()), "No such file or directory");
+#endif
 }
 
 }  // namespace

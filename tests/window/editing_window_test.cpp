@@ -417,6 +417,14 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
     EXPECT_EQ(TextBox(), "b");
 }
 
+TEST_F(EditingWindowTest, TheTwoFindDialogsSayWhatTheyFind) {
+    Open({{"MAIN", {{"ONE", "1"}}}});
+    main_->Find1Click();
+    main_->FindString1Click();
+    EXPECT_EQ(main_->FindDialog1->windowTitle(), U("Find Name"));
+    EXPECT_EQ(main_->FindDialog2->windowTitle(), U("Find String"));
+}
+
 TEST_F(EditingWindowTest, FindNameDialogComesBackAfterMinimizeAndRestore) {
     Open({{"MAIN", {{"ONE", "1"}}}});
     main_->Find1Click();

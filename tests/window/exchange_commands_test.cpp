@@ -158,16 +158,38 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     for (const auto& file : {missing, folder}) {
         dialogs_.AnswerOpenFile(file);
         W().Importtxt1Click();
-        const QString message = TakeOnlyBox(DialogKind::Message);
-        EXPECT_TRUE(message == QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found.") ||
-                    message == QStringLiteral("Error of the reading the line from file"))
-            << message.toStdString();
+        EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
+                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
         EXPECT_EQ(Texts(TheDocument()), before);
         EXPECT_TRUE(W().isVisible());
         EXPECT_FALSE(W().CurrentFile().isEmpty());
         EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
         EXPECT_EQ(Label(), QString());
     }
+}
+
+TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange) {
+    OpenTables(kTwoTables);
+    std::filesystem::create_directories(Data("out"));
+    std::filesystem::create_directories(Data("in"));
+    WriteFile(Data("in") / "MAIN.txt", "");
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().Exporttxt1Click();  // nothing used yet: the GXT file's folder
+    dialogs_.AnswerSaveFile(Data("out") / "AUDIO.txt");
+    W().Exporttxt1Click();
+    dialogs_.AnswerOpenFile(Data("in") / "MAIN.txt");
+    W().Importtxt1Click();
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().ImportWSNClick();
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().Exporttxt1Click();
+    dialogs_.AnswerOpenFile(std::nullopt);  // the GXT file dialog keeps its own folder
+    W().OpenGXT1Click();
+
+    std::vector<std::filesystem::path> folders;
+    for (const auto& shown : FileDialogs()) folders.push_back(shown.Folder);
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{DataDir(), DataDir(), Data("out"), Data("in"),
+                                                           Data("in"), DataDir()}));
 }
 
 TEST_F(ExchangeWindowTest, ExportErrorIsReported) {

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <string_view>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -47,33 +51,58 @@ TEST_F(Layout, ShownWindowKeepsTheFigures) {
     EXPECT_EQ(W().windowTitle(), "Korvat_Editor");
 }
 
-TEST_F(Layout, MenuItemsCarryTheirCaptionsAndShortcuts) {
+TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
     Start();
     struct Item {
         const char* name;
-        const char* caption;
+        const char* caption;  // '&' marks the mnemonic, the only change to the caption
         const char* shortcut;
     };
-    const Item items[] = {
-        {"OpenGXT1", "Open GXT", "Ctrl+O"}, {"Save1", "Save", "Ctrl+S"}, {"SaveAs1", "Save As...", ""},
-        {"CloseFile1", "Close File", ""}, {"Exit1", "Exit", "Ctrl+Q"}, {"Fonts1", "Fonts", ""},
-        {"Find1", "Find Name", "Ctrl+N"}, {"FindString1", "Find String", "Ctrl+F"},
-        {"Findnext1", "Find Next", "F3"}, {"Replase1", "Replase...", "Ctrl+R"},
-        {"Exporttxt1", "Export (txt)", ""}, {"Importtxt1", "Import (txt)", ""},
-        {"Exportwithname1", "Export with name", ""}, {"ImportWSN", "Import with name", ""},
-        {"AddTab1", "Add", ""}, {"Delete1", "Delete", ""}, {"CreateBak1", "Create .bak", ""},
-        {"GTASA1", "GTASA", ""}, {"Usedecoding1", "Use decoding", ""}, {"AddKeyName1", "Add Key Name", ""},
+    const std::vector<std::vector<Item>> menus = {
+        {{"OpenGXT1", "&Open GXT", "Ctrl+O"}, {"Reopen1", "&Reopen", ""}, {"Save1", "&Save", "Ctrl+S"},
+         {"SaveAs1", "Save &As...", ""}, {"CloseFile1", "&Close File", ""},
+         {"OpenOriginal1", "Open Or&iginal...", ""}, {"CloseOriginal1", "Close Origina&l", ""},
+         {"Exit1", "E&xit", "Ctrl+Q"}},
+        {{"Fonts1", "&Fonts", ""}, {"Find1", "Find &Name", "Ctrl+N"}, {"FindString1", "Find &String", "Ctrl+F"},
+         {"Findnext1", "Find Ne&xt", "F3"}, {"Replase1", "&Replase...", "Ctrl+R"},
+         {"FindNextUntranslated1", "Find Next &Untranslated", "F4"},
+         {"Exporttxt1", "&Export (txt)", ""}, {"Importtxt1", "&Import (txt)", ""},
+         {"Exportwithname1", "Export &with name", ""}, {"ImportWSN", "Import wit&h name", ""}},
+        {{"AddTab1", "&Add", ""}, {"Delete1", "&Delete", ""}},
+        {{"CreateBak1", "Create .&bak", ""}, {"GTASA1", "&GTASA", ""}, {"Usedecoding1", "&Use decoding", ""},
+         {"AskToSave1", "Ask to save &typed text", ""}, {"AddKeyName1", "Add &Key Name", ""},
+         {"DecodeOriginal1", "&Decode original", ""}},
     };
-    for (const auto& item : items) {
-        auto* action = W().findChild<QAction*>(item.name);
-        ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), item.caption) << item.name;
-        EXPECT_EQ(action->shortcut().toString(), item.shortcut) << item.name;
+    const QList<QAction*> bar = W().menuBar()->actions();
+    QStringList titles;
+    for (QAction* menu : bar) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config"}));
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        QStringList captions;
+        for (QAction* action : bar[static_cast<qsizetype>(m)]->menu()->actions())
+            if (!action->isSeparator())
+                captions << (action->menu() ? action->menu()->objectName() : action->objectName()) + "|" +
+                                action->text();
+        QStringList expected;
+        for (const auto& item : menus[m]) {
+            expected << QString::fromLatin1(item.name) + "|" + QString::fromLatin1(item.caption);
+            if (std::string_view(item.name) == "Reopen1") continue;
+            auto* action = W().findChild<QAction*>(item.name);
+            ASSERT_NE(action, nullptr) << item.name;
+            EXPECT_EQ(action->shortcut().toString(), item.shortcut) << item.name;
+        }
+        EXPECT_EQ(captions, expected) << "menu " << m;
+        // Within one menu no two items share a letter.
+        QString letters;
+        for (const auto& item : menus[m]) {
+            const QString caption = QString::fromLatin1(item.caption);
+            const QChar letter = caption.at(caption.indexOf('&') + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << item.caption;
+            letters += letter;
+        }
     }
-    QStringList menus;
-    for (QAction* menu : W().menuBar()->actions()) menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Entry", "Config"}));
-    EXPECT_EQ(W().Reopen1->title(), "Reopen");
 }
 
 }  // namespace

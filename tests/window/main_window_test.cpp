@@ -136,13 +136,15 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     Open(file);
     std::filesystem::remove(file);  // nothing left to turn into the backup
     W().RichEdit1->setPlainText("typed");
+    dialogs_.AnswerQuestion(true);  // yes, overwrite what another program changed
     W().Save1Click();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "typed");
     EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_FALSE(W().Busy);
-    EXPECT_TRUE(W().Label1->text().isEmpty());
+    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "the typed text is not on disk";
+    ClickEntry(1);
     Type("!");
     EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "typing still prompts after the failure";
 }
@@ -274,7 +276,7 @@ TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
     Start();
     Open(file);
     ASSERT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_GE(W().ListBox1->Count(), 1);
+    EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "LAST"}));
     const QStringList warnings = dialogs_.Texts(DialogKind::Warning);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings[0], "File " + PathText(file) + " ends early: table LAST and the tables after it are incomplete.");
@@ -305,6 +307,39 @@ TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
 }
 
+TEST_F(MainWindow, TextBoxIsDisabledWhileNoEntryIsChosen) {
+    const auto file = MakeGxt("gaps.gxt", {{"FULL", {{1, "one"}}}, {"NONE", {}}});
+    const auto empty = Data("empty.gxt");
+    ASSERT_TRUE(WriteFileBytes(empty, GxtBytes({}) + "TKEY"));
+    Start();
+    Open(file);
+    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    ClickTable(1);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), -1);
+    EXPECT_FALSE(W().RichEdit1->isEnabled()) << "nothing to type into";
+    ClickTable(0);
+    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    EXPECT_EQ(BoxText(W()), "one");
+
+    Open(empty);
+    EXPECT_EQ(W().CurrentFile(), PathText(empty));
+    EXPECT_FALSE(W().RichEdit1->isEnabled());
+    EXPECT_TRUE(W().ListBox1->isEnabled());
+}
+
+TEST_F(MainWindow, OpeningAnotherFileEmptiesTheNameBox) {
+    const auto first = MakeSample("first.gxt");
+    const auto second = MakeSample("second.gxt");
+    Start();
+    Open(first);
+    W().Work().SetKeyNamesActive(true);
+    ClickEntry(1);
+    ASSERT_EQ(W().Edit1->text(), "2A3");
+    Open(second);
+    EXPECT_EQ(W().CurrentFile(), PathText(second));
+    EXPECT_TRUE(W().Edit1->text().isEmpty());
+}
+
 TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     const auto iv = MakeGxt("iv.gxt", {{"MAIN", {{5, "ab"}}}}, kGxtVersionIV);
     const auto sa = MakeSample();
@@ -321,6 +356,42 @@ TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     EXPECT_TRUE(W().GTASA1->isEnabled());
     EXPECT_FALSE(W().GTASA1->isChecked());
     EXPECT_FALSE(W().Work().GTASA());
+}
+
+TEST_F(MainWindow, GxtDialogsStartInTheFolderOfTheOpenOrLastFile) {
+    std::filesystem::create_directories(Data("sub"));
+    std::filesystem::create_directories(Data("other"));
+    const auto first = MakeSample("sub/first.gxt");
+    const auto second = MakeSample("other/second.gxt");
+    Start();
+    dialogs_.AnswerOpenFile(first);
+    W().OpenGXT1Click();
+    dialogs_.AnswerSaveFile(std::nullopt);
+    W().SaveAs1Click();
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().OpenGXT1Click();
+    W().CloseFile1Click();
+    dialogs_.AnswerOpenFile(second);
+    W().OpenGXT1Click();  // no file open: the last one's folder
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().OpenGXT1Click();
+
+    std::vector<std::filesystem::path> folders;
+    for (const auto& shown : dialogs_.Shown()) folders.push_back(shown.Folder);
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{
+                           {}, Data("sub"), Data("sub"), Data("sub"), Data("other")}));
+    EXPECT_EQ(dialogs_.Shown()[1].FileName, "*.gxt") << "Save As still proposes its name";
+}
+
+TEST_F(MainWindow, GxtDialogsOfANewRunStartInTheFolderOfTheTopRecentFile) {
+    std::filesystem::create_directories(Data("recent"));
+    const auto file = MakeSample("recent/top.gxt");
+    ASSERT_TRUE(WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(file)) + "\r\n"));
+    Start();
+    dialogs_.AnswerOpenFile(std::nullopt);
+    W().OpenGXT1Click();
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].Folder, Data("recent"));
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheSettings) {

@@ -95,6 +95,7 @@ TEST_F(PaletteTest, EscapeClosesWithoutTilde) {
     QTest::keyClick(&Palette(), Qt::Key_Escape);
     EXPECT_TRUE(Palette().isHidden());
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello world"));
+    EXPECT_TRUE(W().RichEdit1->hasFocus()) << "typing goes on where it stopped";
 
     // A palette left open: "~" in the text box is typed, Esc there closes it.
     TypeTilde();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "window/platform/paths.h"
+
 namespace korvat::ui {
 namespace {
 
@@ -9,6 +11,15 @@ TEST(QtDialogs, FiltersBecomeQtFilters) {
     EXPECT_EQ(QtFilter("GXT(SA/IV)|*.gxt"), "GXT(SA/IV) (*.gxt)");
     EXPECT_EQ(QtFilter("text|*.txt|all|*.txt;*.ntxt"), "text (*.txt);;all (*.txt *.ntxt)");
     EXPECT_EQ(QtFilter(""), "");
+}
+
+TEST(QtDialogs, ADialogStartsWithItsNameInItsFolder) {
+    EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", {}}), "MAIN.txt");
+    EXPECT_EQ(StartPath({"text|*.txt", "", {}}), "");
+    const auto folder = ToPath(QStringLiteral("/home/перевод/tables"));
+    EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", folder}), QStringLiteral("/home/перевод/tables/MAIN.txt"));
+    EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "*.gxt", folder}), QStringLiteral("/home/перевод/tables/*.gxt"));
+    EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "", folder}), QStringLiteral("/home/перевод/tables"));
 }
 
 }  // namespace

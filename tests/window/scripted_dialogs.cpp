@@ -23,14 +23,18 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " prepared dialog answer(s) never asked for";
 }
 
-void ScriptedDialogs::AnswerQuestion(bool yes) { answers_.push_back({DialogKind::Question, yes, {}}); }
+void ScriptedDialogs::AnswerQuestion(bool yes) { answers_.push_back({DialogKind::Question, yes, yes ? ui::Answer::Yes : ui::Answer::No, {}}); }
+
+void ScriptedDialogs::AnswerYesNoCancel(ui::Answer answer) {
+    answers_.push_back({DialogKind::Question, false, answer, {}});
+}
 
 void ScriptedDialogs::AnswerOpenFile(std::optional<std::filesystem::path> path) {
-    answers_.push_back({DialogKind::OpenFile, false, std::move(path)});
+    answers_.push_back({DialogKind::OpenFile, false, ui::Answer::Cancel, std::move(path)});
 }
 
 void ScriptedDialogs::AnswerSaveFile(std::optional<std::filesystem::path> path) {
-    answers_.push_back({DialogKind::SaveFile, false, std::move(path)});
+    answers_.push_back({DialogKind::SaveFile, false, ui::Answer::Cancel, std::move(path)});
 }
 
 QStringList ScriptedDialogs::Texts(DialogKind kind) const {
@@ -50,26 +54,32 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(DialogKind kind) {
     return answer;
 }
 
-void ScriptedDialogs::Message(QWidget*, const QString& text) { shown_.push_back({DialogKind::Message, text, {}}); }
+void ScriptedDialogs::Message(QWidget*, const QString& text) { shown_.push_back({DialogKind::Message, text, {}, {}}); }
 
-void ScriptedDialogs::Warning(QWidget*, const QString& text) { shown_.push_back({DialogKind::Warning, text, {}}); }
+void ScriptedDialogs::Warning(QWidget*, const QString& text) { shown_.push_back({DialogKind::Warning, text, {}, {}}); }
 
-void ScriptedDialogs::Error(QWidget*, const QString& text) { shown_.push_back({DialogKind::Error, text, {}}); }
+void ScriptedDialogs::Error(QWidget*, const QString& text) { shown_.push_back({DialogKind::Error, text, {}, {}}); }
 
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
-    shown_.push_back({DialogKind::Question, text, {}});
+    shown_.push_back({DialogKind::Question, text, {}, {}});
     const auto answer = Take(DialogKind::Question);
     return answer && answer->Yes;
 }
 
+ui::Answer ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
+    shown_.push_back({DialogKind::Question, text, {}, {}});
+    const auto answer = Take(DialogKind::Question);
+    return answer ? answer->Choice : ui::Answer::Cancel;
+}
+
 std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*, const ui::FileDialogSpec& dialog) {
-    shown_.push_back({DialogKind::OpenFile, dialog.Filter, dialog.FileName});
+    shown_.push_back({DialogKind::OpenFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::OpenFile);
     return answer ? answer->Path : std::nullopt;
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*, const ui::FileDialogSpec& dialog) {
-    shown_.push_back({DialogKind::SaveFile, dialog.Filter, dialog.FileName});
+    shown_.push_back({DialogKind::SaveFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::SaveFile);
     return answer ? answer->Path : std::nullopt;
 }

@@ -21,6 +21,7 @@ struct ShownDialog {
     DialogKind Kind;
     QString Text;    // message text, or the file dialog's filter
     QString FileName;  // file dialogs: the proposed name
+    std::filesystem::path Folder;  // file dialogs: where they start
 };
 
 class ScriptedDialogs final : public ui::Dialogs {
@@ -28,6 +29,7 @@ public:
     ~ScriptedDialogs() override;
 
     void AnswerQuestion(bool yes);
+    void AnswerYesNoCancel(ui::Answer answer);
     // nullopt: the user cancels.
     void AnswerOpenFile(std::optional<std::filesystem::path> path);
     void AnswerSaveFile(std::optional<std::filesystem::path> path);
@@ -42,6 +44,7 @@ public:
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
                                                   const ui::FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
@@ -51,6 +54,7 @@ private:
     struct Answer {
         DialogKind Kind;
         bool Yes = false;
+        ui::Answer Choice = ui::Answer::Cancel;
         std::optional<std::filesystem::path> Path;
     };
     std::optional<Answer> Take(DialogKind kind);

@@ -86,7 +86,7 @@ TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
     Start();
     EXPECT_EQ(W().RecentFiles(), (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
     EXPECT_EQ(ReopenCaptions(W()),
-              (QStringList{"opr0|0: C:\\games\\one.gxt", "opr1|1: C:\\games\\two.gxt"}));
+              (QStringList{"opr0|&0: C:\\games\\one.gxt", "opr1|&1: C:\\games\\two.gxt"}));
     Finish();
     EXPECT_EQ(ReadFileBytes(IniPath()),
               "; kept\r\n[USER]\r\nmine=1\r\n[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n"
@@ -119,7 +119,7 @@ TEST_F(RecentList, OpeningTheThirdSwapsItWithTheFirst) {
     Open(ui::ToPath(files[2]));
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[2], files[1], files[0]}));
     EXPECT_EQ(W().Reopen1->actions().size(), 3);
-    EXPECT_EQ(W().Reopen1->actions()[0]->text(), "0: " + files[2]);
+    EXPECT_EQ(W().Reopen1->actions()[0]->text(), "&0: " + files[2]);
 }
 
 TEST_F(RecentList, TheTopEntryStaysAndNewFilesGoOnTop) {
@@ -190,8 +190,8 @@ TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
 
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[1] + "."});
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[0], files[3], files[2]}));
-    EXPECT_EQ(ReopenCaptions(W()), (QStringList{"opr0|0: " + files[0], "opr1|1: " + files[3],
-                                                "opr2|2: " + files[2]}));
+    EXPECT_EQ(ReopenCaptions(W()), (QStringList{"opr0|&0: " + files[0], "opr1|&1: " + files[3],
+                                                "opr2|&2: " + files[2]}));
     EXPECT_TRUE(W().CurrentFile().isEmpty());
     EXPECT_EQ(W().ListBox1->Count(), 0);
     EXPECT_FALSE(W().RichEdit1->isEnabled());
@@ -210,6 +210,26 @@ TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
     EXPECT_EQ(W().RecentFiles(), QStringList{files[1]});
     EXPECT_TRUE(W().CurrentFile().isEmpty());
+}
+
+TEST_F(RecentList, ALongPathIsElidedInTheMiddleWithTheWholePathAsTooltip) {
+    const QString longPath = "/home/translator/" + QString(300, 'x') + "/american.gxt";
+    const QString withAmpersand = QStringLiteral("/games/Tom & Jerry.gxt");
+    Start();
+    W().SetRecentFiles({longPath, withAmpersand});
+    const QList<QAction*> items = W().Reopen1->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(W().Reopen1->toolTipsVisible());
+
+    const QString caption = items[0]->text();
+    EXPECT_TRUE(caption.startsWith("&0: /home/translator/")) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith("/american.gxt")) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QChar(0x2026))) << "an ellipsis stands for the middle";
+    EXPECT_LT(W().Reopen1->fontMetrics().horizontalAdvance(caption), 700);
+    EXPECT_EQ(items[0]->toolTip(), longPath);
+
+    EXPECT_EQ(items[1]->text(), "&1: /games/Tom && Jerry.gxt") << "a path's '&' is no mnemonic";
+    EXPECT_EQ(items[1]->toolTip(), withAmpersand);
 }
 
 class ConfigItems : public WindowTest {};

@@ -1,5 +1,10 @@
 // The splash window and the windows created at start-up.
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -29,12 +34,52 @@ TEST(Splash, PictureVersionAndTimer) {
     EXPECT_FALSE(splash.Timer1->isActive());
 }
 
+// Every rectangle a window takes while it is on screen.
+class GeometryRecorder final : public QObject {
+public:
+    explicit GeometryRecorder(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    std::vector<QRect> Shown;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && window_.isVisible() &&
+            (Shown.empty() || Shown.back() != window_.geometry()))
+            Shown.push_back(window_.geometry());
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 TEST(Splash, GrowsFromItsCentreToItsFullRectangle) {
     TStartF splash;
     splash.Timer1Timer();
-    AnimateGrowFromCentre(splash, 30);
+    const QRect full = splash.geometry();
+    GeometryRecorder recorder(splash);
+    AnimateGrowFromCentre(splash, 300);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(splash.geometry(), QRect(545, 220, 356, 353));
+    EXPECT_EQ(splash.minimumSize(), QSize(356, 353)) << "fixed again afterwards";
+    EXPECT_EQ(splash.maximumSize(), QSize(356, 353));
+
+    const std::vector<QRect>& shown = recorder.Shown;
+    ASSERT_GE(shown.size(), 4u) << "it grows in steps, not in one jump";
+    EXPECT_LT(shown.front().width(), full.width() / 8) << "it starts small";
+    EXPECT_LT(shown.front().height(), full.height() / 8);
+    EXPECT_EQ(shown.back(), full);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRect& rect = shown[i];
+        EXPECT_LE(std::abs(rect.center().x() - full.center().x()), 1) << i;
+        EXPECT_LE(std::abs(rect.center().y() - full.center().y()), 1) << i;
+        if (i == 0) continue;
+        EXPECT_GE(rect.width(), shown[i - 1].width()) << i;
+        EXPECT_GE(rect.height(), shown[i - 1].height()) << i;
+    }
+    const auto halfway = std::find_if(shown.begin(), shown.end(), [&](const QRect& rect) {
+        return rect.width() > full.width() / 4 && rect.width() < full.width() * 3 / 4;
+    });
+    EXPECT_NE(halfway, shown.end()) << "sizes between the smallest and the full one";
 }
 
 using StartUp = WindowTest;

@@ -38,6 +38,7 @@ protected:
 
     std::filesystem::path ProgramDir() const { return program_dir_; }
     std::filesystem::path IniPath() const { return program_dir_ / "Korvat_Editor.ini"; }
+    std::filesystem::path DataDir() const { return data_dir_; }
     // A path in the data folder.
     std::filesystem::path Data(const std::string& name) const { return data_dir_ / name; }
     // Writes a GXT file into the data folder and returns its path.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "document/CRC32u.h"
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
@@ -255,6 +257,90 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ReadFile(folder_ / "FONTS.fmp"), FontMapFileBytes(slots));
     EXPECT_EQ(FontMap().Slots(), slots);
+}
+
+TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
+    const auto path = WriteSample("main.gxt");
+    ASSERT_TRUE(work_.Open(path).Opened);
+    EXPECT_FALSE(work_.ChangedOnDisk());
+    work_.ChooseCreateBak(true);
+    EXPECT_TRUE(work_.Save({0, 0, "mine"}).empty());
+    EXPECT_FALSE(work_.ChangedOnDisk()) << "its own save is no outside change";
+
+    testing::WriteFile(path, ReadFile(path) + "more");  // another program appends
+    EXPECT_TRUE(work_.ChangedOnDisk());
+    EXPECT_EQ(work_.ChangedOnDiskQuestion(),
+              "File " + testing::ToUtf8(path) + " was changed by another program after it was opened. Overwrite it?");
+    EXPECT_TRUE(work_.Save({0, 0, "mine again"}).empty());  // the window asked first
+    EXPECT_FALSE(work_.ChangedOnDisk());
+    std::filesystem::remove(path);
+    EXPECT_TRUE(work_.ChangedOnDisk()) << "a removed file is a change too";
+}
+
+TEST_F(WorkspaceTest, AFailureToAllocateBecomesAnErrorNotice) {
+    const auto path = WriteSample("main.gxt");
+    ASSERT_TRUE(work_.Open(path).Opened);
+    const std::string before = ReadFile(path);
+    const Notices outOfMemory{{Notice::Kind::Error, kOutOfMemoryMessage}};
+    files::testing::Reset();
+    files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
+    EXPECT_EQ(work_.Save({0, 0, "typed"}), outOfMemory);
+    EXPECT_EQ(ReadFile(path), before);
+    files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
+    EXPECT_EQ(work_.Open(path).Shown, outOfMemory);
+    EXPECT_FALSE(work_.HasFile());
+    files::testing::Reset();
+}
+
+TEST_F(WorkspaceTest, TheQuestionBeforeLeavingTypedTextOnlyWhenAskedFor) {
+    work_.Start();
+    EXPECT_FALSE(work_.AskToSave());
+    ASSERT_TRUE(work_.Open(WriteSample("a.gxt")).Opened);
+    EXPECT_EQ(work_.LeaveQuestion(true), std::nullopt) << "off: never asks";
+    work_.ChooseAskToSave(true);
+    EXPECT_EQ(work_.LeaveQuestion(true), "Save the changes to a.gxt?");
+    EXPECT_EQ(work_.LeaveQuestion(false), std::nullopt) << "nothing typed";
+    work_.Close();
+    EXPECT_EQ(work_.LeaveQuestion(true), std::nullopt) << "no file to save to";
+}
+
+TEST_F(WorkspaceTest, AskToSaveIsStoredInASectionOfItsOwnOnceUsed) {
+    work_.Start();
+    EXPECT_TRUE(work_.Finish().empty());
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n");
+    work_.Start();
+    work_.ChooseAskToSave(true);
+    work_.Finish();
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=1\r\n");
+    work_.Start();
+    EXPECT_TRUE(work_.AskToSave());
+    work_.ChooseAskToSave(false);
+    work_.Finish();
+    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=0\r\n");
+}
+
+TEST_F(WorkspaceTest, FileDialogsStartInTheFilesFolderAndTheLastExchangesFolder) {
+    std::filesystem::create_directories(folder_ / "one");
+    std::filesystem::create_directories(folder_ / "two");
+    std::filesystem::create_directories(folder_ / "tables");
+    testing::WriteFile(Ini(), "[FILES]\r\n0=" + testing::ToUtf8(folder_ / "one" / "top.gxt") + "\r\n");
+    work_.Start();
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one") << "a new run: the top recent file's folder";
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "one");
+
+    ASSERT_TRUE(work_.Open(WriteSample("two/b.gxt")).Opened);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "two");
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "two") << "no exchange yet: the file's folder";
+    work_.UsedForExchange(folder_ / "tables" / "MAIN.txt");
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "tables");
+
+    EXPECT_EQ(work_.SaveAs(folder_ / "one" / "c.gxt", {}).Status, SaveAsStatus::Written);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one");
+    work_.Close();
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "one") << "no file open: the last one's folder";
+    EXPECT_EQ(work_.ExchangeFolder(), folder_ / "tables") << "kept across files";
+    EXPECT_FALSE(work_.Open(folder_ / "two" / "missing.gxt").Opened);
+    EXPECT_EQ(work_.GxtFolder(), folder_ / "two") << "where the user last went";
 }
 
 }  // namespace

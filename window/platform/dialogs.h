@@ -18,8 +18,16 @@ namespace korvat::ui {
 // extension and never a question before overwriting.
 struct FileDialogSpec {
     QString Filter;
-    QString FileName;  // proposed name in the name box, may be empty
+    QString FileName;              // proposed name in the name box, may be empty
+    std::filesystem::path Folder;  // where the dialog starts; empty: the system's choice
 };
+
+inline FileDialogSpec StartingIn(FileDialogSpec dialog, std::filesystem::path folder) {
+    dialog.Folder = std::move(folder);
+    return dialog;
+}
+
+enum class Answer { Yes, No, Cancel };
 
 class Dialogs {
 public:
@@ -29,6 +37,8 @@ public:
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& text) = 0;
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;  // true: Yes
+    // Yes, No and Cancel; closing the box is Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
 
     // The chosen path, or nullopt when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,

@@ -1,6 +1,7 @@
 #include "window/platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -15,6 +16,11 @@ QString QtFilter(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(';', ' ') + ')';
     return filters.join(QStringLiteral(";;"));
+}
+
+QString StartPath(const FileDialogSpec& dialog) {
+    if (dialog.Folder.empty()) return dialog.FileName;
+    return QDir(FromPath(dialog.Folder)).filePath(dialog.FileName);
 }
 
 void QtDialogs::Message(QWidget* parent, const QString& text) {
@@ -36,17 +42,26 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
+    const auto button = QMessageBox::question(parent, QStringLiteral("Confirm"), text,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
     const QString name =
-        QFileDialog::getOpenFileName(parent, QString(), dialog.FileName, QtFilter(dialog.Filter));
+        QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog), QtFilter(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
     return ToPath(name);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), dialog.FileName,
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog),
                                                       QtFilter(dialog.Filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;

@@ -11,6 +11,7 @@ public:
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
                                                   const FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
@@ -19,5 +20,8 @@ public:
 
 // "GXT(SA/IV)|*.gxt" -> "GXT(SA/IV) (*.gxt)", one Qt filter per pair.
 QString QtFilter(const QString& filter);
+
+// Where a file dialog starts: the proposed name in the dialog's folder.
+QString StartPath(const FileDialogSpec& dialog);
 
 }  // namespace korvat::ui

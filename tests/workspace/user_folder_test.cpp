@@ -1,0 +1,219 @@
+// The settings file, FONTS.fmp and the dictionaries when the program's folder
+// cannot be written: written to the user's own folder, read from it first, and
+// read beside the program while the user's folder lacks them.
+
+#include "workspace/config_places.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "document/key_names.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/temp_folder.h"
+#include "transcoding/font_map.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+std::string Dictionary(const std::vector<std::string>& names) {
+    std::string bytes(4, '\0');
+    for (const auto& name : names) bytes += name + '\0';
+    const auto end = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(end >> (8 * i));
+    return bytes + std::string(4, '\0');
+}
+
+std::array<unsigned char, kFontSlots> MapWithSlot1(unsigned char c) {
+    std::array<unsigned char, kFontSlots> slots = MapCodes;
+    slots[0] = c;
+    return slots;
+}
+
+class UserFolder : public ::testing::Test {
+protected:
+    UserFolder() { FontMap().SetDefault(); }
+    ~UserFolder() override { FontMap().SetDefault(); }
+
+    // A workspace whose program folder can (or cannot) be written.
+    Workspace Open(bool programWritable) {
+        const WorkspaceFolders folders{program_, root_.Path() / "work", user_};
+        return Workspace(doc_, folders, ConfigPlaces(program_, user_, programWritable));
+    }
+
+    TempFolder root_;
+    std::filesystem::path program_ = root_.Path() / "program";
+    std::filesystem::path user_ = root_.Path() / "config" / "Korvat_Editor";  // made when first written
+    GxtDocument doc_;
+
+    void SetUp() override {
+        std::filesystem::create_directories(program_);
+        std::filesystem::create_directories(root_.Path() / "work");
+    }
+};
+
+TEST_F(UserFolder, SettingsAreReadBesideTheProgramUntilTheUserHasTheirOwn) {
+    WriteFile(program_ / "Korvat_Editor.ini", "; kept\r\n[CONFIG]\r\nGTASA=0\r\n[OTHER]\r\nx=1\r\n");
+    const auto programBefore = testing::TakeSnapshot(program_);
+    {
+        Workspace work = Open(false);
+        work.Start();
+        EXPECT_FALSE(work.GTASA());
+        work.ChooseUsedecoding(true);
+        EXPECT_TRUE(work.Finish().empty());
+    }
+    EXPECT_EQ(testing::TakeSnapshot(program_), programBefore);
+    const std::string mine = ReadFile(user_ / "Korvat_Editor.ini");
+    EXPECT_NE(mine.find("; kept"), std::string::npos) << mine;
+    EXPECT_NE(mine.find("[OTHER]\r\nx=1"), std::string::npos) << mine;
+    EXPECT_NE(mine.find("Usedecoding=1"), std::string::npos) << mine;
+
+    // From now on the user's file is read first.
+    WriteFile(program_ / "Korvat_Editor.ini", "[CONFIG]\r\nUsedecoding=0\r\n");
+    Workspace again = Open(false);
+    again.Start();
+    EXPECT_TRUE(again.Usedecoding());
+}
+
+TEST_F(UserFolder, AWritableProgramFolderKeepsEverythingBesideTheProgram) {
+    {
+        Workspace work = Open(true);
+        work.Start();
+        EXPECT_TRUE(work.Finish().empty());
+        Notices shown;
+        EXPECT_TRUE(work.SaveFontMap(MapWithSlot1('x'), shown));
+    }
+    EXPECT_TRUE(std::filesystem::exists(program_ / "Korvat_Editor.ini"));
+    EXPECT_TRUE(std::filesystem::exists(program_ / "FONTS.fmp"));
+    EXPECT_FALSE(std::filesystem::exists(user_));
+}
+
+TEST_F(UserFolder, TheFontMapIsSavedToTheUsersFolderAndReadFromItFirst) {
+    WriteFile(program_ / "FONTS.fmp", FontMapFileBytes(MapWithSlot1('p')));
+    Workspace work = Open(false);
+    EXPECT_TRUE(work.ReloadFontMap().empty());
+    EXPECT_EQ(FontMap().Slots()[0], 'p');
+
+    Notices shown;
+    ASSERT_TRUE(work.SaveFontMap(MapWithSlot1('u'), shown));
+    EXPECT_EQ(FontMap().Slots()[0], 'u');
+    EXPECT_EQ(ReadFile(program_ / "FONTS.fmp"), FontMapFileBytes(MapWithSlot1('p')));
+    EXPECT_EQ(ReadFile(user_ / "FONTS.fmp"), FontMapFileBytes(MapWithSlot1('u')));
+    FontMap().SetDefault();
+    EXPECT_TRUE(work.ReloadFontMap().empty());
+    EXPECT_EQ(FontMap().Slots()[0], 'u');
+}
+
+TEST_F(UserFolder, LearntNamesGoToTheUsersCopyOfTheDictionary) {
+    WriteFile(program_ / "GTASA.nke", Dictionary({"FIRST"}));
+    Workspace work = Open(false);
+    work.Start();
+    EXPECT_TRUE(work.RecordName("SECOND").empty());
+    EXPECT_EQ(ReadFile(program_ / "GTASA.nke"), Dictionary({"FIRST"}));
+    EXPECT_EQ(ParseDictionary(ReadFile(user_ / "GTASA.nke")),
+              (std::vector<std::string>{"FIRST", "SECOND"}));
+    EXPECT_TRUE(work.RecordName("THIRD").empty());
+    EXPECT_EQ(ParseDictionary(ReadFile(user_ / "GTASA.nke")),
+              (std::vector<std::string>{"FIRST", "SECOND", "THIRD"}));
+}
+
+TEST_F(UserFolder, NoDictionaryAnywhereIsStillReportedAndCreatesNothing) {
+    Workspace work = Open(false);
+    work.Start();
+    const Notices shown = work.RecordName("NAME");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, "Couldn't find GTASA.nke.");
+    EXPECT_FALSE(std::filesystem::exists(user_ / "GTASA.nke"));
+}
+
+TEST(ConfigPlaces, ReadsTheUsersFileFirstAndWritesThereOnlyWhenTheProgramFolderIsReadOnly) {
+    TempFolder root;
+    const auto program = root.Path() / "program";
+    const auto user = root.Path() / "user";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(user);
+    WriteFile(program / "both", "p");
+    WriteFile(user / "both", "u");
+    WriteFile(program / "beside", "p");
+    WriteFile(user / "mine", "u");
+
+    struct Case {
+        bool writable;
+        std::filesystem::path userDir;
+        const char* name;
+        std::filesystem::path read;
+        std::filesystem::path write;
+    };
+    const Case cases[] = {
+        {false, user, "both", user, user},
+        {false, user, "beside", program, user},
+        {false, user, "mine", user, user},
+        {false, user, "none", program, user},
+        {true, user, "both", program, program},
+        {true, user, "mine", program, program},
+        {false, {}, "both", program, program},
+    };
+    for (const Case& c : cases) {
+        const ConfigPlaces places(program, c.userDir, c.writable);
+        EXPECT_EQ(places.ReadFolder(c.name), c.read) << c.name << " writable " << c.writable;
+        EXPECT_EQ(places.WriteFolder(c.name, false), c.write) << c.name << " writable " << c.writable;
+    }
+    const ConfigPlaces places(program, user, false);
+    places.WriteFolder("beside", true);
+    EXPECT_EQ(ReadFile(user / "beside"), "p");  // copied to be added to
+    places.WriteFolder("both", true);
+    EXPECT_EQ(ReadFile(user / "both"), "u");  // the user's own is kept
+}
+
+TEST(ConfigPlaces, WritabilityIsTriedWithAFileThatIsRemovedAgain) {
+    TempFolder root;
+    EXPECT_TRUE(FolderIsWritable(root.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(root.Path()));
+    EXPECT_FALSE(FolderIsWritable(root.Path() / "missing"));
+    WriteFile(root.Path() / "file", "x");
+    EXPECT_FALSE(FolderIsWritable(root.Path() / "file"));
+    // Without a folder of the user's, the program's is used unasked.
+    EXPECT_FALSE(ConfigPlaces::Find(root.Path() / "missing", {}).UsesUserDir());
+    EXPECT_TRUE(ConfigPlaces::Find(root.Path() / "missing", root.Path() / "user").UsesUserDir());
+    EXPECT_FALSE(ConfigPlaces::Find(root.Path(), root.Path() / "user").UsesUserDir());
+}
+
+TEST(UserConfigFolder, FromTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::filesystem::path folder;
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        {{{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}}, "C:\\Users\\u\\AppData\\Roaming\\Korvat_Editor"},
+        {{{"APPDATA", "relative"}}, {}},
+        {{}, {}},
+    };
+#else
+    const Case cases[] = {
+        {{{"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/xdg/Korvat_Editor"},
+        {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.config/Korvat_Editor"},
+        {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.config/Korvat_Editor"},
+        {{{"HOME", "/home/u"}}, "/home/u/.config/Korvat_Editor"},
+        {{{"HOME", ""}}, {}},
+        {{}, {}},
+    };
+#endif
+    for (const Case& c : cases) {
+        const auto folder = UserConfigFolder([&](const char* name) -> std::optional<std::filesystem::path> {
+            const auto found = c.variables.find(name);
+            if (found == c.variables.end()) return std::nullopt;
+            return std::filesystem::path(found->second);
+        });
+        EXPECT_EQ(folder, c.folder) << (c.variables.empty() ? "nothing set" : c.variables.begin()->second);
+    }
+}
+
+}  // namespace
+}  // namespace korvat

@@ -1,0 +1,36 @@
+// Leaving typed text: the lists' choices by the user, and the question that
+// "Ask to save typed text" puts before the text is dropped.
+
+#include "window/mainU.h"
+
+namespace korvat {
+
+bool TmainF::ConfirmLeavingTypedText() {
+    const auto question = work_.LeaveQuestion(Label1->text() == kSavePrompt);
+    if (!question) return true;
+    switch (Dialogs().AskYesNoCancel(this, QString::fromUtf8(*question))) {
+    case ui::Answer::Yes:
+        return SaveTypedText(TypedText{shown_table_row_, shown_entry_row_, RichEdit1Bytes()});
+    case ui::Answer::No: return true;
+    case ui::Answer::Cancel: return false;
+    }
+    return false;
+}
+
+// The list already shows the user's choice; Cancel puts back the row whose
+// entry the text box still holds.
+void TmainF::TableChosen() {
+    if (ConfirmLeavingTypedText())
+        ListBox1Click();
+    else
+        ListBox1->SetItemIndex(shown_table_row_);
+}
+
+void TmainF::EntryChosen() {
+    if (ConfirmLeavingTypedText())
+        ListBox2Click();
+    else
+        ListBox2->SetItemIndex(shown_entry_row_);
+}
+
+}  // namespace korvat
