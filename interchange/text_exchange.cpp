@@ -53,12 +53,13 @@ ImportOutcome Failure(ImportStatus status, std::string message) {
     return outcome;
 }
 
-std::string AppliedMessage(const TTable& table, int replaced) {
+
+}  // namespace
+
+std::string ImportAppliedMessage(const TTable& table, int replaced) {
     return "В ваш GXT файл в таблице " + Cp1251ToUtf8(TableName(table)) + " заменены " +
            std::to_string(replaced) + " строк(и).\r\nСохраните изменения.";
 }
-
-}  // namespace
 
 const char* ExchangeExtension(ExchangeFormat format) { return RulesOf(format).Extension; }
 
@@ -188,7 +189,7 @@ ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepar
     ImportOutcome outcome = prepared.Outcome;
     if (outcome.Status != ImportStatus::Applied) return outcome;
     outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, prepared.Lines, prepared.Format, settings);
-    outcome.Message = AppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
+    outcome.Message = ImportAppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
     return outcome;
 }
 

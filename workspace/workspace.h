@@ -230,6 +230,16 @@ public:
                      Notices& shown);
     ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
 
+    // ---- PO exchange, beside the original (workspace_po.cpp)
+    // Writes the table at `tableRow` as a PO file, its entries paired with
+    // those of the original's table of the same name; entries no PO file can
+    // hold are named in a message. Nothing without an original. True, as for
+    // ExportTable, when a symbolic link stood at `file` and was replaced.
+    bool ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown);
+    // Applies one PO file (msgctxt names the tables); the table to show
+    // afterwards, the first the file names, or nullopt when nothing changed.
+    std::optional<int> ImportPoFile(const std::filesystem::path& file, Notices& shown);
+
     // ---- Font map
     // Reads FONTS.fmp from the program folder (the default map when it is
     // missing or not a font map).
