@@ -7,8 +7,9 @@ namespace korvat::cli {
 
 LoadedDocument LoadDocument(const std::filesystem::path& file) {
     LoadedDocument loaded;
+    files::RemoveStaleTemporaries(file);  // left by a save that was killed
     const ReadOutcome outcome = ReadGxt(loaded.Doc, file);
-    if (!outcome.Accepted) throw Failure(files::PathText(file) + ": " + outcome.RejectMessage);
+    if (!outcome.Accepted) throw Failure(files::MessagePath(file) + ": " + outcome.RejectMessage);
     loaded.TruncatedTable = outcome.TruncatedTable;
     return loaded;
 }

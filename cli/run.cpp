@@ -1,5 +1,6 @@
 // Parsing, dispatch and the one place where failures become messages.
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "cli/commands.h"
@@ -48,6 +49,8 @@ int RunCommandLine(const std::vector<std::string>& args, Context& context) {
     }
     try {
         return Dispatch(*parsed.Args, context);
+    } catch (const std::bad_alloc&) {
+        context.Err << "korvat-gxt: " << kOutOfMemoryMessage << '\n';
     } catch (const std::exception& error) {  // Failure, GxtError, and the library's own
         context.Err << "korvat-gxt: " << ForTerminal(error.what()) << '\n';
     }

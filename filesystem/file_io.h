@@ -113,9 +113,9 @@ void WriteAt(const Path& path, std::uint64_t offset, std::string_view bytes);
 // Size in bytes, or nullopt when the file does not exist or cannot be examined.
 std::optional<std::uint64_t> FileSize(const Path& path);
 
-// Removes the temporary files that saves of `path` left beside it when their
-// process was killed (a save's own name pattern, a process that has ended).
-// Never fails: what cannot be removed stays.
+// Removes the temporary files that saves of `path` (links followed) left
+// beside it when their process was killed (a save's own name pattern, a
+// process that has ended). Never fails: what cannot be removed stays.
 void RemoveStaleTemporaries(const Path& path);
 
 // What tells one version of a file from another: size, modification time and

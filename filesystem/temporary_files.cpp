@@ -81,7 +81,13 @@ Path TemporaryNameBeside(const Path& path) {
 
 }  // namespace detail
 
-void RemoveStaleTemporaries(const Path& path) {
+void RemoveStaleTemporaries(const Path& file) {
+    Path path;
+    try {
+        path = ResolveLinks(file);  // saves write beside the file a link points to
+    } catch (const std::exception&) {
+        return;
+    }
     const Native stem = TemporaryStem(path);
     const Path folder = path.parent_path().empty() ? Path(".") : path.parent_path();
     const long self = platform::ProcessId();

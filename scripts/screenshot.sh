@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the editor's main window with a sample GXT file open under a virtual
-# X display and writes docs/screenshots/main-window.png (or the path given).
+# X display and writes docs/screenshots/main-window.png (or the path given),
+# and, beside it, config-menu.png with the Config menu open.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/screenshots/main-window.png}"
@@ -11,5 +12,5 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$(dirname "$out")"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
-  "$build/tests/window/window_screenshot" "$out" "$work"
-echo "screenshot: $out"
+  "$build/tests/window/window_screenshot" "$out" "$work" "$(dirname "$out")/config-menu.png"
+echo "screenshots: $out $(dirname "$out")/config-menu.png"

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "window/mainU.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 
@@ -29,7 +30,8 @@ TAddNameF::TAddNameF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
     layout->addWidget(AddNameText);
     layout->addLayout(buttons);
 
-    connect(AddBtn1, &QPushButton::clicked, this, &TAddNameF::AddBtn1Click);
+    connect(AddBtn1, &QPushButton::clicked, this,
+            [this] { ui::RunGuarded(this, mainF_->Dialogs(), [this] { AddBtn1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &TAddNameF::BitBtn1Click);
 }
 

@@ -8,6 +8,7 @@
 #include "transcoding/dtf_reader.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 namespace {
@@ -84,7 +85,8 @@ QPushButton* TFonts::AddButton(const char* name, const QString& caption, int lef
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { ui::RunGuarded(this, mainF_->Dialogs(), [&] { (this->*handler)(); }); });
     return button;
 }
 

@@ -296,6 +296,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
+    // Runs a handler so that a failure to allocate is reported and survived.
+    void RunCommand(void (TmainF::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& shortcut, void (TmainF::*handler)());
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& caption,

@@ -59,6 +59,9 @@ void TmainF::Save1Click() {
 }
 
 bool TmainF::SaveTypedText(const TypedText& typed) {
+    // No leaves the file and the document as they are.
+    if (work_.ChangedOnDisk() && !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
+        return false;
     Busy = true;
     ShowWait();
     const Notices shown = work_.Save(typed);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 
@@ -53,7 +54,8 @@ void TmainF::BuildReopenMenu() {
         QAction* item = Reopen1->addAction(ReopenCaption(i, paths[i], Reopen1->fontMetrics()));
         item->setObjectName(kItemPrefix + QString::number(i));
         item->setToolTip(paths[i]);
-        connect(item, &QAction::triggered, this, [this, item] { ReopenItemClick(item); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { ui::RunGuarded(this, Dialogs(), [&] { ReopenItemClick(item); }); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "document/SA_GXT.h"
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 
@@ -69,8 +70,8 @@ void TmainF::BuildControls() {
     Panel2->setGeometry(0, 224, 129, 15);
     ListBox2 = new ui::TListBox(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    connect(ListBox1, &ui::TListBox::Clicked, this, &TmainF::TableChosen);
-    connect(ListBox2, &ui::TListBox::Clicked, this, &TmainF::EntryChosen);
+    connect(ListBox1, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::TableChosen); });
+    connect(ListBox2, &ui::TListBox::Clicked, this, [this] { RunCommand(&TmainF::EntryChosen); });
 
     RichEdit1 = new ui::TRichEdit(Client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -144,12 +145,24 @@ void TmainF::BuildControls() {
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
+void TmainF::RunCommand(void (TmainF::*handler)()) {
+    bool completed = false;
+    ui::RunGuarded(this, Dialogs(), [&] {
+        (this->*handler)();
+        completed = true;
+    });
+    if (completed) return;
+    // The command stopped half-way: the window must not stay busy.
+    Busy = false;
+    SetLabel1(QString());
+}
+
 QAction* TmainF::AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                              const QKeySequence& shortcut, void (TmainF::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
     return action;
 }
 
@@ -230,7 +243,7 @@ QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& capt
     // so the automatic flip is undone first.
     connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
         action->setChecked(!checked);
-        (this->*handler)();
+        RunCommand(handler);
     });
     return action;
 }

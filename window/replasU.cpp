@@ -9,6 +9,7 @@
 #include "document/text_search.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/command_guard.h"
 
 namespace korvat {
 
@@ -56,7 +57,8 @@ TreplasF::TreplasF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
     buttons->addWidget(ExitBTN);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(ReplaBTN, &QPushButton::clicked, this, &TreplasF::ReplaBTNClick);
+    connect(ReplaBTN, &QPushButton::clicked, this,
+            [this] { ui::RunGuarded(this, mainF_->Dialogs(), [this] { ReplaBTNClick(); }); });
     connect(ExitBTN, &QPushButton::clicked, this, &TreplasF::ExitBTNClick);
 }
 

@@ -89,12 +89,28 @@ std::size_t NewKeyPosition(const std::vector<std::string>& lines, const SectionR
     return position;
 }
 
+// A value in one pair of quotes, as Windows' own INI functions read it.
+bool Quoted(std::string_view value) {
+    return value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
+}
+
+// Blanks at either end of a value would be trimmed when it is read, and a
+// value in quotes would lose them: such a value is stored in quotes, which
+// the reading drops again.
 std::string KeyValueLine(std::string_view key, std::string_view value) {
     std::string line(key);
     line += '=';
-    line += value;
+    if (Trim(value).size() != value.size() || Quoted(value)) {
+        line += '"';
+        line += value;
+        line += '"';
+    } else {
+        line += value;
+    }
     return line;
 }
+
+std::string_view Unquoted(std::string_view value) { return Quoted(value) ? value.substr(1, value.size() - 2) : value; }
 
 }  // namespace
 
@@ -163,7 +179,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
     if (!range) return std::string(fallback);
     const auto index = FindKey(lines, *range, key);
     if (!index) return std::string(fallback);
-    return std::string(ParseKeyLine(lines[*index])->value);
+    return std::string(Unquoted(ParseKeyLine(lines[*index])->value));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {

@@ -1,13 +1,11 @@
 #include "workspace/path_text.h"
 
+#include "filesystem/file_io.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
 
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+std::string PathText(const std::filesystem::path& path) { return files::MessagePath(path); }
 
 std::filesystem::path PathFromCp1251(std::string_view bytes) {
     std::u16string text;

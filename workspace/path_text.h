@@ -9,7 +9,7 @@
 
 namespace korvat {
 
-// The path as UTF-8, for a message.
+// The path as UTF-8, for a message: control characters shown as \xNN.
 std::string PathText(const std::filesystem::path& path);
 
 // A path stored in the settings file, and back. A path with a character

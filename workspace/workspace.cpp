@@ -2,6 +2,8 @@
 
 #include "workspace/workspace.h"
 
+#include <new>
+
 #include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/key_names.h"
@@ -16,9 +18,22 @@ namespace korvat {
 namespace {
 
 constexpr const char* kFontMapFile = "FONTS.fmp";
-
-Notice ErrorNotice(const GxtError& error) { return {Notice::Kind::Error, error.what()}; }
 Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
+
+// Runs one step of a command: an I/O error or a failure to allocate becomes
+// an Error notice, and the command goes on to its end. False when it failed.
+template <class Step>
+bool Attempt(Notices& shown, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+    } catch (const std::bad_alloc&) {
+        shown.push_back({Notice::Kind::Error, kOutOfMemoryMessage});
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -62,11 +77,11 @@ bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& sho
         gtasa_locked_ = true;
     };
     ReadOutcome outcome;
-    try {
-        outcome = ReadGxt(document_, path, observer);
-    } catch (const GxtError& error) {
+    // Taken before the read: a change made while it runs is seen at the save.
+    opened_identity_ = files::IdentityOf(path);
+    files::RemoveStaleTemporaries(path);  // left by a save that was killed
+    if (!Attempt(shown, [&] { outcome = ReadGxt(document_, path, observer); })) {
         ClearGxt(document_);
-        shown.push_back(ErrorNotice(error));
         return false;
     }
     if (!outcome.Accepted) {
@@ -125,26 +140,22 @@ void Workspace::StoreText(const TypedText& typed) {
 Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
-    StoreText(typed);
-    try {
-        WriteGxt(document_, current_file_, create_bak_);
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
+    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); }))
+        opened_identity_ = files::IdentityOf(current_file_);
     return shown;
 }
 
 SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedText& typed) {
     SaveAsResult result;
     const bool keyNamesWereActive = key_names_active_;
-    StoreText(typed);
     key_names_active_ = false;
-    try {
-        WriteGxt(document_, path, false);
-    } catch (const GxtError& error) {
+    if (!Attempt(result.Shown, [&] {
+            StoreText(typed);
+            WriteGxt(document_, path, false);
+        })) {
         // The document in memory is whole: the previous file stays open as
         // it was, so the user can try again.
-        result.Shown.push_back(ErrorNotice(error));
         key_names_active_ = keyNamesWereActive;
         result.Status = SaveAsStatus::WriteFailed;
         return result;
@@ -160,6 +171,14 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
     return result;
+}
+
+bool Workspace::ChangedOnDisk() const {
+    return HasFile() && files::IdentityOf(current_file_) != opened_identity_;
+}
+
+std::string Workspace::ChangedOnDiskQuestion() const {
+    return "File " + PathText(current_file_) + " was changed by another program after it was opened. Overwrite it?";
 }
 
 std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {
@@ -230,7 +249,7 @@ DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
 
 Notices Workspace::RecordName(const std::string& name) {
     Notices shown;
-    try {
+    Attempt(shown, [&] {
         // A dictionary beside the program that the user's folder lacks is
         // copied there first, and the name appended to the copy.
         const char* file = DictionaryFile(gtasa_);
@@ -238,9 +257,7 @@ Notices Workspace::RecordName(const std::string& name) {
         if (files::FileExists(folder / file)) folder = places_.WriteFolder(file, true);
         const RecordOutcome recorded = RecordKeyName(name, gtasa_, folder, folders_.WorkingDir);
         if (!recorded.Message.empty()) shown.push_back(Message(recorded.Message));
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    });
     return shown;
 }
 
@@ -259,12 +276,11 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
                             Notices& shown) {
     const TTable* table = TableAt(tableRow);
     if (table == nullptr) return false;
-    try {
-        return korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-        return false;
-    }
+    bool replacedLink = false;
+    Attempt(shown, [&] {
+        replacedLink = korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
+    });
+    return replacedLink;
 }
 
 // The core applies nothing unless the whole file was read, so on every
@@ -272,10 +288,7 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
 ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeFormat format,
                                     Notices& shown) {
     ImportOutcome outcome;
-    try {
-        outcome = ImportTextFile(document_, file, format, CurrentTextSettings());
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
+    if (!Attempt(shown, [&] { outcome = ImportTextFile(document_, file, format, CurrentTextSettings()); })) {
         outcome.Status = ImportStatus::CannotRead;
         return outcome;
     }
@@ -287,21 +300,12 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    try {
-        LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile));
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-    }
+    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile)); });
     return shown;
 }
 
 bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
-    try {
-        WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots);
-    } catch (const GxtError& error) {
-        shown.push_back(ErrorNotice(error));
-        return false;
-    }
+    if (!Attempt(shown, [&] { WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots); })) return false;
     Append(shown, ReloadFontMap());
     return true;
 }

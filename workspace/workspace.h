@@ -32,8 +32,8 @@
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
 //
-// Errors: GxtError from the core never leaves a command; it becomes an Error
-// notice. Texts of notices are UTF-8.
+// Errors: GxtError from the core, or a failure to allocate, never leaves a
+// command; it becomes an Error notice. Texts of notices are UTF-8.
 
 #include <array>
 #include <filesystem>
@@ -46,6 +46,7 @@
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
 #include "document/text_search.h"
+#include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
@@ -191,6 +192,11 @@ public:
     // notices when the file was written.
     Notices Save(const TypedText& typed);
     SaveAsResult SaveAs(const std::filesystem::path& path, const TypedText& typed);
+    // True when the open file was changed on disk (size, modification time
+    // or identity) since it was opened or last saved by this workspace; the
+    // window then asks ChangedOnDiskQuestion() before Save.
+    bool ChangedOnDisk() const;
+    std::string ChangedOnDiskQuestion() const;
     // Closes the open file and makes recent entry `index` the current file;
     // the path to open, or nullopt (with the message) when it is gone.
     std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);
@@ -260,6 +266,7 @@ private:
     WorkspaceFolders folders_;
     ConfigPlaces places_;
     std::filesystem::path current_file_;
+    std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;

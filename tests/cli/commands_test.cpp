@@ -2,7 +2,12 @@
 // stays untouched when a command fails.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "cli/commands.h"
 #include "companion_runner.h"
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
 #include "document/SA_GXT.h"
 #include "gxt_bytes.h"
 
@@ -224,6 +229,54 @@ TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
     for (const char* shown : {"\"../EVIL\"", "\"..\"", "\"CON\"", "\"A\\x01B\"", "\"main\"",
                               "\"/tmp/x\"", "\"\" "})
         EXPECT_NE(run.Err.find(shown), std::string::npos) << shown << " in " << run.Err;
+}
+
+}  // namespace
+}  // namespace korvat::testing
+
+namespace korvat::testing {
+namespace {
+
+TEST(CompanionTest, ExportReplacesALinkInTheFolderAndNeverWritesThroughIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges a Windows user seldom has";
+#else
+    TempFolder folder;
+    WriteFile(folder / "two.gxt", TwoTablesSA());
+    std::filesystem::create_directories(folder / "out");
+    WriteFile(folder / "victim.txt", "precious");
+    std::filesystem::create_symlink(folder / "victim.txt", folder / "out" / "MAIN.txt");
+    std::filesystem::create_symlink(folder / "created-outside", folder / "out" / "AUD.txt");
+    const auto run = RunCompanion({"export", ToUtf8(folder / "two.gxt"), "--dir", ToUtf8(folder / "out")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadFile(folder / "victim.txt"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(folder / "created-outside"));
+    for (const char* name : {"MAIN.txt", "AUD.txt"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "out" / name)) << name;
+        EXPECT_NE(run.Err.find("replaced the symbolic link " + ToUtf8(folder / "out" / name)), std::string::npos)
+            << run.Err;
+    }
+    EXPECT_EQ(ReadFile(folder / "out" / "MAIN.txt"), "BADF00D || AB\r\n");
+#endif
+}
+
+TEST(CompanionTest, AFailureToAllocateIsReportedAsAnError) {
+    TempFolder folder;
+    WriteFile(folder / "two.gxt", TwoTablesSA());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", ToUtf8(folder / "two.gxt")},
+          std::vector<std::string>{"resave", ToUtf8(folder / "two.gxt"), ToUtf8(folder / "copy.gxt")}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        cli::Context context{ConfigPlaces(folder.Path(), {}, true), out, err};
+        files::testing::Reset();
+        files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
+        EXPECT_EQ(cli::RunCommandLine(args, context), cli::kExitFailure) << args[0];
+        EXPECT_EQ(err.str(), std::string("korvat-gxt: ") + kOutOfMemoryMessage + "\n") << args[0];
+        files::testing::Reset();
+    }
+    EXPECT_EQ(ReadFile(folder / "two.gxt"), TwoTablesSA());
+    EXPECT_FALSE(std::filesystem::exists(folder / "copy.gxt"));
 }
 
 }  // namespace

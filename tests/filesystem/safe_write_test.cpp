@@ -27,16 +27,8 @@ using korvat::testing::TakeSnapshot;
 using korvat::testing::WriteFile;
 using korvat::testing::TempFolder;
 
-// Permission bits and symbolic links are tested where the system has them,
-// and only for an ordinary user: root may write anything.
-bool PosixUser() {
-#ifdef _WIN32
-    return false;
-#else
-    return geteuid() != 0;
-#endif
-}
-
+// Permission bits and symbolic links are tested where the system has them.
+// Backups and permissions through every layer that saves: tests/saving.
 bool PosixSystem() {
 #ifdef _WIN32
     return false;
@@ -84,54 +76,10 @@ TEST_F(SafeWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
     EXPECT_EQ(TakeSnapshot(folder / "real").size(), 1u);
 }
 
-TEST_F(SafeWrite, BackupTakesTheOldFileAndReplacesAnOldBackup) {
-    WriteFile(folder / "t.gxt", "old");
-    WriteFile(folder / "t.bak", "older");
-    SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
-    EXPECT_EQ(ReadFile(folder / "t.gxt"), "new");
-    EXPECT_EQ(ReadFile(folder / "t.bak"), "old");
-    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 2u);
-}
-
-TEST_F(SafeWrite, BackupWithoutAFileFailsAndWritesNothing) {
-    WriteFile(folder / "t.bak", "older");
-    try {
-        SafeWriteFile(folder / "t.gxt", "new", BackupRequest{folder / "t.bak"});
-        ADD_FAILURE() << "no error";
-    } catch (const GxtError& error) {
-        EXPECT_STREQ(error.what(), kBackupFailedMessage);
-    }
-    EXPECT_EQ(TakeSnapshot(folder.Path()), (korvat::testing::FolderSnapshot{
-                                                 {"t.bak", TakeSnapshot(folder.Path())["t.bak"]}}));
-    EXPECT_EQ(ReadFile(folder / "t.bak"), "older");
-}
-
 TEST_F(SafeWrite, BackupOntoTheTargetItselfIsRefused) {
     WriteFile(folder / "t.bak", "old");
     EXPECT_THROW(SafeWriteFile(folder / "t.bak", "new", BackupRequest{folder / "t.bak"}), GxtError);
     EXPECT_EQ(ReadFile(folder / "t.bak"), "old");
-}
-
-TEST_F(SafeWrite, UnwritableFolderIsReportedAndNothingChanges) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows ignores a folder's read-only attribute when files are made in it";
-#else
-    if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
-    WriteFile(folder / "t.gxt", "old");
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
-    fs::permissions(folder.Path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadFile(folder / "t.gxt"), "old");
-#endif
-}
-
-TEST_F(SafeWrite, AFileTheUserMayNotWriteIsNotReplaced) {
-    if (!PosixUser()) GTEST_SKIP() << "needs an ordinary POSIX user";
-    WriteFile(folder / "t.gxt", "old");
-    fs::permissions(folder / "t.gxt", fs::perms::owner_read);
-    EXPECT_THROW(SafeWriteFile(folder / "t.gxt", "new"), GxtError);
-    EXPECT_EQ(ReadFile(folder / "t.gxt"), "old");
-    EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 1u);
 }
 
 TEST_F(SafeWrite, ABackupThatIsNoRegularFileIsRefusedAndNothingChanges) {

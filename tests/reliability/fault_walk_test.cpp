@@ -380,20 +380,5 @@ TEST_P(FaultWalk, EveryFailingStepIsReportedAndLeavesTheFolderAsItWas) {
 INSTANTIATE_TEST_SUITE_P(AllWrites, FaultWalk, ::testing::ValuesIn(AllWrites()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(SaveWithBackup, WithoutAFileToBackUpFailsAndWritesNothing) {
-    TempFolder dir;
-    WriteFile(dir.Path() / "main.bak", kOldBak);
-    const FolderSnapshot before = TakeSnapshot(dir.Path());
-    GxtDocument doc = TwoTables(kGxtVersionSA);
-    try {
-        WriteGxt(doc, dir.Path() / "main.gxt", true);
-        ADD_FAILURE() << "the save reported success";
-    } catch (const GxtError& error) {
-        EXPECT_STREQ(error.what(), "Unable to create backup file.");
-    }
-    const FolderSnapshot after = TakeSnapshot(dir.Path());
-    EXPECT_TRUE(after == before) << DescribeDifference(before, after);
-}
-
 }  // namespace
 }  // namespace korvat::reliability

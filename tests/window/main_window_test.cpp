@@ -136,6 +136,7 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     Open(file);
     std::filesystem::remove(file);  // nothing left to turn into the backup
     W().RichEdit1->setPlainText("typed");
+    dialogs_.AnswerQuestion(true);  // yes, overwrite what another program changed
     W().Save1Click();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -1,12 +1,17 @@
 // Draws the main window with a sample file open, a table and an entry
-// chosen, and saves it as a PNG: window_screenshot OUT.png WORK_FOLDER.
+// chosen, and saves it as a PNG; with MENU.png, also the screen's corner
+// with the Config menu open over the window:
+//   window_screenshot OUT.png WORK_FOLDER [MENU.png]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
 #include <filesystem>
 #include <iostream>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include "document/SA_GXT.h"
 #include "window/mainU.h"
@@ -36,13 +41,29 @@ std::vector<TableSpec> SampleTables() {
     };
 }
 
+// The Config menu open, as Alt+C opens it: the window's corner and the menu,
+// taken from the screen, since the menu is a window of its own.
+bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
+    QMenuBar* bar = window.menuBar();
+    QAction* config = bar->actions().value(3);
+    if (config == nullptr || config->menu() == nullptr) return false;
+    bar->setActiveAction(config);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const QRect menu = config->menu()->geometry();
+    const QRect area = QRect(window.geometry().topLeft(), menu.bottomRight() + QPoint(40, 24))
+                           .intersected(window.geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    config->menu()->close();
+    return shot.save(file, "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
-    if (argc != 3) {
-        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png]\n";
         return 2;
     }
     const std::filesystem::path out = korvat::ui::ToPath(QString::fromLocal8Bit(argv[1]));
@@ -70,6 +91,10 @@ int main(int argc, char* argv[]) {
 
     if (!window.grab().save(korvat::ui::FromPath(out), "PNG")) {
         std::cerr << "cannot write " << out << "\n";
+        return 1;
+    }
+    if (argc == 4 && !SaveConfigMenu(window, QString::fromLocal8Bit(argv[3]))) {
+        std::cerr << "cannot write " << argv[3] << "\n";
         return 1;
     }
     window.close();

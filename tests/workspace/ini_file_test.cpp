@@ -86,6 +86,19 @@ TEST_F(IniFileTest, CreatesTheFileOnFirstWrite) {
     EXPECT_EQ(Read(), "[CONFIG]\r\nGTASA=1\r\n");
 }
 
+TEST_F(IniFileTest, ValuesWithBlanksAtTheEndsOrInQuotesReadBackUnchanged) {
+    IniFile ini(File());
+    const std::vector<std::string> values = {"C:\\games\\main.gxt ", " lead", "\"quoted\"", "'q'",
+                                             "plain", "in \"the\" middle", ""};
+    for (std::size_t i = 0; i < values.size(); ++i) ASSERT_TRUE(ini.WriteString("FILES", std::to_string(i), values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(ini.ReadString("FILES", std::to_string(i), "?"), values[i]) << i;
+    EXPECT_NE(Read().find("4=plain\r\n"), std::string::npos) << "an ordinary value is stored as it is";
+    Write("[FILES]\r\n0=\"D:\\t.gxt \"\r\n1=  trimmed  \r\n");
+    EXPECT_EQ(ini.ReadString("FILES", "0", ""), "D:\\t.gxt ");
+    EXPECT_EQ(ini.ReadString("FILES", "1", ""), "trimmed");
+}
+
 TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     Write("[A]\r\nx=1\r\n[FILES]\r\n0=p\r\n; c\r\n[B]\r\ny=2\r\n");
     IniFile ini(File());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "document/CRC32u.h"
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
@@ -255,6 +257,39 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ReadFile(folder_ / "FONTS.fmp"), FontMapFileBytes(slots));
     EXPECT_EQ(FontMap().Slots(), slots);
+}
+
+TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
+    const auto path = WriteSample("main.gxt");
+    ASSERT_TRUE(work_.Open(path).Opened);
+    EXPECT_FALSE(work_.ChangedOnDisk());
+    work_.ChooseCreateBak(true);
+    EXPECT_TRUE(work_.Save({0, 0, "mine"}).empty());
+    EXPECT_FALSE(work_.ChangedOnDisk()) << "its own save is no outside change";
+
+    testing::WriteFile(path, ReadFile(path) + "more");  // another program appends
+    EXPECT_TRUE(work_.ChangedOnDisk());
+    EXPECT_EQ(work_.ChangedOnDiskQuestion(),
+              "File " + testing::ToUtf8(path) + " was changed by another program after it was opened. Overwrite it?");
+    EXPECT_TRUE(work_.Save({0, 0, "mine again"}).empty());  // the window asked first
+    EXPECT_FALSE(work_.ChangedOnDisk());
+    std::filesystem::remove(path);
+    EXPECT_TRUE(work_.ChangedOnDisk()) << "a removed file is a change too";
+}
+
+TEST_F(WorkspaceTest, AFailureToAllocateBecomesAnErrorNotice) {
+    const auto path = WriteSample("main.gxt");
+    ASSERT_TRUE(work_.Open(path).Opened);
+    const std::string before = ReadFile(path);
+    const Notices outOfMemory{{Notice::Kind::Error, kOutOfMemoryMessage}};
+    files::testing::Reset();
+    files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
+    EXPECT_EQ(work_.Save({0, 0, "typed"}), outOfMemory);
+    EXPECT_EQ(ReadFile(path), before);
+    files::testing::FailNthOperation(1, files::testing::Fault::OutOfMemory);
+    EXPECT_EQ(work_.Open(path).Shown, outOfMemory);
+    EXPECT_FALSE(work_.HasFile());
+    files::testing::Reset();
 }
 
 TEST_F(WorkspaceTest, TheQuestionBeforeLeavingTypedTextOnlyWhenAskedFor) {

@@ -1,0 +1,112 @@
+// The window's side of trusting the file layer: Save asks before it
+// overwrites a file another program changed, and a command that runs out of
+// memory reports it and leaves the editor running.
+
+#include <filesystem>
+
+#include "document/SA_GXT.h"
+#include "filesystem/errors.h"
+#include "filesystem/fault_injection.h"
+#include "window_fixture.h"
+
+namespace korvat::testing {
+namespace {
+
+namespace seam = files::testing;
+
+class StorageWindow : public WindowTest {
+protected:
+    void TearDown() override { seam::Reset(); }
+};
+
+QString ChangedQuestion(const QString& path) {
+    return QStringLiteral("File ") + path +
+           QStringLiteral(" was changed by another program after it was opened. Overwrite it?");
+}
+
+TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
+    struct Case {
+        const char* change;
+        bool answer;
+    };
+    for (const Case c : {Case{"rewritten", false}, Case{"rewritten", true}, Case{"removed", true}}) {
+        dialogs_.ClearShown();
+        const auto file = MakeSample();
+        const std::string theirs = ReadFileBytes(MakeGxt("theirs.gxt", {{"MAIN", {{7, "their text"}}}}));
+        Start();
+        Open(file);
+        W().RichEdit1->setPlainText("typed");
+        if (std::string(c.change) == "removed") {
+            std::filesystem::remove(file);
+        } else {
+            std::filesystem::copy_file(Data("theirs.gxt"), file, std::filesystem::copy_options::overwrite_existing);
+        }
+        dialogs_.AnswerQuestion(c.answer);
+        W().Save1Click();
+        EXPECT_EQ(dialogs_.Texts(DialogKind::Question), QStringList{ChangedQuestion(PathText(file))}) << c.change;
+        if (c.answer) {
+            EXPECT_EQ(StoredText(file, 0, 0), "typed") << c.change;
+        } else {
+            EXPECT_EQ(ReadFileBytes(file), theirs) << "No leaves their file";
+            EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "first") << "No leaves the document";
+            EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
+        }
+        Finish();
+    }
+}
+
+TEST_F(StorageWindow, SaveDoesNotAskWhileOnlyTheEditorWroteTheFile) {
+    const auto file = MakeSample();
+    Start();
+    W().CreateBak1Click();
+    Open(file);
+    for (const char* text : {"one", "two"}) {
+        W().RichEdit1->setPlainText(text);
+        W().Save1Click();
+        EXPECT_EQ(StoredText(file, 0, 0), text);
+    }
+    const auto copy = Data("copy.gxt");
+    dialogs_.AnswerSaveFile(copy);
+    W().SaveAs1Click();
+    W().RichEdit1->setPlainText("three");
+    W().Save1Click();
+    EXPECT_EQ(StoredText(copy, 0, 0), "three");
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty());
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+}
+
+// Each command meets a failure to allocate at its first file operation.
+TEST_F(StorageWindow, ACommandThatRunsOutOfMemoryIsReportedAndTheEditorGoesOn) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    const QString outOfMemory = QString::fromUtf8(kOutOfMemoryMessage);
+    for (QAction* command : {W().Save1, W().AddKeyName1}) {
+        dialogs_.ClearShown();
+        seam::Reset();
+        seam::FailNthOperation(1, seam::Fault::OutOfMemory);
+        command->trigger();
+        EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory}) << command->objectName().toStdString();
+        EXPECT_FALSE(W().Busy);
+        EXPECT_EQ(W().CurrentFile(), PathText(file));
+    }
+    dialogs_.ClearShown();
+    seam::Reset();
+    seam::FailNthOperation(1, seam::Fault::OutOfMemory);
+    dialogs_.AnswerOpenFile(file);
+    W().OpenGXT1->trigger();
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory});
+    EXPECT_EQ(W().ListBox1->Count(), 0) << "nothing half-read is shown";
+
+    // And the editor still works.
+    seam::Reset();
+    dialogs_.ClearShown();
+    Open(file);
+    W().RichEdit1->setPlainText("after");
+    W().Save1->trigger();
+    EXPECT_EQ(StoredText(file, 0, 0), "after");
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
+}
+
+}  // namespace
+}  // namespace korvat::testing

@@ -1,0 +1,28 @@
+#pragma once
+// Every command of the window runs through here: a failure to allocate memory
+// stops the command and is reported as an error, and the editor goes on
+// running (an exception must never cross Qt's event loop).
+
+#include <new>
+
+#include <QString>
+
+#include "filesystem/errors.h"
+#include "window/platform/dialogs.h"
+
+namespace korvat::ui {
+
+template <class Command>
+void RunGuarded(QWidget* parent, Dialogs& dialogs, Command&& command) {
+    try {
+        command();
+    } catch (const std::bad_alloc&) {
+        try {
+            dialogs.Error(parent, QString::fromUtf8(kOutOfMemoryMessage));
+        } catch (...) {
+            // Not even the message could be shown; the editor still runs on.
+        }
+    }
+}
+
+}  // namespace korvat::ui
