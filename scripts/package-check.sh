@@ -4,10 +4,10 @@
 # project, and checks it there: `korvat-gxt --version` runs, korvat-gxt reads
 # the sample, and the editor starts offscreen and stays up.
 #
-# Too slow for the test command (about 5 minutes here: 1 to 2 for the
-# package build, about 1 for debootstrap, 1 to 2 for apt to fetch and
-# install Qt), so scripts/test.sh does not run it. Needs root (debootstrap,
-# chroot) and the network to the mirror.
+# Too slow for the test command, so scripts/test.sh does not run it: about
+# 12 minutes on the development machine while it was shared with other builds
+# (the package build on 4 cores about 8, debootstrap 2 to 3, apt about 1).
+# Needs root (debootstrap, chroot) and the network to Debian's mirror.
 #
 #   scripts/package-check.sh [WORK_DIR]     (default: build-package-check)
 set -euo pipefail
