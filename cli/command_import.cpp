@@ -28,10 +28,10 @@ int RunImport(const Arguments& args, Context& context) {
     Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
     for (const auto& textFile : textFiles) {
         const auto format = FormatOfFile(textFile);
-        if (!format) throw Failure(files::PathText(textFile) + ": not a .txt or .ntxt file");
+        if (!format) throw Failure(files::MessagePath(textFile) + ": not a .txt or .ntxt file");
         const ImportOutcome outcome = ImportTextFile(doc, textFile, *format, settings);
         if (outcome.Status != ImportStatus::Applied)
-            throw Failure(files::PathText(textFile) + ": " + outcome.Message);
+            throw Failure(files::MessagePath(textFile) + ": " + outcome.Message);
         applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
                              outcome.Replaced);
         progress.Advance();

@@ -167,7 +167,7 @@ ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file
     ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
         return Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                        ? "File " + files::PathText(file) + " not found."
+                                        ? "File " + files::MessagePath(file) + " not found."
                                         : "Error of the reading the line from file");
     }
     if (const auto fault = ConvertUtf8Import(read.Bytes)) {
