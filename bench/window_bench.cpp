@@ -26,12 +26,13 @@ public:
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::Cancel; }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
-        return std::nullopt;
+        return nextOpen;
     }
     std::optional<std::filesystem::path> SaveFile(QWidget*, const ui::FileDialogSpec&) override {
         return std::nullopt;
     }
     QString last;
+    std::optional<std::filesystem::path> nextOpen;  // what every open dialog answers
 };
 
 // The main window with its dialogs, in GTA SA mode with decoding on.
@@ -108,12 +109,46 @@ void ReplaceAllBench(benchmark::State& state, Size size) {
     if (!editor.Dialogs().last.contains(expected)) state.SkipWithError("unexpected number of changes");
 }
 
+// "Open Original..." of a file as large as the open translation (the same
+// file: every entry pairs, every text compares whole), pane, marks and
+// progress included.
+void OpenOriginalBench(benchmark::State& state, Size size) {
+    const auto path = GxtFile(size, false);
+    Editor editor;
+    editor.Open(path);
+    editor.ChooseTable(synth::BigTableIndex(size));
+    editor.Dialogs().nextOpen = path;
+    GxtDocument baseline;
+    MeasurePaired(
+        state, static_cast<double>(std::filesystem::file_size(path)), [&] { editor.W().CloseOriginal1Click(); },
+        [&] { ReadGxt(baseline, path); }, [&] { editor.W().OpenOriginal1Click(); });
+    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+}
+
+// The marks of the large table's list beside filling its rows.
+void MarkBigTableBench(benchmark::State& state, Size size) {
+    const auto path = GxtFile(size, false);
+    Editor editor;
+    editor.Open(path);
+    editor.Dialogs().nextOpen = path;
+    editor.W().OpenOriginal1Click();
+    editor.ChooseTable(synth::BigTableIndex(size));
+    MeasurePaired(
+        state, static_cast<double>(std::filesystem::file_size(path)), [] {},
+        [&] { editor.W().FillEntryRows(); }, [&] { editor.W().ShowMarks(); });
+    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+}
+
 }  // namespace
 
 void RegisterWindowBenchmarks() {
     RegisterOperation({"WindowOpen", "OpenGxtFile until both lists are filled (window)", "ReadGxt", 2, OpenBench});
     RegisterOperation({"WindowChooseTable", "choosing the large table (window)", "ReadGxt", 1,
                        ChooseBigTableBench});
+    RegisterOperation({"WindowOpenOriginal", "Open Original beside a translation of the same size (window)",
+                       "ReadGxt", 1, OpenOriginalBench});
+    RegisterOperation({"WindowMarkTable", "marking the large table's list (window)",
+                       "filling the list's rows", 1, MarkBigTableBench});
     RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)", "ReadGxt", 2,
                        ReplaceAllBench});
 }

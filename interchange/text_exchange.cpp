@@ -52,12 +52,13 @@ ImportOutcome Failure(ImportStatus status, std::string message) {
     return outcome;
 }
 
-std::string AppliedMessage(const TTable& table, int replaced) {
+
+}  // namespace
+
+std::string ImportAppliedMessage(const TTable& table, int replaced) {
     return "В ваш GXT файл в таблице " + Cp1251ToUtf8(TableName(table)) + " заменены " +
            std::to_string(replaced) + " строк(и).\r\nСохраните изменения.";
 }
-
-}  // namespace
 
 const char* ExchangeExtension(ExchangeFormat format) { return RulesOf(format).Extension; }
 
@@ -178,7 +179,7 @@ ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file
     ImportOutcome outcome;
     outcome.TableIndex = *target.TableIndex;
     outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, lines, format, settings);
-    outcome.Message = AppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
+    outcome.Message = ImportAppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
     return outcome;
 }
 

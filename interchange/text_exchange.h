@@ -64,6 +64,11 @@ struct ImportOutcome {
     std::string Message;  // the message to show (UTF-8), for every status
 };
 
+// "В ваш GXT файл в таблице " + name + " заменены " + n + " строк(и)." +
+// CR LF + "Сохраните изменения." (UTF-8): what an import that changed
+// `replaced` texts of `table` shows.
+std::string ImportAppliedMessage(const TTable& table, int replaced);
+
 // Applies already parsed lines to table `tableIndex`; returns the count.
 int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
                      ExchangeFormat format, const TextSettings& settings);

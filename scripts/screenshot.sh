@@ -14,3 +14,8 @@ mkdir -p "$(dirname "$out")"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/window_screenshot" "$out" "$work" "$(dirname "$out")/config-menu.png"
 echo "screenshots: $out $(dirname "$out")/config-menu.png"
+# The same window with a translation beside its original.
+beside="$(dirname "$out")/original-beside.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/window_screenshot" "$beside" "$work" --original
+echo "screenshot: $beside"

@@ -113,6 +113,8 @@ public:
     QAction* Importtxt1 = nullptr;
     QAction* Exportwithname1 = nullptr;
     QAction* ImportWSN = nullptr;
+    QAction* ExportPO1 = nullptr;  // with an original open
+    QAction* ImportPO1 = nullptr;
     QAction* AddTab1 = nullptr;
     QAction* Delete1 = nullptr;
     QAction* CreateBak1 = nullptr;
@@ -128,6 +130,8 @@ public:
     const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
     const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
     const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogSpec SaveDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
+    const ui::FileDialogSpec OpenDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
     const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
     const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
 
@@ -209,7 +213,8 @@ public:
     void SetRichEdit1Bytes(std::string_view bytes);
     // Fills the lists from the document (no selection is made).
     void FillTableList();
-    void FillEntryList();
+    void FillEntryList();  // the rows, then their marks
+    void FillEntryRows();
     // No file open: empty, disabled controls.
     void ClearControls();
     void EnableControls(bool enabled);
@@ -247,6 +252,8 @@ public:
     void ShowProgress();
     // The window with or without the pane.
     void ShowOriginalLayout();
+    // The commands that need an original: enabled only while one is open.
+    void EnableOriginalCommands();
 
     // ---- Replace
     void Replase1Click();
@@ -272,6 +279,8 @@ public:
     void Importtxt1Click();
     void Exportwithname1Click();
     void ImportWSNClick();
+    void ExportPO1Click();
+    void ImportPO1Click();
 
     // ---- Font map
     void Fonts1Click();

@@ -44,10 +44,15 @@ void TmainF::FindNextUntranslated1Click() {
     ListBox2Click();
 }
 
+void TmainF::EnableOriginalCommands() {
+    const bool open = work_.HasOriginal();
+    for (QAction* command : {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1})
+        command->setEnabled(open);
+}
+
 void TmainF::ShowOriginalLayout() {
     const bool open = work_.HasOriginal();
-    CloseOriginal1->setEnabled(open);
-    FindNextUntranslated1->setEnabled(open);
+    EnableOriginalCommands();
     RichEdit2->setVisible(open);
     Label2->setVisible(open);
     ProgressPanel->setVisible(open);

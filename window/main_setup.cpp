@@ -39,8 +39,7 @@ void TmainF::FormCreate() {
     InitFixedTables();
     Show(started);
     if (work_.HasOriginal()) ShowOriginalLayout();
-    CloseOriginal1->setEnabled(work_.HasOriginal());
-    FindNextUntranslated1->setEnabled(work_.HasOriginal());
+    EnableOriginalCommands();
 
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TmainF::StatusBar);

@@ -80,7 +80,7 @@ void TmainF::FillTableList() {
     ListBox1->SetRows(std::move(rows));
 }
 
-void TmainF::FillEntryList() {
+void TmainF::FillEntryRows() {
     QStringList rows;
     if (const TTable* table = SelectedTable()) {
         rows.reserve(static_cast<qsizetype>(table->Order.size()));
@@ -90,6 +90,10 @@ void TmainF::FillEntryList() {
         }
     }
     ListBox2->SetRows(std::move(rows));
+}
+
+void TmainF::FillEntryList() {
+    FillEntryRows();
     ShowMarks();
 }
 

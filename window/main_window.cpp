@@ -216,6 +216,9 @@ void TmainF::BuildMenu() {
     Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export &with name"), {},
                                   &TmainF::Exportwithname1Click);
     ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import wit&h name"), {}, &TmainF::ImportWSNClick);
+    edit->addSeparator();
+    ExportPO1 = AddMenuItem(edit, "ExportPO1", QStringLiteral("Export (&PO)..."), {}, &TmainF::ExportPO1Click);
+    ImportPO1 = AddMenuItem(edit, "ImportPO1", QStringLiteral("Imp&ort (PO)..."), {}, &TmainF::ImportPO1Click);
 
     QMenu* entry = bar->addMenu(QStringLiteral("E&ntry"));
     AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("&Add"), {}, &TmainF::AddTab1Click);

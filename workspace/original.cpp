@@ -15,16 +15,16 @@ Original::TablePairing Original::Pair(std::string_view tableName) const {
     TablePairing pairing;
     const auto found = table_by_name_.find(std::string(tableName));
     if (found == table_by_name_.end()) return pairing;
-    pairing.table_ = &document_.Tables[found->second];
-    pairing.index_ = &indexes_[found->second];
+    pairing.Table = &document_.Tables[found->second];
+    pairing.Index = &indexes_[found->second];
     return pairing;
 }
 
 std::optional<std::string_view> Original::TablePairing::TextFor(std::uint32_t hash) const {
-    if (table_ == nullptr) return std::nullopt;
-    const std::size_t* key = index_->FirstEntry(hash);
+    if (Table == nullptr) return std::nullopt;
+    const std::size_t* key = Index->FirstEntry(hash);
     if (key == nullptr) return std::nullopt;
-    return table_->Key(*key).Text();
+    return Table->Key(*key).Text();
 }
 
 std::optional<std::string_view> Original::TextFor(std::string_view tableName, std::uint32_t hash) const {
@@ -42,18 +42,42 @@ EntryMark MarkOf(std::string_view translation, std::optional<std::string_view> o
     return EntryMark::None;
 }
 
+// Visits every entry of the translation in key order with the original's
+// text for it. Tables are normally in hash order on both sides, so the
+// original's entries are walked alongside instead of searched for each.
+template <typename Visit>
+void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, Visit visit) {
+    const auto* entries = pairing.Index ? &pairing.Index->Entries() : nullptr;
+    std::size_t at = 0;
+    std::uint32_t previous = 0;
+    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
+        const std::uint32_t hash = translation.Keys[k].Hash;
+        std::optional<std::string_view> text;
+        if (entries != nullptr) {
+            if (hash < previous) {
+                text = pairing.TextFor(hash);  // out of hash order: searched
+            } else {
+                while (at < entries->size() && (*entries)[at].first < hash) ++at;
+                if (at < entries->size() && (*entries)[at].first == hash)
+                    text = pairing.Table->Key((*entries)[at].second).Text();
+                previous = hash;
+            }
+        }
+        visit(k, text);
+    }
+}
+
 std::vector<EntryMark> Original::Marks(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
+    std::vector<EntryMark> byKey(translation.Keys.size());
+    ForEachPaired(pairing, translation,
+                  [&](std::size_t k, std::optional<std::string_view> original) {
+                      byKey[k] = MarkOf(translation.Key(k).Text(), original);
+                  });
     std::vector<EntryMark> marks;
     marks.reserve(translation.Order.size());
-    for (const std::int32_t key : translation.Order) {
-        if (key < 0 || key >= translation.KeyCount()) {
-            marks.push_back(EntryMark::None);
-            continue;
-        }
-        const KeyView entry = translation.Key(static_cast<std::size_t>(key));
-        marks.push_back(MarkOf(entry.Text(), pairing.TextFor(entry.Hash())));
-    }
+    for (const std::int32_t key : translation.Order)
+        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key] : EntryMark::None);
     return marks;
 }
 
@@ -61,11 +85,10 @@ Progress Original::ProgressOf(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
     progress.Total = translation.Keys.size();
-    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
-        const KeyView entry = translation.Key(k);
-        const auto original = pairing.TextFor(entry.Hash());
-        if (!original || !IsUntranslated(entry.Text(), *original)) ++progress.Translated;
-    }
+    ForEachPaired(pairing, translation,
+                  [&](std::size_t k, std::optional<std::string_view> original) {
+                      if (!original || !IsUntranslated(translation.Key(k).Text(), *original)) ++progress.Translated;
+                  });
     return progress;
 }
 

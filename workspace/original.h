@@ -45,14 +45,11 @@ public:
     // original lacks the table or the entry.
     std::optional<std::string_view> TextFor(std::string_view tableName, std::uint32_t hash) const;
     // The same for a whole table of the translation: one lookup of its name.
-    class TablePairing {
-    public:
+    struct TablePairing {
         std::optional<std::string_view> TextFor(std::uint32_t hash) const;
 
-    private:
-        friend class Original;
-        const TTable* table_ = nullptr;
-        const HashIndex* index_ = nullptr;
+        const TTable* Table = nullptr;  // the original's table, nullptr when none
+        const HashIndex* Index = nullptr;
     };
     TablePairing Pair(std::string_view tableName) const;
 

@@ -50,6 +50,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
         return shown;
     }
     original_.emplace(path, std::move(document));
+    ForgetProgress();
     return shown;
 }
 
@@ -78,16 +79,24 @@ std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     return original_->Marks(*table);
 }
 
+void Workspace::ForgetProgress(int tableRow) {
+    if (tableRow >= 0 && tableRow < static_cast<int>(progress_.size()))
+        progress_[static_cast<std::size_t>(tableRow)].reset();
+}
+
 Progress Workspace::TableProgress(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
-    return original_->ProgressOf(*table);
+    if (progress_.size() != document_.Tables.size()) progress_.assign(document_.Tables.size(), std::nullopt);
+    auto& counted = progress_[static_cast<std::size_t>(tableRow)];
+    if (!counted) counted = original_->ProgressOf(*table);
+    return *counted;
 }
 
 Progress Workspace::FileProgress() const {
     Progress progress;
     if (!original_) return progress;
-    for (const TTable& table : document_.Tables) progress += original_->ProgressOf(table);
+    for (int t = 0; t < document_.TableCount(); ++t) progress += TableProgress(t);
     return progress;
 }
 

@@ -2,7 +2,7 @@
 // in the program folder, sections "CONFIG" (the three settings) and "FILES"
 // (the recent list), and "EDITOR" for the editor's own additions, written
 // only once one of them has been used so that a file that never needed it
-// stays as it was.
+// stays as it was; "ORIGINAL" holds the original's path while one is open.
 
 #include <system_error>
 

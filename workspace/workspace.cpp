@@ -71,6 +71,7 @@ void Workspace::ChooseGTASA(bool on) {
 bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
+    ForgetProgress();
     ReadObserver observer;
     observer.OnSixteenBitHeader = [this] {
         gtasa_ = false;
@@ -124,6 +125,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
 }
 
 void Workspace::Close() {
+    ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
     find_resume_index_ = 0;
@@ -133,6 +135,7 @@ void Workspace::Close() {
 void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
+    ForgetProgress(typed.TableRow);
     TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
                                      EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
@@ -226,6 +229,7 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
+    ForgetProgress();
     return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(), onChanged);
 }
 
@@ -234,6 +238,7 @@ ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::strin
 AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     AddResult result;
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
+    ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
         if (!result.Outcome.Message.empty()) result.Shown.push_back(Message(result.Outcome.Message));
         return result;
@@ -244,6 +249,7 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     TTable* table = TableAt(tableRow);
+    ForgetProgress(tableRow);
     return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
 }
 
@@ -293,6 +299,7 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
         return outcome;
     }
     shown.push_back(Message(outcome.Message));
+    ForgetProgress(outcome.TableIndex);
     return outcome;
 }
 

@@ -230,6 +230,16 @@ public:
                      Notices& shown);
     ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
 
+    // ---- PO exchange, beside the original (workspace_po.cpp)
+    // Writes the table at `tableRow` as a PO file, its entries paired with
+    // those of the original's table of the same name; entries no PO file can
+    // hold are named in a message. Nothing without an original. True, as for
+    // ExportTable, when a symbolic link stood at `file` and was replaced.
+    bool ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown);
+    // Applies one PO file (msgctxt names the tables); the table to show
+    // afterwards, the first the file names, or nullopt when nothing changed.
+    std::optional<int> ImportPoFile(const std::filesystem::path& file, Notices& shown);
+
     // ---- Font map
     // Reads FONTS.fmp from the program folder (the default map when it is
     // missing or not a font map).
@@ -241,7 +251,10 @@ public:
     // Reads the original (never written); the one open before stays when
     // this one cannot be read.
     Notices OpenOriginal(const std::filesystem::path& path);
-    void CloseOriginal() { original_.reset(); }
+    void CloseOriginal() {
+        original_.reset();
+        ForgetProgress();
+    }
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
@@ -252,6 +265,9 @@ public:
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // The document was changed other than through these commands: what was
+    // counted against the original is counted again.
+    void DocumentChanged() { ForgetProgress(); }
 
 private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
@@ -260,6 +276,10 @@ private:
     void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
                          Notices& shown) const;
     void LoadSettings();
+    // The counts against the original are kept per table until a command
+    // changes the table's texts.
+    void ForgetProgress() { progress_.clear(); }
+    void ForgetProgress(int tableRow);
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;
@@ -278,6 +298,7 @@ private:
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
+    mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
 };
 

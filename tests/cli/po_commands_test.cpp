@@ -92,17 +92,16 @@ TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
     TempFolder folder;
     WriteFile(folder / "ru.gxt", Translation());
     std::filesystem::create_directories(folder / "txt" / "sub.txt");  // a folder: skipped
-    folder.Put("txt/MAIN.txt", "10 || first\r\n20 || from MAIN.txt\r\n");  // before main.TXT
-    // Names that differ only in case are one file where the file system ignores case (Windows).
-    const bool caseSensitive = !std::filesystem::exists(folder / "txt" / "main.TXT");
-    if (caseSensitive) folder.Put("txt/main.TXT", "10 || second\r\n");
-    folder.Put("txt/AUD.ntxt", "");
+    folder.Put("txt/MAIN.txt", "10 || first\r\n20 || from MAIN.txt\r\n");
+    folder.Put("txt/AUD.ntxt", "");  // after MAIN.txt on disk, before it by name
     folder.Put("txt/notes.md", "not an import");
-    auto run = RunCompanion({"import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "txt")});
+    std::filesystem::create_directory(folder / "late");
+    folder.Put("late/MAIN.txt", "10 || second\r\n");  // operands in their order: later wins
+    auto run = RunCompanion({"import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "txt"),
+                             ToUtf8(folder / "late" / "MAIN.txt")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    const std::string firstText = caseSensitive ? "second" : "first";
-    EXPECT_EQ(run.Out, caseSensitive ? "AUD\t0\nMAIN\t2\nMAIN\t1\n" : "AUD\t0\nMAIN\t2\n");
-    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0], (Strings{firstText, "from MAIN.txt", "Yes"}));
+    EXPECT_EQ(run.Out, "AUD\t0\nMAIN\t2\nMAIN\t1\n");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0], (Strings{"second", "from MAIN.txt", "Yes"}));
 
     std::filesystem::create_directory(folder / "po");
     folder.Put("po/b.po", "msgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"B\"\n");
@@ -111,7 +110,7 @@ TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
     run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "AUD\t1\nMAIN\t1\n");
-    EXPECT_EQ(TextsOf(folder / "ru.gxt"), (std::vector<Strings>{{firstText, "from MAIN.txt", "B"}, {"A"}}));
+    EXPECT_EQ(TextsOf(folder / "ru.gxt"), (std::vector<Strings>{{"second", "from MAIN.txt", "B"}, {"A"}}));
 
     std::filesystem::create_directory(folder / "empty");
     const std::string gxt = ReadFile(folder / "ru.gxt");

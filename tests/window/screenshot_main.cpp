@@ -1,11 +1,14 @@
 // Draws the main window with a sample file open, a table and an entry
 // chosen, and saves it as a PNG; with MENU.png, also the screen's corner
-// with the Config menu open over the window:
-//   window_screenshot OUT.png WORK_FOLDER [MENU.png]
+// with the Config menu open over the window; with --original instead, the
+// sample is a translation shown beside its English original (the pane, the
+// marked list and a token difference):
+//   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include <QApplication>
 #include <QMenu>
@@ -41,6 +44,34 @@ std::vector<TableSpec> SampleTables() {
     };
 }
 
+// The English original of the sample's tables, by the same hashes.
+std::vector<TableSpec> OriginalTables() {
+    return {
+        {"MAIN", {{0x0A1B2C3D, "Mission passed!"}, {0x00C0FFEE, "~r~Wasted"}}},
+        {"INTRO1",
+         {{0x1F2E3D4C, "Los Santos, 1992."},
+          {0x5A6B7C8D, "Carl, you came back home.\r\n~n~The family waits for you on Grove Street."},
+          {0x9EAFB0C1, "Get in the car."},
+          {0x00000D0E, "~g~Drive~s~ to the house."},
+          {0x00000A0B, "Follow ~y~Sweet~s~."}}},
+        {"SWEET", {{0x12345678, "Stay close."}}},
+        {"RYDER", {{0x23456789, "Hey, homie!"}}},
+    };
+}
+
+// The translation beside it: one entry left in English, one that lost a
+// token, one the original lacks.
+std::vector<TableSpec> TranslationTables() {
+    std::vector<TableSpec> tables = SampleTables();
+    const auto text = [](const char16_t* utf16) {
+        return korvat::ui::QStringToBytes(QString::fromUtf16(utf16));
+    };
+    tables[1].Entries[3].Text = text(u"~g~Езжай к дому.");
+    tables[1].Entries.push_back({0x00000A0B, "Follow ~y~Sweet~s~."});
+    tables[1].Entries.push_back({0x0000F00D, text(u"Новая строка")});
+    return tables;
+}
+
 // The Config menu open, as Alt+C opens it: the window's corner and the menu,
 // taken from the screen, since the menu is a window of its own.
 bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
@@ -62,15 +93,19 @@ bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
+    const bool withOriginal = argc == 4 && std::string_view(argv[3]) == "--original";
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png]\n";
+        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]\n";
         return 2;
     }
     const std::filesystem::path out = korvat::ui::ToPath(QString::fromLocal8Bit(argv[1]));
     const std::filesystem::path work = korvat::ui::ToPath(QString::fromLocal8Bit(argv[2]));
     std::filesystem::create_directories(work);
-    const auto sample = work / "american.gxt";
-    if (!korvat::testing::WriteFileBytes(sample, korvat::testing::GxtBytes(SampleTables()))) {
+    const auto sample = work / (withOriginal ? "russian.gxt" : "american.gxt");
+    const auto original = work / "american-original.gxt";
+    if (!korvat::testing::WriteFileBytes(sample, korvat::testing::GxtBytes(withOriginal ? TranslationTables()
+                                                                                      : SampleTables())) ||
+        !korvat::testing::WriteFileBytes(original, korvat::testing::GxtBytes(OriginalTables()))) {
         std::cerr << "cannot write the sample file\n";
         return 1;
     }
@@ -81,9 +116,13 @@ int main(int argc, char* argv[]) {
     korvat::CreateProgramDialogs(window);
     window.show();
     window.OpenGxtFile(korvat::ui::FromPath(sample));
+    if (withOriginal) {
+        window.Work().OpenOriginal(original);
+        window.ShowOriginalLayout();
+    }
     window.ListBox1->SetItemIndex(1);
     window.ListBox1Click();
-    window.ListBox2->SetItemIndex(1);
+    window.ListBox2->SetItemIndex(withOriginal ? 3 : 1);
     window.ListBox2Click();
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     window.StatusBar();
@@ -93,7 +132,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "cannot write " << out << "\n";
         return 1;
     }
-    if (argc == 4 && !SaveConfigMenu(window, QString::fromLocal8Bit(argv[3]))) {
+    if (argc == 4 && !withOriginal && !SaveConfigMenu(window, QString::fromLocal8Bit(argv[3]))) {
         std::cerr << "cannot write " << argv[3] << "\n";
         return 1;
     }

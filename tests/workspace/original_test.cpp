@@ -95,6 +95,8 @@ TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
     work_.StoreText({0, 4, "\xCF\xF0\xE8\xE2\xE5\xF2"});  // row 4 is now entry 0
     EXPECT_EQ(work_.MarksOf(0)[4], M::None);
     EXPECT_EQ(work_.FileProgress().Translated, 6u);
+    work_.ReplaceAll(0, "Bang", "Bah");
+    EXPECT_EQ(work_.FileProgress().Translated, 7u);
     work_.CloseOriginal();
     EXPECT_TRUE(work_.MarksOf(0).empty());
 }

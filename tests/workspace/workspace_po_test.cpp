@@ -1,0 +1,82 @@
+// "Export (PO)..." and "Import (PO)..." below the window: the settings they
+// take from the workspace and the notices they give.
+#include <gtest/gtest.h>
+
+#include "tests/support/gxt_builders.h"
+#include "tests/support/temp_folder.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+namespace {
+
+using testing::MakeDocument;
+using testing::MakeTable;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::Texts;
+
+class WorkspacePo : public ::testing::Test {
+protected:
+    WorkspacePo() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
+        GxtDocument translation = MakeDocument(
+            {MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "\x8E"}, {0x30, "a"}}), MakeTable("AUD", {{0x10, "x"}})});
+        WriteGxt(translation, folder_ / "ru.gxt", false);
+        GxtDocument original = MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "A"}, {0x30, "b\x04"}})});
+        WriteGxt(original, folder_ / "en.gxt", false);
+        EXPECT_TRUE(work_.Open(folder_ / "ru.gxt").Opened);
+    }
+
+    TempFolder folder_;
+    GxtDocument doc_;
+    Workspace work_;
+};
+
+TEST_F(WorkspacePo, ExportShowsTheTranslationAsTheWindowDoes) {
+    work_.ChooseGTASA(false);
+    work_.ChooseUsedecoding(true);  // GTA IV: 0x8E shows "А"
+    Notices shown;
+    work_.ExportPoTable(0, folder_ / "MAIN.po", shown);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "MAIN.po")) << "written without an original";
+    EXPECT_TRUE(shown.empty());
+
+    ASSERT_TRUE(work_.OpenOriginal(folder_ / "en.gxt").empty());
+    EXPECT_FALSE(work_.ExportPoTable(0, folder_ / "MAIN.po", shown));
+    const std::string po = ReadFile(folder_ / "MAIN.po");
+    EXPECT_NE(po.find("msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"\"\n"), std::string::npos) << po;
+    EXPECT_NE(po.find("msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"А\"\n"), std::string::npos) << po;
+    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
+                               "Not exported: their text holds the byte 0x04, which no PO file "
+                               "can hold:\r\nMAIN/30"}}));
+
+    shown.clear();
+    EXPECT_FALSE(work_.ExportPoTable(0, folder_ / "no" / "MAIN.po", shown));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].What, Notice::Kind::Error);
+}
+
+TEST_F(WorkspacePo, ImportShowsTheTxtMessagePerTableAndNamesTheFirst) {
+    const auto file = folder_.Put("ru.po",
+                                  "msgctxt \"AUD/10\"\nmsgid \"x\"\nmsgstr \"y\"\n\n"
+                                  "msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"B\"\n");
+    Notices shown;
+    EXPECT_EQ(work_.ImportPoFile(file, shown), 1);
+    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
+                               "В ваш GXT файл в таблице AUD заменены 1 строк(и).\r\nСохраните изменения."},
+                              {Notice::Kind::Message,
+                               "В ваш GXT файл в таблице MAIN заменены 1 строк(и).\r\nСохраните изменения."}}));
+    EXPECT_EQ(Texts(doc_.Tables[0])[1], "B");
+
+    shown.clear();
+    const auto bad = folder_.Put("bad.po", "msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"C\"\n\nmsgid \"x\"\n");
+    EXPECT_EQ(work_.ImportPoFile(bad, shown), std::nullopt);
+    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
+                               testing::ToUtf8(bad) + ":5: syntax error: msgstr expected after msgid"}}));
+    EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hi");
+
+    shown.clear();
+    EXPECT_EQ(work_.ImportPoFile(folder_.Put("empty.po", "# nothing\n"), shown), std::nullopt);
+    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message, "The PO file names no entry."}}));
+}
+
+}  // namespace
+}  // namespace korvat

@@ -1,0 +1,60 @@
+// The PO exchange of the workspace: "Export (PO)..." and "Import (PO)...".
+#include "filesystem/errors.h"
+#include "interchange/original_pairing.h"
+#include "interchange/po_export.h"
+#include "interchange/po_import.h"
+#include "transcoding/cp1251.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+
+namespace {
+
+std::string LeftOutMessage(const TTable& table, const std::vector<std::uint32_t>& leftOut) {
+    std::string message =
+        "Not exported: their text holds the byte 0x04, which no PO file can hold:";
+    const std::string name = Cp1251ToUtf8(TableName(table));
+    for (const std::uint32_t hash : leftOut) message += "\r\n" + name + "/" + HexKeyName(hash);
+    return message;
+}
+
+}  // namespace
+
+bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown) {
+    const TTable* table = TableAt(tableRow);
+    if (table == nullptr || !HasOriginal()) return false;
+    const GxtDocument& original = Source()->Document();
+    PoExportOptions options;
+    options.Settings = CurrentTextSettings();
+    options.NameComments = KeyNamesActive();
+    try {
+        const PoExport written =
+            korvat::ExportPoTable(*table, OriginalTableOf(original, *table), options, file);
+        if (!written.LeftOut.empty())
+            shown.push_back({Notice::Kind::Message, LeftOutMessage(*table, written.LeftOut)});
+        return written.ReplacedLink;
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+        return false;
+    }
+}
+
+std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown) {
+    const PoImportOutcome outcome = ImportPoFiles(document_, {file}, CurrentTextSettings());
+    if (!outcome.Applied) {
+        shown.push_back({Notice::Kind::Message, outcome.Message});
+        return std::nullopt;
+    }
+    const std::vector<PoTableCount>& tables = outcome.Files.front().Tables;
+    if (tables.empty()) {
+        shown.push_back({Notice::Kind::Message, "The PO file names no entry."});
+        return std::nullopt;
+    }
+    for (const PoTableCount& count : tables) {
+        shown.push_back({Notice::Kind::Message,
+                         ImportAppliedMessage(document_.Tables[count.TableIndex], count.Replaced)});
+    }
+    return tables.front().TableIndex;
+}
+
+}  // namespace korvat
