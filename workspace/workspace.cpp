@@ -2,8 +2,6 @@
 
 #include "workspace/workspace.h"
 
-#include <new>
-
 #include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/key_names.h"
@@ -11,6 +9,7 @@
 #include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
+#include "workspace/command_step.h"
 #include "workspace/path_text.h"
 
 namespace korvat {
@@ -19,21 +18,6 @@ namespace {
 
 constexpr const char* kFontMapFile = "FONTS.fmp";
 Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text)}; }
-
-// Runs one step of a command: an I/O error or a failure to allocate becomes
-// an Error notice, and the command goes on to its end. False when it failed.
-template <class Step>
-bool Attempt(Notices& shown, Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const GxtError& error) {
-        shown.push_back({Notice::Kind::Error, error.what()});
-    } catch (const std::bad_alloc&) {
-        shown.push_back({Notice::Kind::Error, kOutOfMemoryMessage});
-    }
-    return false;
-}
 
 }  // namespace
 

@@ -1,0 +1,27 @@
+#pragma once
+// One step of a workspace command: an I/O error (GxtError) or a failure to
+// allocate becomes an Error notice, and the command goes on to its end.
+// Internal to workspace/.
+
+#include <new>
+
+#include "filesystem/errors.h"
+#include "workspace/notice.h"
+
+namespace korvat {
+
+// False when the step failed (its notice is in `shown`).
+template <class Step>
+bool Attempt(Notices& shown, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const GxtError& error) {
+        shown.push_back({Notice::Kind::Error, error.what()});
+    } catch (const std::bad_alloc&) {
+        shown.push_back({Notice::Kind::Error, kOutOfMemoryMessage});
+    }
+    return false;
+}
+
+}  // namespace korvat
