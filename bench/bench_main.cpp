@@ -77,7 +77,7 @@ void PrintSummary(const std::map<std::string, Figures>& figures) {
     for (const char* variant : {"8-bit", "16-bit"}) {
         const auto it = figures.find(std::string("ReadGxt/") + variant + "/L");
         if (it != figures.end() && it->second.Memory > 0)
-            std::printf("\nOpen L document (%s): %.2f × the file's %.0f bytes in heap (target ≤ 2.5)", variant,
+            std::printf("\nOpen L document (%s): %.2f × the file's %.0f bytes in heap (target ≤ 1.3)", variant,
                         it->second.Memory, it->second.Bytes);
     }
     std::printf("\n");

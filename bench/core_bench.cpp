@@ -10,6 +10,7 @@
 #include "document/text_search.h"
 #include "filesystem/file_io.h"
 #include "heap_counter.h"
+#include "interchange/import_files.h"
 #include "interchange/text_exchange.h"
 
 namespace korvat::bench {
@@ -92,22 +93,22 @@ void ExportAll(const GxtDocument& doc, const std::filesystem::path& folder, bool
         ExportTable(table, ExchangeFormat::Txt, DecodingOn(sixteenBit), ExportPath(folder, table));
 }
 
+// The baseline is a bare loop that writes the same bytes, made ready in
+// memory, to the same files with the same protocol and durability.
 void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
     const GxtDocument doc = ReadDocument(path);
     const auto folder = ScratchFolder("export");
-    GxtDocument baseline;
-    MeasurePaired(
-        state, FileBytes(path), [] {}, [&] { ReadGxt(baseline, path); },
-        [&] { ExportAll(doc, folder, sixteenBit); });
-    // The same files written with their bytes ready: the safe save's cost.
     std::vector<std::string> contents;
     for (const TTable& table : doc.Tables)
         contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
-    ReportIoFloor(state, BestSeconds(2, [&] {
-        for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-            files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t], files::kExportWrite);
-    }));
+    MeasurePaired(
+        state, FileBytes(path), [] {},
+        [&] {
+            for (std::size_t t = 0; t < doc.Tables.size(); ++t)
+                files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t], files::kExportWrite);
+        },
+        [&] { ExportAll(doc, folder, sixteenBit); });
 }
 
 void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
@@ -116,15 +117,14 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto folder = ScratchFolder("import");
     ExportAll(doc, folder, sixteenBit);
     GxtDocument baseline;
+    std::vector<ImportRequest> requests;
+    for (const TTable& table : doc.Tables) requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
     int replaced = 0;
     MeasurePaired(
         state, FileBytes(path), [&] { replaced = 0; }, [&] { ReadGxt(baseline, path); },
         [&] {
-            for (const TTable& table : doc.Tables) {
-                const ImportOutcome outcome = ImportTextFile(doc, ExportPath(folder, table), ExchangeFormat::Txt,
-                                                             DecodingOn(sixteenBit));
+            for (const ImportOutcome& outcome : ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
                 replaced += outcome.Replaced;
-            }
         });
     if (replaced != synth::ShapeOf(size).Entries) state.SkipWithError("import did not replace every entry");
     ReportIoFloor(state, BestSeconds(3, [&] {
@@ -155,11 +155,12 @@ void RegisterBothVariants(const std::string& name, const std::string& title, con
 }  // namespace
 
 void RegisterCoreBenchmarks() {
-    RegisterBothVariants("ReadGxt", "ReadGxt", "reading the file's bytes", 8, ReadBench);
+    RegisterBothVariants("ReadGxt", "ReadGxt", "reading the file's bytes", 3, ReadBench);
     RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
     RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
                          KeyNamesBench);
-    RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on", "ReadGxt", 1.5,
+    RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
+                         "the same files written from memory by a bare loop", 1.5,
                          ExportBench);
     RegisterBothVariants("ImportTxt", "import of every table from .txt, decoding on", "ReadGxt", 2,
                          ImportBench);

@@ -1,5 +1,6 @@
 // import FILE TEXTFILE|DIR...: "Import (txt)" / "Import with name" for each
 // file, then one save. Any failure leaves every file as it was.
+#include <optional>
 #include <utility>
 
 #include "cli/commands.h"
@@ -8,6 +9,7 @@
 #include "cli/progress.h"
 #include "cli/table_files.h"
 #include "filesystem/file_io.h"
+#include "interchange/import_files.h"
 #include "interchange/text_exchange.h"
 
 namespace korvat::cli {
@@ -24,18 +26,30 @@ int RunImport(const Arguments& args, Context& context) {
     LoadFontMapFor(args, context, gtasa, map);
     const TextSettings settings = MakeTextSettings(args, gtasa, map);
 
-    std::vector<std::pair<std::string, int>> applied;  // table name, lines replaced
-    Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
+    // The files up to the first whose name gives no format are imported;
+    // then that one is refused, as one file after the other would be.
+    std::vector<ImportRequest> requests;
+    std::optional<std::filesystem::path> noFormat;
     for (const auto& textFile : textFiles) {
         const auto format = FormatOfFile(textFile);
-        if (!format) throw Failure(files::MessagePath(textFile) + ": not a .txt or .ntxt file");
-        const ImportOutcome outcome = ImportTextFile(doc, textFile, *format, settings);
+        if (!format) {
+            noFormat = textFile;
+            break;
+        }
+        requests.push_back({textFile, *format});
+    }
+    std::vector<std::pair<std::string, int>> applied;  // table name, lines replaced
+    Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
+    const std::vector<ImportOutcome> outcomes = ImportTextFiles(doc, requests, settings);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const ImportOutcome& outcome = outcomes[i];
         if (outcome.Status != ImportStatus::Applied)
-            throw Failure(files::MessagePath(textFile) + ": " + outcome.Message);
+            throw Failure(files::MessagePath(requests[i].File) + ": " + outcome.Message);
         applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
                              outcome.Replaced);
         progress.Advance();
     }
+    if (noFormat) throw Failure(files::MessagePath(*noFormat) + ": not a .txt or .ntxt file");
 
     WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
     for (const auto& [name, count] : applied) context.Out << name << '\t' << count << '\n';

@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvat-editor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the GXT text tables of GTA SA and GTA IV")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Korvat_Editor opens a GXT file, lists its tables and entries, and edits, finds, replaces, "
     "names and exchanges their texts through the Cyrillic transcoding that Russian translations "
     "need, writing the file back byte-exact. korvat-gxt does the same file handling from the "

@@ -93,7 +93,17 @@ private:
     std::string_view bytes_;
     std::string source_;
     std::shared_ptr<GxtStore> store_;
-    std::vector<TextRef> refs_;  // scratch of one table
+    // The texts of one table in order of their offsets: the key records as
+    // they lie in the file when their offsets ascend (files this program
+    // wrote), else sorted into refs_.
+    TextRef Ref(std::size_t i) const {
+        return inFileOrder_ ? TextRef{LittleEndian(keysAt_ + i * kKeyRecordSize), static_cast<std::uint32_t>(i)}
+                            : refs_[i];
+    }
+    std::size_t refCount_ = 0;
+    std::size_t keysAt_ = 0;
+    bool inFileOrder_ = true;
+    std::vector<TextRef> refs_;
     // 16-bit texts are narrowed into room taken from the store.
     char* narrowed_ = nullptr;
     std::uint32_t narrowedStart_ = 0;
@@ -182,17 +192,24 @@ void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
     table.Keys.resize(count);
     table.Order.resize(count);
     std::iota(table.Order.begin(), table.Order.end(), 0);
-    refs_.resize(count);
+    keysAt_ = at;
+    refCount_ = count;
+    inFileOrder_ = true;
     for (std::size_t j = 0; j < count; ++j) {
-        refs_[j] = {LittleEndian(at + j * kKeyRecordSize), static_cast<std::uint32_t>(j)};
         table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
+        if (j > 0 && LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
+            inFileOrder_ = false;
     }
+    if (inFileOrder_) return;
+    refs_.resize(count);
+    for (std::size_t j = 0; j < count; ++j)
+        refs_[j] = {LittleEndian(at + j * kKeyRecordSize), static_cast<std::uint32_t>(j)};
+    std::sort(refs_.begin(), refs_.end());
 }
 
 void GxtParser::ReadTexts(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
     // Texts are resolved in order of their offsets, so that texts that share
     // bytes are scanned once: a text starting inside another ends where it ends.
-    if (!std::is_sorted(refs_.begin(), refs_.end())) std::sort(refs_.begin(), refs_.end());
     if (IsSixteenBit(doc_)) {
         ReadTexts16(table, data, size, mustEnd);
     } else {
@@ -205,7 +222,8 @@ void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bo
     std::size_t runEnd = 0;  // offset of the terminator (or the end) of the last text scanned
     bool terminated = false;
     bool scanned = false;
-    for (const TextRef& ref : refs_) {
+    for (std::size_t i = 0; i < refCount_; ++i) {
+        const TextRef ref = Ref(i);
         if (ref.Offset >= size) break;
         if (!scanned || ref.Offset > runEnd) {
             const void* zero = std::memchr(begin + ref.Offset, 0, size - ref.Offset);
@@ -225,7 +243,7 @@ void GxtParser::ReadTexts16(TTable& table, std::size_t data, std::size_t size, b
     const std::string_view body = bytes_.substr(data, size);
     // Texts at odd offsets read other units than those at even offsets.
     bool odd = false;
-    for (const TextRef& ref : refs_) odd = odd || (ref.Offset % 2 != 0);
+    for (std::size_t i = 0; i < refCount_; ++i) odd = odd || (Ref(i).Offset % 2 != 0);
     NarrowRuns(table, body, 0, mustEnd);
     if (odd) NarrowRuns(table, body, 1, mustEnd);
 }
@@ -254,9 +272,9 @@ void GxtParser::FinishNarrowing() {
 // non-zero high byte gives nothing.
 void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd) {
     std::size_t next = 0;
-    while (next < refs_.size()) {
+    while (next < refCount_) {
         const std::size_t first = next;
-        std::size_t at = refs_[first].Offset;
+        std::size_t at = Ref(first).Offset;
         if (at % 2 != parity) {
             ++next;
             continue;
@@ -267,21 +285,32 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         bool terminated = false;
         // Every text of this parity that starts inside the run is met here;
         // until the run ends its record holds where it starts in `out`.
-        for (;; at += 2) {
-            for (; next < refs_.size() && refs_[next].Offset <= at; ++next)
-                if (refs_[next].Offset == at) table.Keys[refs_[next].Key].TextStart = static_cast<std::uint32_t>(length);
-            if (at + 1 >= data.size()) break;
-            const char low = data[at];
-            if (low == 0 && data[at + 1] == 0) {
-                terminated = true;
-                break;
+        const auto meetTextsAt = [&](std::size_t position) {
+            for (; next < refCount_ && Ref(next).Offset <= position; ++next)
+                if (Ref(next).Offset == position)
+                    table.Keys[Ref(next).Key].TextStart = static_cast<std::uint32_t>(length);
+        };
+        const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
+        for (;;) {
+            meetTextsAt(at);
+            if (terminated || at >= lastUnit) break;
+            // Units up to the next text's start go in one tight loop.
+            const std::size_t stop = next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
+            while (at < stop) {
+                const char low = data[at];
+                if (low == 0 && data[at + 1] == 0) {
+                    terminated = true;
+                    break;
+                }
+                out[length] = low;
+                length += low != 0 ? 1 : 0;
+                at += 2;
             }
-            out[length] = low;
-            length += low != 0 ? 1 : 0;
         }
         for (std::size_t i = first; i < next; ++i) {
-            if (refs_[i].Offset % 2 != parity) continue;
-            TGxtKey& key = table.Keys[refs_[i].Key];
+            const TextRef ref = Ref(i);
+            if (ref.Offset % 2 != parity) continue;
+            TGxtKey& key = table.Keys[ref.Key];
             const std::size_t start = key.TextStart;
             key.TextStart = 0;
             // A text the data does not end is dropped when the data is cut short.

@@ -1,6 +1,5 @@
 #pragma once
-// Counts the bytes the program asks of operator new while a count runs: the
-// fuzz programs that link this replace the global allocation functions.
+// Counts the bytes the program allocates while a count runs.
 
 #include <cstddef>
 
@@ -16,5 +15,8 @@ public:
     // Every byte allocated since the count began, freed or not.
     std::size_t Total() const;
 };
+
+// Adds an allocation of `size` bytes to the count that runs, if one does.
+void Count(std::size_t size);
 
 }  // namespace korvat::fuzz

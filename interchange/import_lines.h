@@ -11,11 +11,6 @@
 
 namespace korvat {
 
-struct ImportLineView {
-    std::string_view Key;
-    std::string_view Text;
-};
-
 // The lines of ParseImportBytes, viewing into `bytes`. A line that holds a CR
 // of its own is compacted in place within its stretch of `bytes`.
 std::vector<ImportLineView> SplitImportLines(std::string& bytes);

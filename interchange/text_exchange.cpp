@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "filesystem/file_io.h"
@@ -96,8 +97,14 @@ files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const
     return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), files::kExportWrite);
 }
 
-ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
-                             ExchangeFormat format) {
+ImportTableIndex::ImportTableIndex(const GxtDocument& doc) {
+    byName_.reserve(doc.Tables.size());
+    // The first table of a name is the one an import finds.
+    for (std::size_t t = 0; t < doc.Tables.size(); ++t)
+        byName_.try_emplace(Cp1251UpperCase(TableName(doc.Tables[t])), static_cast<int>(t));
+}
+
+ImportTarget ImportTableIndex::Find(std::string_view fileName, ExchangeFormat format) const {
     const std::string_view base = BaseName(fileName);
     ImportTarget target;
     const std::size_t dot = base.find('.');
@@ -109,25 +116,18 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
         !Cp1251EqualIgnoringCase(base.substr(base.size() - extension.size()), extension)) {
         return target;
     }
-    const std::string wanted = Cp1251UpperCase(base.substr(0, base.size() - extension.size()));
+    std::string wanted = Cp1251UpperCase(base.substr(0, base.size() - extension.size()));
     if (wanted.size() > sizeof(TTable::Name)) return target;
-    // The wanted name padded with zeros to the stored name's 8 bytes: a stored
-    // name matches when its bytes, upper-cased, agree up to and including its
-    // first zero (bytes after it are not part of the name).
-    std::array<unsigned char, sizeof(TTable::Name)> padded{};
-    std::copy(wanted.begin(), wanted.end(), padded.begin());
-    const auto& upper = Cp1251UpperTable();
-    auto sameName = [&](const TTable& table) {
-        for (std::size_t i = 0; i < padded.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(table.Name[i]);
-            if (upper[c] != padded[i]) return false;
-            if (c == 0) return true;
-        }
-        return true;
-    };
-    const auto found = std::find_if(doc.Tables.begin(), doc.Tables.end(), sameName);
-    if (found != doc.Tables.end()) target.TableIndex = static_cast<int>(found - doc.Tables.begin());
+    // A stored name is its bytes up to its first zero; so is the wanted one.
+    wanted.resize(std::min(wanted.size(), wanted.find('\0')));
+    const auto found = byName_.find(wanted);
+    if (found != byName_.end()) target.TableIndex = found->second;
     return target;
+}
+
+ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
+                             ExchangeFormat format) {
+    return ImportTableIndex(doc).Find(fileName, format);
 }
 
 int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const ImportLineView> lines,
@@ -156,31 +156,46 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
     return ApplyImportLineViews(doc, tableIndex, views, format, settings);
 }
 
-ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
-                             ExchangeFormat format, const TextSettings& settings) {
+PreparedImport PrepareImport(const ImportTableIndex& tables, const std::filesystem::path& file,
+                             ExchangeFormat format) {
+    PreparedImport prepared;
+    prepared.Format = format;
     const std::string fileName = Utf8ToCp1251(files::PathText(file.filename()));
-    const ImportTarget target = FindImportTable(doc, fileName, format);
+    const ImportTarget target = tables.Find(fileName, format);
     if (!target.TableIndex) {
-        return Failure(ImportStatus::NoSuchTable,
-                       "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
+        prepared.Outcome = Failure(ImportStatus::NoSuchTable,
+                                   "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
+        return prepared;
     }
-
     ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
-        return Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                        ? "File " + files::MessagePath(file) + " not found."
-                                        : "Error of the reading the line from file");
+        prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
+                                                    ? "File " + files::MessagePath(file) + " not found."
+                                                    : "Error of the reading the line from file");
+        return prepared;
     }
     if (const auto fault = ConvertUtf8Import(read.Bytes)) {
-        return Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
+        prepared.Outcome = Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
+        return prepared;
     }
+    prepared.Bytes = std::make_unique<std::string>(std::move(read.Bytes));
+    prepared.Lines = SplitImportLines(*prepared.Bytes);
+    prepared.Outcome.TableIndex = *target.TableIndex;
+    return prepared;
+}
 
-    const std::vector<ImportLineView> lines = SplitImportLines(read.Bytes);  // views into them
-    ImportOutcome outcome;
-    outcome.TableIndex = *target.TableIndex;
-    outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, lines, format, settings);
+ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared,
+                                  const TextSettings& settings) {
+    ImportOutcome outcome = prepared.Outcome;
+    if (outcome.Status != ImportStatus::Applied) return outcome;
+    outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, prepared.Lines, prepared.Format, settings);
     outcome.Message = ImportAppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
     return outcome;
+}
+
+ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
+                             ExchangeFormat format, const TextSettings& settings) {
+    return ApplyPreparedImport(doc, PrepareImport(ImportTableIndex(doc), file, format), settings);
 }
 
 }  // namespace korvat

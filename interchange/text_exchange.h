@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +56,15 @@ struct ImportTarget {
 };
 ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
                              ExchangeFormat format);
+// The same for many files: the table names are upper-cased once, into a map.
+class ImportTableIndex {
+public:
+    explicit ImportTableIndex(const GxtDocument& doc);
+    ImportTarget Find(std::string_view fileName, ExchangeFormat format) const;
+
+private:
+    std::unordered_map<std::string, int> byName_;  // upper-cased name -> first table
+};
 
 // NotInCodePage: a file in UTF-8 holds a character that Windows-1251 cannot.
 enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead, NotInCodePage };
@@ -77,5 +89,23 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
 // file, then apply it. Changes nothing unless Status is Applied.
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
                              ExchangeFormat format, const TextSettings& settings);
+
+// An import file found, read and split, not yet applied: the steps that
+// change nothing, which several files may take at once.
+struct ImportLineView {
+    std::string_view Key;
+    std::string_view Text;
+};
+struct PreparedImport {
+    ImportOutcome Outcome;  // a failure, or Applied with the table
+    ExchangeFormat Format = ExchangeFormat::Txt;
+    std::unique_ptr<std::string> Bytes;  // where it is stays put when this moves
+    std::vector<ImportLineView> Lines;   // views into Bytes
+};
+PreparedImport PrepareImport(const ImportTableIndex& tables, const std::filesystem::path& file,
+                             ExchangeFormat format);
+// Applies a prepared import (nothing when it failed) and gives its outcome.
+ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared,
+                                  const TextSettings& settings);
 
 }  // namespace korvat

@@ -4,10 +4,10 @@
 # project, and checks it there: `korvat-gxt --version` runs, korvat-gxt reads
 # the sample, and the editor starts offscreen and stays up.
 #
-# Too slow for the test command (about 5 minutes here: 1 to 2 for the
-# package build, about 1 for debootstrap, 1 to 2 for apt to fetch and
-# install Qt), so scripts/test.sh does not run it. Needs root (debootstrap,
-# chroot) and the network to the mirror.
+# Too slow for the test command, so scripts/test.sh does not run it: about
+# 12 minutes on the development machine while it was shared with other builds
+# (the package build on 4 cores about 8, debootstrap 2 to 3, apt about 1).
+# Needs root (debootstrap, chroot) and the network to Debian's mirror.
 #
 #   scripts/package-check.sh [WORK_DIR]     (default: build-package-check)
 set -euo pipefail
@@ -73,6 +73,7 @@ check() {
 version="$(in_system korvat-gxt --version)" || version=""
 check "korvat-gxt --version runs: $version" test -n "$version"
 
+mkdir -p "$system/tmp/sample"
 "$work/build/tools/korvat-sample" "$system/tmp/sample"
 check "korvat-gxt reads the sample" in_system korvat-gxt info /tmp/sample/sample.gxt
 
@@ -81,6 +82,25 @@ for file in /usr/bin/Korvat_Editor /usr/bin/korvat-gxt /usr/share/applications/K
             /usr/share/mime/packages/korvat-editor.xml; do
   check "installed $file" test -f "$system$file"
 done
+
+# A user who may not write /usr/bin: korvat-gxt reads FONTS.fmp from the
+# user's own folder, as the editor does.
+in_system useradd --create-home translator
+as_translator() {
+  chroot --userspec=translator:translator "$system" env -i PATH=/usr/bin:/bin HOME=/home/translator \
+    LANG=C.UTF-8 "$@"
+}
+mkdir -p "$system/home/translator/.config/Korvat_Editor"
+cp "$system/tmp/sample/FONTS.fmp" "$system/home/translator/.config/Korvat_Editor/"
+in_system chown -R translator:translator /home/translator/.config
+as_translator korvat-gxt export /tmp/sample/sample.gxt MAIN --decoding --dir /tmp/by-user-folder >/dev/null
+as_translator korvat-gxt export /tmp/sample/sample.gxt MAIN --decoding --fontmap /tmp/sample \
+  --dir /tmp/by-fontmap >/dev/null
+in_system korvat-gxt export /tmp/sample/sample.gxt MAIN --decoding --dir /tmp/by-default-map >/dev/null
+check "korvat-gxt reads FONTS.fmp from ~/.config/Korvat_Editor" \
+  cmp -s "$system/tmp/by-user-folder/MAIN.txt" "$system/tmp/by-fontmap/MAIN.txt"
+check "(root, who may write /usr/bin, gets the default map there)" \
+  bash -c "! cmp -s '$system/tmp/by-user-folder/MAIN.txt' '$system/tmp/by-default-map/MAIN.txt'"
 
 # Up for 10 seconds, splash and main window included, then stopped: timeout's
 # status 124 means it was still running.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/display_rows.h"
-#include "filesystem/errors.h"
+#include "workspace/attempt.h"
 #include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
@@ -38,19 +38,18 @@ std::string TokenLine(std::string_view translation, std::string_view original) {
 
 Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
-    GxtDocument document;
-    try {
+    Attempt(shown, [&] {
+        GxtDocument document;
         const ReadOutcome outcome = ReadGxt(document, path);
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
-            return shown;
+            return;
         }
-    } catch (const GxtError& error) {
-        shown.push_back({Notice::Kind::Error, error.what()});
-        return shown;
-    }
-    original_.emplace(path, std::move(document));
-    ForgetProgress();
+        Original opened(path, std::move(document));  // built whole before the old one goes
+        original_.reset();
+        original_.emplace(std::move(opened));
+        ForgetProgress();
+    });
     return shown;
 }
 

@@ -9,7 +9,7 @@
 #include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
-#include "workspace/command_step.h"
+#include "workspace/attempt.h"
 #include "workspace/path_text.h"
 
 namespace korvat {

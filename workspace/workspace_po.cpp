@@ -4,7 +4,7 @@
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 #include "transcoding/cp1251.h"
-#include "workspace/command_step.h"
+#include "workspace/attempt.h"
 #include "workspace/workspace.h"
 
 namespace korvat {

@@ -8,6 +8,7 @@
 #include "document/CRC32u.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "interchange/import_files.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
@@ -43,6 +44,22 @@ TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
               "В ваш GXT файл в таблице МЕНЮ заменены 2 строк(и).\r\nСохраните изменения.");
     EXPECT_EQ(Texts(doc.Tables[1]), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(Texts(doc.Tables[0]), std::vector<std::string>{"intro"});
+}
+
+TEST_F(ImportFile, ManyFilesApplyInOrderUpToTheFirstFailure) {
+    std::filesystem::create_directory(folder / "later");
+    const auto first = folder.Put("intro.txt", "1234 || first\r\n");
+    const auto second = folder.Put(testing::FromUtf8("later/INTRO.txt"), "1234 || second\r\n");
+    const auto none = folder.Put("NOPE.txt", "1234 || x\r\n");
+    const auto after = folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"), "1234 || x\r\n");
+    const std::vector<ImportRequest> all = {{first}, {second}, {none}, {after}};
+    const std::vector<ImportOutcome> outcomes = ImportTextFiles(doc, all, kPlain);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes[0].Replaced, 1);
+    EXPECT_EQ(outcomes[1].TableIndex, 0);
+    EXPECT_EQ(outcomes[2].Status, ImportStatus::NoSuchTable);
+    EXPECT_EQ(Texts(doc.Tables[0]), std::vector<std::string>{"second"}) << "the later file wins";
+    EXPECT_EQ(Texts(doc.Tables[1]), (std::vector<std::string>{"a", "b"})) << "nothing after the failure";
 }
 
 TEST_F(ImportFile, NothingMatchedIsStillApplied) {

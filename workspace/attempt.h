@@ -1,7 +1,6 @@
 #pragma once
-// One step of a workspace command: an I/O error (GxtError) or a failure to
-// allocate becomes an Error notice, and the command goes on to its end.
-// Internal to workspace/.
+// One step of a workspace command: an I/O error or a failure to allocate
+// becomes an Error notice, and the command goes on to its end.
 
 #include <new>
 
@@ -10,7 +9,7 @@
 
 namespace korvat {
 
-// False when the step failed (its notice is in `shown`).
+// False when the step failed.
 template <class Step>
 bool Attempt(Notices& shown, Step&& step) {
     try {
