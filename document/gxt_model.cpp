@@ -97,22 +97,15 @@ void TTable::AddKey(std::uint32_t hash, std::string_view text, std::string_view 
 
 namespace {
 
-// How many bytes the stores of a document hold.
-struct StoreUse {
-    std::size_t Stored = 0;
-};
-
-StoreUse UseOf(const GxtDocument& doc) {
-    StoreUse use;
-    std::vector<const GxtStore*> stores;
+// The distinct stores of a document's tables.
+std::vector<GxtStore*> StoresOf(const GxtDocument& doc) {
+    std::vector<GxtStore*> stores;
     for (const TTable& table : doc.Tables) {
-        const GxtStore* store = table.Store().get();
-        if (store != nullptr && std::find(stores.begin(), stores.end(), store) == stores.end()) {
+        GxtStore* store = table.Store().get();
+        if (store != nullptr && std::find(stores.begin(), stores.end(), store) == stores.end())
             stores.push_back(store);
-            use.Stored += store->Size();
-        }
     }
-    return use;
+    return stores;
 }
 
 }  // namespace
@@ -199,14 +192,22 @@ GxtStore& SharedStore(GxtDocument& doc) {
 }
 
 void CompactStoresIfWasteful(GxtDocument& doc) {
-    const StoreUse use = UseOf(doc);
-    // Cheap test first: a store no larger than the texts it could hold is
-    // never compacted.
-    std::size_t upper = 0;
+    const std::vector<GxtStore*> stores = StoresOf(doc);
+    if (std::none_of(stores.begin(), stores.end(), [](const GxtStore* s) { return s->GrewSinceWeighed(); }))
+        return;
+    std::size_t stored = 0;
+    for (const GxtStore* store : stores) stored += store->Size();
+    // The texts in use, counted once per entry: shared texts count more
+    // than they cost, so a store is compacted only when surely wasteful.
+    std::size_t inUse = 0;
     for (const TTable& table : doc.Tables)
-        for (const TGxtKey& key : table.Keys) upper += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
-    if (use.Stored <= 2 * upper + 65536) return;
-    CompactStores(doc);
+        for (const TGxtKey& key : table.Keys) inUse += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
+    if (stored > 2 * inUse + 65536) {
+        CompactStores(doc);
+        SharedStore(doc).MarkWeighed();
+        return;
+    }
+    for (GxtStore* store : stores) store->MarkWeighed();
 }
 
 }  // namespace korvat

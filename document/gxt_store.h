@@ -49,6 +49,12 @@ public:
 
     std::size_t Size() const { return end_; }
 
+    // Whether the store has doubled since it was last weighed for
+    // compaction: weighing costs a pass over the document, so it is done
+    // only that often.
+    bool GrewSinceWeighed() const { return end_ > 2 * weighedAt_ + kWeighSlack; }
+    void MarkWeighed() { weighedAt_ = end_; }
+
 private:
     struct Chunk {
         std::uint32_t Start = 0;
@@ -61,8 +67,11 @@ private:
     void Reserve(std::size_t length);
     void Grow(std::size_t length);
 
+    static constexpr std::size_t kWeighSlack = 65536;
+
     std::vector<Chunk> chunks_;
     std::size_t end_ = 0;
+    std::size_t weighedAt_ = 0;
 };
 
 }  // namespace korvat
