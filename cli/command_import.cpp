@@ -44,12 +44,12 @@ int RunImport(const Arguments& args, Context& context) {
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const ImportOutcome& outcome = outcomes[i];
         if (outcome.Status != ImportStatus::Applied)
-            throw Failure(files::PathText(requests[i].File) + ": " + outcome.Message);
+            throw Failure(files::MessagePath(requests[i].File) + ": " + outcome.Message);
         applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
                              outcome.Replaced);
         progress.Advance();
     }
-    if (noFormat) throw Failure(files::PathText(*noFormat) + ": not a .txt or .ntxt file");
+    if (noFormat) throw Failure(files::MessagePath(*noFormat) + ": not a .txt or .ntxt file");
 
     WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
     for (const auto& [name, count] : applied) context.Out << name << '\t' << count << '\n';

@@ -20,7 +20,7 @@ std::string TruncationWarning(const LoadedDocument& loaded, const std::filesyste
     std::string name;
     if (index >= 0 && index < static_cast<int>(loaded.Doc.Tables.size()))
         name = " (" + PrintableName(TableName(loaded.Doc.Tables[index])) + ")";
-    return files::PathText(file) + ": the file is cut short in table " +
+    return files::MessagePath(file) + ": the file is cut short in table " +
            std::to_string(index + 1) + name + "; the tables after it are empty";
 }
 
@@ -45,7 +45,7 @@ std::filesystem::path FontMapFolder(const std::filesystem::path& given) {
     std::error_code error;
     if (std::filesystem::is_directory(given, error)) return given;
     if (given.filename() != "FONTS.fmp")
-        throw Failure("--fontmap: " + files::PathText(given) +
+        throw Failure("--fontmap: " + files::MessagePath(given) +
                       " is neither a file named FONTS.fmp nor a folder holding one");
     return given.parent_path().empty() ? std::filesystem::path(".") : given.parent_path();
 }
@@ -61,9 +61,9 @@ void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
     }
     const auto folder = FontMapFolder(PathFromUtf8(*args.FontMapPath));
     const auto file = folder / "FONTS.fmp";
-    if (!files::FileExists(file)) throw Failure("--fontmap: " + files::PathText(file) + " not found");
+    if (!files::FileExists(file)) throw Failure("--fontmap: " + files::MessagePath(file) + " not found");
     if (!LoadFontMap(folder, map))
-        throw Failure("--fontmap: " + files::PathText(file) + " is not a font map (no \"FONT\")");
+        throw Failure("--fontmap: " + files::MessagePath(file) + " is not a font map (no \"FONT\")");
 }
 
 TextSettings MakeTextSettings(const Arguments& args, bool gtasa, const FontMapTable& map) {

@@ -17,12 +17,12 @@ KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, 
     if (!args.DictionaryPath) {
         const auto folder = context.Places.ReadFolder(DictionaryFile(gtasa));
         auto names = LoadKeyNames(folder, gtasa);
-        if (!names) throw Failure(prefix + files::PathText(folder / DictionaryFile(gtasa)));
+        if (!names) throw Failure(prefix + files::MessagePath(folder / DictionaryFile(gtasa)));
         return std::move(*names);
     }
     const auto path = PathFromUtf8(*args.DictionaryPath);
     auto bytes = files::TryReadWholeFile(path);
-    if (!bytes || bytes->empty()) throw Failure(prefix + files::PathText(path));
+    if (!bytes || bytes->empty()) throw Failure(prefix + files::MessagePath(path));
     return IndexDictionary(std::make_shared<const std::string>(std::move(*bytes)));
 }
 
@@ -54,7 +54,7 @@ std::filesystem::path ExportFolder(const Arguments& args) {
     const auto dir = PathFromUtf8(*args.Dir);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) throw Failure("--dir: cannot create " + files::PathText(dir) + ": " + error.message());
+    if (error) throw Failure("--dir: cannot create " + files::MessagePath(dir) + ": " + error.message());
     return dir;
 }
 

@@ -2,7 +2,9 @@
 
 #include "filesystem/checked_steps.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 

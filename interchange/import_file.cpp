@@ -46,7 +46,7 @@ std::optional<Utf8ImportFault> ConvertUtf8Import(std::string& bytes) {
 }
 
 std::string Utf8ImportFaultMessage(const std::filesystem::path& file, const Utf8ImportFault& fault) {
-    const std::string where = "Line " + std::to_string(fault.Line) + " of " + files::PathText(file);
+    const std::string where = "Line " + std::to_string(fault.Line) + " of " + files::MessagePath(file);
     if (fault.Code == kNotUtf8) return where + " is not valid UTF-8; nothing was imported.";
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(fault.Code));

@@ -180,12 +180,12 @@ private:
     }
 
     std::string Location(std::size_t file, int line) const {
-        return (file + 1 == files_.size() ? "line " : files::PathText(files_[file]) + ":") +
+        return (file + 1 == files_.size() ? "line " : files::MessagePath(files_[file]) + ":") +
                std::to_string(line);
     }
 
     bool Fail(int line, const std::string& reason) {
-        error_ = files::PathText(files_.back()) + ":" + std::to_string(line) + ": " + reason;
+        error_ = files::MessagePath(files_.back()) + ":" + std::to_string(line) + ": " + reason;
         return false;
     }
 
@@ -223,10 +223,10 @@ PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesyste
     for (const std::filesystem::path& file : files) {
         const ImportFileBytes read = ReadImportFile(file);
         if (read.Status == ImportStatus::CannotOpen) {
-            return NotApplied("File " + files::PathText(file) + " not found.");
+            return NotApplied("File " + files::MessagePath(file) + " not found.");
         }
         if (read.Status != ImportStatus::Applied) {
-            return NotApplied(files::PathText(file) + ": Error of the reading the line from file");
+            return NotApplied(files::MessagePath(file) + ": Error of the reading the line from file");
         }
         if (!plan.AddFile(file, read.Bytes)) return NotApplied(plan.Error());
     }

@@ -170,7 +170,7 @@ PreparedImport PrepareImport(const ImportTableIndex& tables, const std::filesyst
     ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
         prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                                    ? "File " + files::PathText(file) + " not found."
+                                                    ? "File " + files::MessagePath(file) + " not found."
                                                     : "Error of the reading the line from file");
         return prepared;
     }

@@ -2,8 +2,6 @@
 
 #include "workspace/workspace.h"
 
-#include <new>
-
 #include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/key_names.h"

@@ -4,6 +4,7 @@
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 #include "transcoding/cp1251.h"
+#include "workspace/attempt.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -27,16 +28,15 @@ bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, N
     PoExportOptions options;
     options.Settings = CurrentTextSettings();
     options.NameComments = KeyNamesActive();
-    try {
+    bool replacedLink = false;
+    Attempt(shown, [&] {
         const PoExport written =
             korvat::ExportPoTable(*table, OriginalTableOf(original, *table), options, file);
         if (!written.LeftOut.empty())
             shown.push_back({Notice::Kind::Message, LeftOutMessage(*table, written.LeftOut)});
-        return written.ReplacedLink;
-    } catch (const GxtError& error) {
-        shown.push_back({Notice::Kind::Error, error.what()});
-        return false;
-    }
+        replacedLink = written.ReplacedLink;
+    });
+    return replacedLink;
 }
 
 std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown) {

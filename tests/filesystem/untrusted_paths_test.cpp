@@ -145,15 +145,11 @@ TEST_F(UntrustedPaths, MessagesNameTheUsersFileNeverTheTemporaryOne) {
 
 TEST_F(UntrustedPaths, ControlCharactersInPathsAreEscapedInMessages) {
     const Path odd = folder / "line\nbreak\x1B[31m.gxt";
-    // The reason is the system's: no such file on POSIX, a name Windows refuses there.
-    const std::string escaped = "Cannot open file " + PathText(folder.Path()) +
-                                (PathText(folder / "x").substr(PathText(folder.Path()).size(), 1)) +
-                                "line\\x0Abreak\\x1B[31m.gxt: ";
+    const std::string shown = MessagePath(odd);
+    EXPECT_EQ(shown.substr(shown.size() - 25), "line\\x0Abreak\\x1B[31m.gxt");
+    EXPECT_EQ(shown.find_first_of("\n\x1B"), std::string::npos);
     const std::string message = ErrorOf([&] { ReadWholeFile(odd); });
-    EXPECT_EQ(message.substr(0, escaped.size()), escaped);
-#ifndef _WIN32
-    EXPECT_EQ(message.substr(escaped.size()), "No such file or directory");
-#endif
+    EXPECT_EQ(message.rfind("Cannot open file " + shown + ": ", 0), 0u) << message;
 }
 
 }  // namespace
