@@ -15,7 +15,7 @@ void TmainF::AddTab1Click() {
 }
 
 bool TmainF::AddEntryNamed(const QString& typed) {
-    if (!work_.HasFile() || typed.isEmpty()) return false;
+    if (!work_.HasFile() || typed.isEmpty() || !ConfirmLeavingTypedText()) return false;
     const int table = ListBox1->ItemIndex();
     const AddResult added = work_.AddEntry(table, ui::QStringToBytes(typed));
     if (!added.Outcome.Added) {
@@ -33,7 +33,7 @@ bool TmainF::AddEntryNamed(const QString& typed) {
 }
 
 void TmainF::Delete1Click() {
-    if (!work_.HasFile()) return;
+    if (!work_.HasFile() || !ConfirmLeavingTypedText()) return;
     if (!Dialogs().AskYesNo(this, QString::fromUtf8(kDeleteQuestion))) return;
     Busy = true;
     const int table = ListBox1->ItemIndex();

@@ -70,6 +70,7 @@ void TmainF::FindDialog1Find() {
         return;
     }
     if (found.Status == FindNameStatus::Found) {
+        if (!ConfirmLeavingTypedText()) return;
         RichEdit1->clear();
         ListBox2->Clear();
         ShowWait();
@@ -102,6 +103,7 @@ void TmainF::FindDialog2Find() {
     FindDialog2->CloseDialog();
     const std::string needle = ui::QStringToBytes(FindDialog2->FindText());
     if (const auto hit = work_.FindString(ListBox1->ItemIndex(), needle)) {
+        if (!ConfirmLeavingTypedText()) return;
         RichEdit1->clear();
         ListBox2->Clear();
         ShowFoundEntry(hit->Entry.Table, hit->Entry.Key);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "window/find_dialog.h"
 #include "window/platform/cp1251_text.h"
 #include "workspace/ini_file.h"
 #include "window_fixture.h"
@@ -167,6 +168,32 @@ TEST_F(AskToSave, ExitingAndTheCloseBox) {
     EXPECT_FALSE(W().isVisible());
     EXPECT_EQ(OnDisk(0, 0), "firstchanged");
     EXPECT_EQ(Questions().size(), 3);
+}
+
+TEST_F(AskToSave, FindingAndDeletingLeaveTheEntryToo) {
+    OpenAndType();
+    const auto findSecond = [this] {
+        W().FindString1Click();
+        W().FindDialog2->SetFindText(QStringLiteral("second"));
+        W().FindDialog2Find();
+    };
+    dialogs_.AnswerYesNoCancel(Answer::Cancel);
+    findSecond();
+    EXPECT_EQ(Questions().size(), 1);
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 0) << "Cancel stays where the text was typed";
+    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+
+    dialogs_.AnswerYesNoCancel(Answer::Cancel);
+    W().Delete1Click();
+    EXPECT_EQ(Questions().size(), 2) << "Cancel comes before the question about deleting";
+    EXPECT_EQ(W().ListBox2->Count(), 3);
+    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+
+    dialogs_.AnswerYesNoCancel(Answer::Yes);
+    findSecond();
+    EXPECT_EQ(OnDisk(0, 0), "firstchanged") << "saved into the entry it was typed for";
+    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(W().RichEdit1->toPlainText(), "second");
 }
 
 TEST_F(AskToSave, AFailedSaveStaysWithTheTypedText) {
