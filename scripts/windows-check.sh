@@ -99,8 +99,11 @@ qt_mingw_ready && wine_dll_path
 # - the Reopen captions are compared whole, but the offscreen platform's font
 #   under Wine is wide enough that the caption's path is elided;
 # - the expected path is the temporary folder's name, which comes with '/'
-#   under Wine, joined with '\', while the window shows it with '\' only.
+#   under Wine, joined with '\', while the window shows it with '\' only;
+# - the splash's growth is sampled from the event loop, and under Wine the
+#   animation's steps arrive too late to be seen: only the last rectangle is.
 not_under_wine='^(RecentList\.(OpeningTheThirdSwapsItWithTheFirst|ADeletedRecentFileIsRemovedWithAMessage)'
+not_under_wine+='|Splash\.GrowsFromItsCentreToItsFullRectangle'
 not_under_wine+='|OpenFromOutside\.(TheFileNamedOnTheCommandLineOpensAtStart|ADroppedGxtFileOpensAsOpenGxtDoes'
 not_under_wine+='|OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow))$'
 

@@ -39,7 +39,9 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
         if (std::string(c.change) == "removed") {
             std::filesystem::remove(file);
         } else {
-            std::filesystem::copy_file(Data("theirs.gxt"), file, std::filesystem::copy_options::overwrite_existing);
+            // Removed first: mingw's copy_file refuses to overwrite, whatever the options say.
+            std::filesystem::remove(file);
+            std::filesystem::copy_file(Data("theirs.gxt"), file);
         }
         dialogs_.AnswerQuestion(c.answer);
         W().Save1Click();
