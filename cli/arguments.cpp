@@ -166,9 +166,9 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
     }
     for (const Option required : command->Required) {
         if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
-            const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+            const auto missing = std::find_if(kOptions.begin(), kOptions.end(),
                                            [&](const OptionSpec& o) { return o.Id == required; });
-            return Fail(std::string(command->Name) + ": " + std::string(spec->Name) + " is required");
+            return Fail(std::string(command->Name) + ": " + std::string(missing->Name) + " is required");
         }
     }
     if (result.Operands.size() < command->MinOperands)
