@@ -76,10 +76,11 @@ std::uint32_t HashOf(std::uint64_t pair) { return static_cast<std::uint32_t>(pai
 std::uint32_t NumberOf(std::uint64_t pair) { return static_cast<std::uint32_t>(pair); }
 
 // Where each name goes: the entry number of the first entry with its hash,
-// or kNowhere. `shared` tells whether an entry gets more than one name.
+// or kNowhere.
 struct Targets {
     std::vector<std::uint32_t> EntryOf;  // by name
-    bool Shared = false;
+    // The last table pass in which an entry gets several names, or kNowhere.
+    std::uint32_t LastSharedPass = kNowhere;
 };
 
 Targets FindTargets(const KeyNameDictionary& names, const EntryNumbers& entries,
@@ -102,8 +103,11 @@ Targets FindTargets(const KeyNameDictionary& names, const EntryNumbers& entries,
         while (end < nameHashes.size() && HashOf(nameHashes[end]) == hash) ++end;
         while (e < entryHashes.size() && HashOf(entryHashes[e]) < hash) ++e;
         if (e < entryHashes.size() && HashOf(entryHashes[e]) == hash) {
-            if (end - n > 1) targets.Shared = true;
-            for (; n < end; ++n) targets.EntryOf[NumberOf(nameHashes[n])] = NumberOf(entryHashes[e]);
+            const std::uint32_t entry = NumberOf(entryHashes[e]);
+            if (end - n > 1 && (targets.LastSharedPass == kNowhere ||
+                                entries.TableOf(entry) > targets.LastSharedPass))
+                targets.LastSharedPass = entries.TableOf(entry);
+            for (; n < end; ++n) targets.EntryOf[NumberOf(nameHashes[n])] = entry;
         }
         n = end;
     }
@@ -115,59 +119,69 @@ Targets FindTargets(const KeyNameDictionary& names, const EntryNumbers& entries,
 class NameList {
 public:
     NameList(const EntryNumbers& entries, const Targets& targets)
-        : entries_(entries), targets_(targets), positions_(targets.EntryOf.size()),
-          slots_(targets.EntryOf.size()) {
-        for (NameId id = 0; id < slots_.size(); ++id) slots_[id] = positions_[id] = id;
+        : targets_(targets), positions_(targets.EntryOf.size()), slots_(targets.EntryOf.size()) {
+        for (NameId id = 0; id < slots_.size(); ++id) {
+            const std::uint32_t entry = targets.EntryOf[id];
+            slots_[id] = {id, entry == kNowhere ? kNowhere : entries.TableOf(entry)};
+            positions_[id] = id;
+        }
+        GroupByPass(entries.TableCount());
     }
 
-    // Calls give(entry, name) in the order the procedure gives names.
+    // Calls give(entry, name) in the order the procedure gives names, up to
+    // and including pass `lastPass`.
     template <typename Give>
-    void Replay(Give&& give) {
-        const std::vector<std::vector<NameId>> byPass = NamesByPass();
+    void Replay(std::uint32_t lastPass, Give&& give) {
         std::vector<std::pair<std::uint32_t, NameId>> visits;  // position, name
-        for (std::uint32_t pass = 0; pass < byPass.size(); ++pass) {
+        for (std::uint32_t pass = 0; pass <= lastPass; ++pass) {
             visits.clear();
-            for (NameId id : byPass[pass]) visits.emplace_back(positions_[id], id);
+            for (std::uint32_t i = passStarts_[pass]; i < passStarts_[pass + 1]; ++i)
+                visits.emplace_back(positions_[byPass_[i]], byPass_[i]);
             std::sort(visits.begin(), visits.end());
-            for (const auto [position, id] : visits) {
+            for (const auto& [position, id] : visits) {
                 if (positions_[id] != position) continue;  // met and used since
-                for (NameId current = id; current != kNowhere && PassOf(current) == pass;) {
+                while (position < slots_.size() && slots_[position].Pass == pass) {
+                    const NameId current = slots_[position].Id;
                     give(targets_.EntryOf[current], current);
-                    current = RemoveAt(position);
+                    RemoveAt(position);
                 }
             }
         }
     }
 
 private:
-    std::uint32_t PassOf(NameId id) const {
-        const std::uint32_t entry = targets_.EntryOf[id];
-        return entry == kNowhere ? kNowhere : entries_.TableOf(entry);
+    struct Slot {
+        NameId Id;
+        std::uint32_t Pass;  // the table pass that uses the name, or kNowhere
+    };
+
+    // The names each pass uses, pass by pass, in order of name.
+    void GroupByPass(std::size_t passes) {
+        passStarts_.assign(passes + 1, 0);
+        for (const Slot& slot : slots_)
+            if (slot.Pass != kNowhere) ++passStarts_[slot.Pass + 1];
+        for (std::size_t p = 1; p <= passes; ++p) passStarts_[p] += passStarts_[p - 1];
+        byPass_.resize(passStarts_[passes]);
+        std::vector<std::uint32_t> next(passStarts_.begin(), passStarts_.end() - 1);
+        for (const Slot& slot : slots_)
+            if (slot.Pass != kNowhere) byPass_[next[slot.Pass]++] = slot.Id;
     }
 
-    std::vector<std::vector<NameId>> NamesByPass() const {
-        std::vector<std::vector<NameId>> byPass(entries_.TableCount());
-        for (NameId id = 0; id < slots_.size(); ++id)
-            if (PassOf(id) != kNowhere) byPass[PassOf(id)].push_back(id);
-        return byPass;
-    }
-
-    // Removes the name at `position`, moving the last name into it; returns
-    // the name now there, or kNowhere.
-    NameId RemoveAt(std::uint32_t position) {
-        positions_[slots_[position]] = kNowhere;
-        const NameId last = slots_.back();
+    // Removes the name at `position`, moving the last name into it.
+    void RemoveAt(std::uint32_t position) {
+        positions_[slots_[position].Id] = kNowhere;
+        const Slot last = slots_.back();
         slots_.pop_back();
-        if (position == slots_.size()) return kNowhere;
+        if (position == slots_.size()) return;
         slots_[position] = last;
-        positions_[last] = position;
-        return last;
+        positions_[last.Id] = position;
     }
 
-    const EntryNumbers& entries_;
     const Targets& targets_;
     std::vector<std::uint32_t> positions_;  // by name; kNowhere once used
-    std::vector<NameId> slots_;             // the list: position -> name
+    std::vector<Slot> slots_;               // the list: position -> name
+    std::vector<std::uint32_t> passStarts_;
+    std::vector<NameId> byPass_;
 };
 
 // Names given one by one, as the image of a dictionary.
@@ -196,13 +210,13 @@ void ApplyKeyNamesWithHash(GxtDocument& doc, const KeyNameDictionary& names,
     const auto give = [&](std::uint32_t entry, NameId id) {
         entries.Key(entry).NameRef = (base + names.Starts[id]) | kZeroEndedName;
     };
-    if (targets.Shared) {
-        NameList(entries, targets).Replay(give);
-        return;
-    }
-    // Each entry gets at most one name: the order of giving does not matter.
+    // Where an entry gets one name, the order of giving does not matter.
     for (NameId id = 0; id < names.Size(); ++id)
         if (targets.EntryOf[id] != kNowhere) give(targets.EntryOf[id], id);
+    // Where it gets several, the last one the procedure gives stays; after
+    // the last such pass, the order no longer matters.
+    if (targets.LastSharedPass != kNowhere)
+        NameList(entries, targets).Replay(targets.LastSharedPass, give);
 }
 
 void ApplyKeyNamesWithHash(GxtDocument& doc, const std::vector<std::string>& names,
