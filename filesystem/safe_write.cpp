@@ -140,8 +140,8 @@ bool SameName(const Path& a, const Path& b) {
 }
 
 // Refuses, before anything is written, what the save must not replace.
-void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLink) {
-    const fs::file_status status = EntryStatus(real);
+void CheckTarget(const Path& real, const fs::file_status& status, const WriteOptions& options,
+                 bool replacesLink) {
     if (fs::is_directory(status)) detail::Throw("replace", real, detail::ErrnoCode(EISDIR));
     if (fs::exists(status) && !replacesLink && !fs::is_regular_file(status)) {
         detail::Throw("replace", real, platform::NotRegularFile());
@@ -196,22 +196,19 @@ void ExchangeIntoPlace(const Path& temp, const Path& real) {
 
 WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options) {
     WriteResult result;
-    Path real = target;
-    if (options.links == Links::Follow) {
-        real = ResolveLinks(target);
-    } else {
-        result.ReplacedLink = fs::is_symlink(EntryStatus(target));
-    }
-    CheckTarget(real, options, result.ReplacedLink);
+    const Path real = options.links == Links::Follow ? ResolveLinks(target) : target;
+    const fs::file_status status = EntryStatus(real);
+    result.ReplacedLink = options.links == Links::Replace && fs::is_symlink(status);
+    CheckTarget(real, status, options, result.ReplacedLink);
 
     if (options.stale == StaleTemporaries::RemoveFirst) {
         RemoveStaleTemporaries(real);
         if (options.backup) RemoveStaleTemporaries(options.backup->backupPath);
     }
 
-    const bool replacesFile = !result.ReplacedLink && fs::is_regular_file(EntryStatus(real));
-    const bool exchange =
-        options.durability == Durability::CacheOnly && !options.backup && (replacesFile || result.ReplacedLink);
+    const bool replacesFile = !result.ReplacedLink && fs::is_regular_file(status);
+    const bool exchange = options.durability == Durability::CacheOnly && !options.backup &&
+                          (replacesFile || result.ReplacedLink);
     const Path temp = detail::TemporaryNameBeside(real);
     bool renamed = false;
     std::optional<Backup> backup;

@@ -42,11 +42,14 @@ Native Digits(unsigned long long value) {
 // The digits that end `text` before `end` (at most 20), as a number; `end`
 // moves to their start.
 bool ParseNumberBefore(const Native& text, std::size_t& end, unsigned long long& value) {
+    const auto digitBefore = [&](std::size_t at) { return at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9'; };
     std::size_t start = end;
-    while (start > 0 && end - start < 20 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-    if (start == end || (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')) return false;
+    while (end - start < 20 && digitBefore(start)) --start;
+    if (start == end || digitBefore(start)) return false;
     value = 0;
-    for (std::size_t at = start; at < end; ++at) value = value * 10 + static_cast<unsigned long long>(text[at] - '0');
+    for (std::size_t at = start; at < end; ++at) {
+        value = value * 10 + static_cast<unsigned long long>(text[at] - '0');
+    }
     end = start;
     return true;
 }
