@@ -25,6 +25,9 @@ std::vector<std::string_view> TextTokens(std::string_view text);
 
 bool HasOddTildes(std::string_view text);
 bool IsUntranslated(std::string_view translation, std::string_view original);
+// Whether a translation's text, known to be byte-equal to its original's,
+// is untranslated (it holds a Latin letter).
+bool IsUntranslatedUnchanged(std::string_view text);
 
 struct TokenDifference {
     std::vector<std::string> Missing;  // in the original only, sorted by bytes
@@ -35,6 +38,8 @@ TokenDifference CompareTokens(std::string_view original, std::string_view transl
 
 enum class EntryCheck : std::uint8_t { Fine, Untranslated, Unbalanced, Tokens };
 EntryCheck CheckEntry(std::string_view translation, std::string_view original);
+// CheckEntry of a translation's text known to be byte-equal to its original's.
+EntryCheck CheckUnchangedEntry(std::string_view text);
 
 // "missing ~r~ ~r~; extra ~g~", either half left out when empty.
 std::string TokenDetail(const TokenDifference& difference);
