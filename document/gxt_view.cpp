@@ -4,19 +4,9 @@
 #include <cstring>
 #include <numeric>
 
-#include "document/gxt_layout.h"
 #include "filesystem/file_io.h"
 
 namespace korvat {
-
-std::uint32_t GxtViewTable::RecordWord(std::size_t at) const {
-    const auto* p = reinterpret_cast<const unsigned char*>(records_ + at);
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
-
-std::uint32_t GxtViewTable::Hash(std::size_t key) const {
-    return table_ != nullptr ? table_->Keys[key].Hash : RecordWord(key * kGxtKeyRecordSize + 4);
-}
 
 // As the reader resolves it: the bytes from the text's offset up to its
 // terminator or the end of the data; nothing when the offset lies past the
@@ -30,47 +20,6 @@ std::string_view GxtViewTable::Text(std::size_t key) const {
     const void* zero = std::memchr(begin, 0, room);
     if (zero != nullptr) return {begin, static_cast<std::size_t>(static_cast<const char*>(zero) - begin)};
     return cutShort_ ? std::string_view() : std::string_view(begin, room);
-}
-
-namespace {
-
-bool HasZeroByte(std::uint64_t word) {
-    constexpr std::uint64_t kEach = 0x0101010101010101u;
-    return ((word - kEach) & ~word & 0x80 * kEach) != 0;
-}
-
-// Whether the `length` bytes at `bytes` equal those at `other` and none of
-// them is zero: one pass, eight bytes at a time (texts are short, and a call
-// to memcmp and one to memchr cost more than the bytes do).
-bool SameAndZeroFree(const char* bytes, const char* other, std::size_t length) {
-    const auto sameAt = [&](std::size_t at) {
-        std::uint64_t mine = 0, theirs = 0;
-        std::memcpy(&mine, bytes + at, 8);
-        std::memcpy(&theirs, other + at, 8);
-        return mine == theirs && !HasZeroByte(mine);
-    };
-    if (length < 8) {
-        for (std::size_t at = 0; at < length; ++at)
-            if (bytes[at] != other[at] || bytes[at] == 0) return false;
-        return true;
-    }
-    for (std::size_t at = 0; at + 8 < length; at += 8)
-        if (!sameAt(at)) return false;
-    return sameAt(length - 8);  // the last eight, overlapping those before
-}
-
-}  // namespace
-
-bool GxtViewTable::TextIs(std::size_t key, std::string_view text) const {
-    if (table_ != nullptr || cutShort_) return Text(key) == text;
-    const std::size_t offset = RecordWord(key * kGxtKeyRecordSize);
-    if (offset >= dataSize_) return text.empty();
-    const char* const begin = data_ + offset;
-    const std::size_t room = dataSize_ - offset;
-    // The entry's text is the bytes at its offset up to the first zero: equal
-    // bytes, none of them zero, followed by a zero (or the data's end).
-    if (text.size() > room || (text.size() < room && begin[text.size()] != 0)) return false;
-    return SameAndZeroFree(begin, text.data(), text.size());
 }
 
 std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/gxt_layout.h"
+#include "document/translation_check.h"
 
 namespace korvat {
 
@@ -31,11 +33,19 @@ public:
     // The table's name as shown (TableName).
     const std::string& Name() const { return name_; }
     std::size_t KeyCount() const { return count_; }
-    std::uint32_t Hash(std::size_t key) const;
+    std::uint32_t Hash(std::size_t key) const {
+        return table_ != nullptr ? table_->Keys[key].Hash : RecordWord(key * kGxtKeyRecordSize + 4);
+    }
     std::string_view Text(std::size_t key) const;
-    // Whether entry `key`'s text is byte-equal to `text`: for a translation's
-    // text this is mostly decided without finding where the entry's text ends.
-    bool TextIs(std::size_t key, std::string_view text) const;
+    // Entry `key`'s text as the file stores it, without finding where it
+    // ends; nullopt where the text is not simply that (16-bit files, data
+    // cut short): Text gives it.
+    std::optional<StoredText> Stored(std::size_t key) const {
+        if (table_ != nullptr || cutShort_) return std::nullopt;
+        const std::size_t offset = RecordWord(key * kGxtKeyRecordSize);
+        if (offset >= dataSize_) return StoredText{};
+        return StoredText{data_ + offset, dataSize_ - offset};
+    }
 
     // The entry of rank `rank` in hash order (ties in key order).
     std::size_t KeyOfRank(std::size_t rank) const { return byHash_.empty() ? rank : byHash_[rank]; }
@@ -48,7 +58,11 @@ public:
 private:
     friend class GxtView;
     void OrderByHash();
-    std::uint32_t RecordWord(std::size_t at) const;
+    std::uint32_t RecordWord(std::size_t at) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(records_ + at);
+        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+               std::uint32_t{p[3]} << 24;
+    }
 
     std::string name_;
     std::size_t count_ = 0;

@@ -9,6 +9,7 @@
 //   differ as multisets.
 // An entry has at most one of them, in that order of precedence.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,20 @@ struct TokenDifference {
     bool Empty() const { return Missing.empty() && Extra.empty(); }
 };
 TokenDifference CompareTokens(std::string_view original, std::string_view translation);
+
+// An original's text as a GXT file stores it: the bytes at `Bytes` up to the
+// first zero, of which `Room` are there (all of them when no zero comes).
+struct StoredText {
+    const char* Bytes = nullptr;
+    std::size_t Room = 0;
+};
+
+// How a translation's text stands against the original's: different, or
+// byte-equal and then untranslated or not (IsUntranslated). Decided in one
+// pass over the translation's text, without finding where the stored text
+// ends first.
+enum class Likeness : std::uint8_t { Differs, Unchanged, Untranslated };
+Likeness CompareWithStored(std::string_view translation, StoredText original);
 
 enum class EntryCheck : std::uint8_t { Fine, Untranslated, Unbalanced, Tokens };
 EntryCheck CheckEntry(std::string_view translation, std::string_view original);

@@ -19,8 +19,14 @@ std::optional<std::string_view> Original::TablePairing::TextFor(std::uint32_t ha
 
 namespace {
 
+Likeness LikenessOf(std::string_view translation, const GxtViewTable& original, std::size_t key) {
+    if (const std::optional<StoredText> stored = original.Stored(key)) return CompareWithStored(translation, *stored);
+    if (translation != original.Text(key)) return Likeness::Differs;
+    return IsUntranslatedUnchanged(translation) ? Likeness::Untranslated : Likeness::Unchanged;
+}
+
 bool UntranslatedAgainst(const GxtViewTable& original, std::size_t key, std::string_view text) {
-    return original.TextIs(key, text) && IsUntranslatedUnchanged(text);
+    return LikenessOf(text, original, key) == Likeness::Untranslated;
 }
 
 }  // namespace
@@ -83,9 +89,11 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
             return;
         }
         const std::string_view text = translation.Key(k).Text();
-        marks[k] = MarkOf(pairing.Table->TextIs(*original, text)
-                              ? CheckUnchangedEntry(text)
-                              : CheckEntry(text, pairing.Table->Text(*original)));
+        switch (LikenessOf(text, *pairing.Table, *original)) {
+        case Likeness::Untranslated: marks[k] = EntryMark::Untranslated; break;
+        case Likeness::Unchanged: marks[k] = MarkOf(CheckUnchangedEntry(text)); break;
+        case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
+        }
     });
     return marks;
 }
