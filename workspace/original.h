@@ -62,6 +62,4 @@ private:
     GxtView view_;
 };
 
-EntryMark MarkOf(std::string_view translation, std::optional<std::string_view> original);
-
 }  // namespace korvat
