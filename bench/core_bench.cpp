@@ -88,9 +88,20 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTab
     return folder / (TableName(table) + ExchangeExtension(ExchangeFormat::Txt));
 }
 
+std::vector<std::filesystem::path> ExportPaths(const GxtDocument& doc, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
+    for (const TTable& table : doc.Tables) paths.push_back(ExportPath(folder, table));
+    return paths;
+}
+
+// As the companion's export of every table: the folder's stale temporaries
+// removed once, then one export of many per table.
 void ExportAll(const GxtDocument& doc, const std::filesystem::path& folder, bool sixteenBit) {
-    for (const TTable& table : doc.Tables)
-        ExportTable(table, ExchangeFormat::Txt, DecodingOn(sixteenBit), ExportPath(folder, table));
+    const std::vector<std::filesystem::path> paths = ExportPaths(doc, folder);
+    files::RemoveStaleTemporaries(paths);
+    for (std::size_t t = 0; t < doc.Tables.size(); ++t)
+        ExportTable(doc.Tables[t], ExchangeFormat::Txt, DecodingOn(sixteenBit), paths[t],
+                    files::kExportOfManyWrite);
 }
 
 // The baseline is a bare loop that writes the same bytes, made ready in
@@ -102,11 +113,14 @@ void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
     std::vector<std::string> contents;
     for (const TTable& table : doc.Tables)
         contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
+    ExportAll(doc, folder, sixteenBit);  // both replace existing files, from the first round on
     MeasurePaired(
         state, FileBytes(path), [] {},
         [&] {
+            const std::vector<std::filesystem::path> paths = ExportPaths(doc, folder);
+            files::RemoveStaleTemporaries(paths);
             for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-                files::SafeWriteFile(ExportPath(folder, doc.Tables[t]), contents[t], files::kExportWrite);
+                files::SafeWriteFile(paths[t], contents[t], files::kExportOfManyWrite);
         },
         [&] { ExportAll(doc, folder, sixteenBit); });
 }

@@ -29,8 +29,8 @@ int RunExport(const Arguments& args, Context& context) {
     const auto dir = ExportFolder(args);
     const int refused = ExportEachTable(
         doc, chosen, dir, ExchangeExtension(format), context,
-        [&](const TTable& table, const std::filesystem::path& path) {
-            return ExportTable(table, format, settings, path).ReplacedLink;
+        [&](const TTable& table, const std::filesystem::path& path, const files::WriteOptions& how) {
+            return ExportTable(table, format, settings, path, how).ReplacedLink;
         });
     return refused ? kExitFailure : kExitOk;
 }

@@ -60,27 +60,40 @@ std::filesystem::path ExportFolder(const Arguments& args) {
 
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
-                    Context& context,
-                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write) {
-    // Names compared as Windows compares file names, so no file is written twice.
+                    Context& context, const TableWriter& write) {
+    // Each chosen table's file, or why it has none. Names are compared as
+    // Windows compares file names, so that no file is written twice.
+    struct Planned {
+        int Index;
+        std::string Refusal;
+        std::filesystem::path File;
+    };
+    std::vector<Planned> plan;
+    std::vector<std::filesystem::path> targets;
     std::set<std::string> fileNames;
-    int refused = 0;
-    Progress progress(context.Err, context.ErrIsTerminal, "export", chosen.size());
     for (const int index : chosen) {
-        const TTable& table = doc.Tables[index];
-        const std::string name = TableName(table);
+        const std::string name = TableName(doc.Tables[index]);
         std::string reason = UnsafeFileNameReason(name);
         if (reason.empty() && !fileNames.insert(Cp1251UpperCase(name)).second)
             reason = "an earlier table has the same file name";
-        if (!reason.empty()) {
-            context.Err << "korvat-gxt: table " << index + 1 << " \"" << PrintableName(name)
-                        << "\" not exported: " << reason << '\n';
+        plan.push_back({index, reason, {}});
+        if (!reason.empty()) continue;
+        plan.back().File = ExchangeFilePath(dir, name, extension);
+        targets.push_back(plan.back().File);
+    }
+    files::RemoveStaleTemporaries(targets);
+
+    int refused = 0;
+    Progress progress(context.Err, context.ErrIsTerminal, "export", chosen.size());
+    for (const Planned& table : plan) {
+        if (!table.Refusal.empty()) {
+            context.Err << "korvat-gxt: table " << table.Index + 1 << " \""
+                        << PrintableName(TableName(doc.Tables[table.Index]))
+                        << "\" not exported: " << table.Refusal << '\n';
             ++refused;
-        } else {
-            const auto path = ExchangeFilePath(dir, name, extension);
-            if (write(table, path))
-                context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(path)
-                            << " by the exported file\n";
+        } else if (write(doc.Tables[table.Index], table.File, files::kExportOfManyWrite)) {
+            context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(table.File)
+                        << " by the exported file\n";
         }
         progress.Advance();
     }

@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "document/SA_GXT.h"
 #include "document/key_names.h"
+#include "filesystem/file_io.h"
 
 namespace korvat::cli {
 
@@ -29,13 +30,19 @@ std::vector<int> ChooseTables(const GxtDocument& doc, const std::vector<std::str
 // --dir (created when missing), or the current folder.
 std::filesystem::path ExportFolder(const Arguments& args);
 
-// Calls `write(table, path)` for each chosen table whose name can name a file
+// How ExportEachTable asks for one file: write `table` to `path` with the
+// write options given; true when a symbolic link there was replaced.
+using TableWriter = std::function<bool(const TTable& table, const std::filesystem::path& path,
+                                       const files::WriteOptions& how)>;
+
+// Calls `write` for each chosen table whose name can name a file
 // dir/NAME + extension, once per file name as Windows compares them; names
 // every other table on standard error, and every symbolic link that `write`
-// says it replaced by a plain file. Returns how many were refused.
+// says it replaced by a plain file. The stale temporaries that killed exports
+// left beside these files are removed first, in one scan of the folder.
+// Returns how many were refused.
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                     const std::filesystem::path& dir, std::string_view extension,
-                    Context& context,
-                    const std::function<bool(const TTable&, const std::filesystem::path&)>& write);
+                    Context& context, const TableWriter& write);
 
 }  // namespace korvat::cli

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,15 +74,27 @@ enum class Links {
     Replace,
 };
 
+// Whether SafeWriteFile first removes the stale temporaries beside its
+// target, which takes a scan of the target's folder. A caller that writes
+// many files into one folder removes them for all its files in one scan
+// (RemoveStaleTemporaries of their paths) and says so here: a scan per file
+// would make the whole quadratic in the folder's size.
+enum class StaleTemporaries { RemoveFirst, RemovedByCaller };
+
 struct WriteOptions {
     Durability durability = Durability::Durable;
     Links links = Links::Follow;
     std::optional<BackupRequest> backup;
+    StaleTemporaries stale = StaleTemporaries::RemoveFirst;
 };
 
 // How an export is written: not waited for (it can be made again from the
 // document), and never through a link.
 inline const WriteOptions kExportWrite{Durability::CacheOnly, Links::Replace, {}};
+// One export of many into a folder whose stale temporaries the caller has
+// just removed for all of them.
+inline const WriteOptions kExportOfManyWrite{Durability::CacheOnly, Links::Replace, {},
+                                             StaleTemporaries::RemovedByCaller};
 
 struct WriteResult {
     bool ReplacedLink = false;  // Links::Replace found a link at the target
@@ -99,7 +112,17 @@ struct WriteResult {
 // a failure to make the folder's record durable after the last rename: the new
 // file is then in place, and the error says that it may not survive a crash.
 // Temporary files of this program beside the target whose process has ended
-// are removed first.
+// are removed first (unless the options say the caller did).
+// A write that does not wait for the disk (CacheOnly, without a backup) puts
+// the new file in place by exchanging its name with the old file's, then
+// removes the old one, where the system can (Linux): a rename over an
+// existing file makes ext4 start writing the new file's data at once (its
+// guard for programs that never sync), which costs an export of 2,000 files
+// about 70 ms more (180 against 110 ms). The target's name holds the whole
+// old or the whole new file at every moment; a process killed between the
+// two steps leaves the old file under the temporary name, removed as stale
+// later. A failure to remove it exchanges the names back, so that the
+// failure leaves everything as it was.
 WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options);
 
 // The user's own file, durable, links followed, with an optional backup.
@@ -117,6 +140,10 @@ std::optional<std::uint64_t> FileSize(const Path& path);
 // beside it when their process was killed (a save's own name pattern, a
 // process that has ended). Never fails: what cannot be removed stays.
 void RemoveStaleTemporaries(const Path& path);
+
+// The same for many files in one scan of each of their folders, each file
+// taken as named (an export writes beside its name, a link there included).
+void RemoveStaleTemporaries(std::span<const Path> files);
 
 // What tells one version of a file from another: size, modification time and
 // the file's identity on its volume (links followed).

@@ -15,6 +15,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -141,6 +142,37 @@ std::error_code RenameReplacing(const Path& from, const Path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastErrno();
 }
 
+std::error_code ExchangeNames(const Path& a, const Path& b) {
+#ifdef RENAME_EXCHANGE
+    errno = 0;
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? std::error_code()
+                                                                                      : LastErrno();
+#else
+    (void)a;
+    (void)b;
+    return Errno(ENOSYS);
+#endif
+}
+
+bool NoExchange(const std::error_code& error) {
+    if (error.category() != std::generic_category()) return false;
+    switch (error.value()) {
+        case ENOSYS:  // a system without renameat2
+        case EINVAL:  // a file system without the exchange
+        case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+        case EOPNOTSUPP:
+#endif
+            return true;
+        default: return false;
+    }
+}
+
+std::error_code RemoveFile(const Path& path) {
+    errno = 0;
+    return ::unlink(path.c_str()) == 0 ? std::error_code() : LastErrno();
+}
+
 std::error_code HardLink(const Path& existing, const Path& newName) {
     errno = 0;
     return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), 0) == 0 ? std::error_code()
@@ -240,6 +272,20 @@ std::error_code SyncFolder(const Path&) { return {}; }
 
 std::error_code RenameReplacing(const Path& from, const Path& to) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+    return LastWindowsError();
+}
+
+// Windows has no exchange of two names; its renames replace in one step.
+std::error_code ExchangeNames(const Path&, const Path&) {
+    return std::error_code(ERROR_NOT_SUPPORTED, std::system_category());
+}
+
+bool NoExchange(const std::error_code& error) {
+    return error == std::error_code(ERROR_NOT_SUPPORTED, std::system_category());
+}
+
+std::error_code RemoveFile(const Path& path) {
+    if (DeleteFileW(path.c_str())) return {};
     return LastWindowsError();
 }
 

@@ -43,6 +43,16 @@ std::error_code SyncFolder(const Path& folder);
 // never followed).
 std::error_code RenameReplacing(const Path& from, const Path& to);
 
+// Swaps the names of two existing entries in one step (Linux: renameat2
+// with RENAME_EXCHANGE), so that neither name is ever without an entry; a
+// link is moved itself, never followed. Where the system or the file system
+// cannot, the error is one for which NoExchange is true.
+std::error_code ExchangeNames(const Path& a, const Path& b);
+bool NoExchange(const std::error_code& error);
+
+// Removes one entry that is not a folder (a link is removed, not followed).
+std::error_code RemoveFile(const Path& path);
+
 // A second name for an existing file.
 std::error_code HardLink(const Path& existing, const Path& newName);
 

@@ -1,6 +1,8 @@
 // The safe save: new bytes in a temporary file beside the target, the old
 // file kept as the backup by a second name, then one rename over the target,
-// each rename made durable by a sync of its folder.
+// each rename made durable by a sync of its folder. A write that does not
+// wait for the disk exchanges the names of the new and the old file instead
+// of the rename over, then removes the old one.
 //
 // At every moment, whatever ends the process, the target's name holds the old
 // or the new bytes and the backup's name the older or the old ones: no step
@@ -138,8 +140,8 @@ bool SameName(const Path& a, const Path& b) {
 }
 
 // Refuses, before anything is written, what the save must not replace.
-void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLink) {
-    const fs::file_status status = EntryStatus(real);
+void CheckTarget(const Path& real, const fs::file_status& status, const WriteOptions& options,
+                 bool replacesLink) {
     if (fs::is_directory(status)) detail::Throw("replace", real, detail::ErrnoCode(EISDIR));
     if (fs::exists(status) && !replacesLink && !fs::is_regular_file(status)) {
         detail::Throw("replace", real, platform::NotRegularFile());
@@ -159,6 +161,32 @@ void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLin
     }
 }
 
+// Puts the temporary file `temp` at the name `real`, where a file or a link
+// stands, by exchanging the two names and removing the old file, now under
+// the temporary name (see SafeWriteFile). Where the names cannot be
+// exchanged, the temporary file is renamed over the old one.
+void ExchangeIntoPlace(const Path& temp, const Path& real) {
+    bool exchanged = false;
+    if (const std::error_code error = CountedStep(Operation::Rename, [&] {
+            const std::error_code exchange = platform::ExchangeNames(temp, real);
+            exchanged = !exchange;
+            // Also where another program removed the old file meanwhile.
+            const bool rename = platform::NoExchange(exchange) ||
+                                exchange == std::errc::no_such_file_or_directory;
+            return rename ? platform::RenameReplacing(temp, real) : exchange;
+        })) {
+        detail::Throw("replace", real, error);
+    }
+    if (!exchanged) return;
+    if (const std::error_code error =
+            CountedStep(Operation::Remove, [&] { return platform::RemoveFile(temp); })) {
+        // The old file back at its name, and the new one under the temporary
+        // name, which the caller removes.
+        if (platform::ExchangeNames(temp, real)) RemoveQuietly(temp);
+        detail::Throw("replace", real, error);
+    }
+}
+
 [[noreturn]] void ThrowNotDurable(const Path& real, const std::error_code& error) {
     throw GxtError("Cannot sync the folder of file " + MessagePath(real) + ": " + error.message() +
                    ". The new file is in place but may not survive a power cut.");
@@ -168,18 +196,19 @@ void CheckTarget(const Path& real, const WriteOptions& options, bool replacesLin
 
 WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options) {
     WriteResult result;
-    Path real = target;
-    if (options.links == Links::Follow) {
-        real = ResolveLinks(target);
-    } else {
-        result.ReplacedLink = fs::is_symlink(EntryStatus(target));
+    const Path real = options.links == Links::Follow ? ResolveLinks(target) : target;
+    const fs::file_status status = EntryStatus(real);
+    result.ReplacedLink = options.links == Links::Replace && fs::is_symlink(status);
+    CheckTarget(real, status, options, result.ReplacedLink);
+
+    if (options.stale == StaleTemporaries::RemoveFirst) {
+        RemoveStaleTemporaries(real);
+        if (options.backup) RemoveStaleTemporaries(options.backup->backupPath);
     }
-    CheckTarget(real, options, result.ReplacedLink);
 
-    RemoveStaleTemporaries(real);
-    if (options.backup) RemoveStaleTemporaries(options.backup->backupPath);
-
-    const bool replacesFile = !result.ReplacedLink && fs::is_regular_file(EntryStatus(real));
+    const bool replacesFile = !result.ReplacedLink && fs::is_regular_file(status);
+    const bool exchange = options.durability == Durability::CacheOnly && !options.backup &&
+                          (replacesFile || result.ReplacedLink);
     const Path temp = detail::TemporaryNameBeside(real);
     bool renamed = false;
     std::optional<Backup> backup;
@@ -190,8 +219,10 @@ WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const Writ
             backup.emplace(real, options.backup->backupPath, options.durability);
             backup->Make();
         }
-        if (const std::error_code error =
-                CountedStep(Operation::Rename, [&] { return platform::RenameReplacing(temp, real); })) {
+        if (exchange) {
+            ExchangeIntoPlace(temp, real);
+        } else if (const std::error_code error = CountedStep(
+                       Operation::Rename, [&] { return platform::RenameReplacing(temp, real); })) {
             detail::Throw("replace", real, error);
         }
         renamed = true;

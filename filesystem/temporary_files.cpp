@@ -1,6 +1,8 @@
 #include "filesystem/temporary_files.h"
 
 #include <atomic>
+#include <map>
+#include <set>
 #include <system_error>
 
 #include "filesystem/platform_files.h"
@@ -37,29 +39,56 @@ Native Digits(unsigned long long value) {
     return Native(text.begin(), text.end());
 }
 
-bool ParseNumber(const Native& text, std::size_t& at, unsigned long long& value) {
-    const std::size_t start = at;
+// The digits that end `text` before `end` (at most 20), as a number; `end`
+// moves to their start.
+bool ParseNumberBefore(const Native& text, std::size_t& end, unsigned long long& value) {
+    const auto digitBefore = [&](std::size_t at) { return at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9'; };
+    std::size_t start = end;
+    while (end - start < 20 && digitBefore(start)) --start;
+    if (start == end || digitBefore(start)) return false;
     value = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 20) {
+    for (std::size_t at = start; at < end; ++at) {
         value = value * 10 + static_cast<unsigned long long>(text[at] - '0');
-        ++at;
     }
-    return at > start;
+    end = start;
+    return true;
 }
 
-// The process id in "<stem>.tmp-<pid>-<n>", or nothing when `name` is not a
-// temporary name of `stem`.
-std::optional<long> TemporaryOwner(const Native& name, const Native& stem) {
-    const Native prefix = stem + kMarker;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-    std::size_t at = prefix.size();
-    unsigned long long pid = 0;
+// A temporary name "<stem>.tmp-<pid>-<n>" taken apart.
+struct TemporaryName {
+    Native Stem;
+    long Owner = 0;  // the process id
+};
+
+std::optional<TemporaryName> SplitTemporaryName(const Native& name) {
+    std::size_t end = name.size();
     unsigned long long counter = 0;
-    if (!ParseNumber(name, at, pid) || at >= name.size() || name[at] != '-') return std::nullopt;
-    ++at;
-    if (!ParseNumber(name, at, counter) || at != name.size()) return std::nullopt;
+    unsigned long long pid = 0;
+    if (!ParseNumberBefore(name, end, counter) || end == 0 || name[end - 1] != '-') return std::nullopt;
+    --end;
+    if (!ParseNumberBefore(name, end, pid)) return std::nullopt;
+    const Native marker(kMarker);
+    if (end < marker.size() || name.compare(end - marker.size(), marker.size(), marker) != 0) return std::nullopt;
     if (pid == 0 || pid > 0x7FFFFFFF) return std::nullopt;
-    return static_cast<long>(pid);
+    return TemporaryName{name.substr(0, end - marker.size()), static_cast<long>(pid)};
+}
+
+Path FolderOf(const Path& path) { return path.parent_path().empty() ? Path(".") : path.parent_path(); }
+
+// One scan of `folder`: removes each regular file there with a temporary name
+// of one of `stems` whose process has ended.
+void RemoveStaleIn(const Path& folder, const std::set<Native>& stems) {
+    const long self = platform::ProcessId();
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<TemporaryName> name = SplitTemporaryName(it->path().filename().native());
+        if (!name || !stems.contains(name->Stem)) continue;
+        if (name->Owner == self || !platform::ProcessIsGone(name->Owner)) continue;
+        std::error_code kindError;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), kindError))) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -88,19 +117,13 @@ void RemoveStaleTemporaries(const Path& file) {
     } catch (const std::exception&) {
         return;
     }
-    const Native stem = TemporaryStem(path);
-    const Path folder = path.parent_path().empty() ? Path(".") : path.parent_path();
-    const long self = platform::ProcessId();
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const Native name = it->path().filename().native();
-        const std::optional<long> owner = TemporaryOwner(name, stem);
-        if (!owner || *owner == self || !platform::ProcessIsGone(*owner)) continue;
-        std::error_code kindError;
-        if (!fs::is_regular_file(fs::symlink_status(it->path(), kindError))) continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
-    }
+    RemoveStaleIn(FolderOf(path), {TemporaryStem(path)});
+}
+
+void RemoveStaleTemporaries(std::span<const Path> files) {
+    std::map<Path, std::set<Native>> stemsByFolder;
+    for (const Path& file : files) stemsByFolder[FolderOf(file)].insert(TemporaryStem(file));
+    for (const auto& [folder, stems] : stemsByFolder) RemoveStaleIn(folder, stems);
 }
 
 }  // namespace korvat::files

@@ -123,10 +123,10 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
 }
 
 PoExport ExportPoTable(const TTable& translation, const TTable* original,
-                       const PoExportOptions& options, const std::filesystem::path& file) {
+                       const PoExportOptions& options, const std::filesystem::path& file,
+                       const files::WriteOptions& how) {
     PoExport result = ExportPoBytes(translation, original, options);
-    // Like the .txt export, it can be made again from the document at any time.
-    result.ReplacedLink = files::SafeWriteFile(file, result.Bytes, files::kExportWrite).ReplacedLink;
+    result.ReplacedLink = files::SafeWriteFile(file, result.Bytes, how).ReplacedLink;
     return result;
 }
 

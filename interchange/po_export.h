@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "filesystem/file_io.h"
 #include "transcoding/text_rule.h"
 
 namespace korvat {
@@ -40,6 +41,7 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
 
 // Writes ExportPoBytes with a safe save, as the .txt export does. Throws GxtError.
 PoExport ExportPoTable(const TTable& translation, const TTable* original,
-                       const PoExportOptions& options, const std::filesystem::path& file);
+                       const PoExportOptions& options, const std::filesystem::path& file,
+                       const files::WriteOptions& how = files::kExportWrite);
 
 }  // namespace korvat

@@ -91,10 +91,8 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
 }
 
 files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                               const std::filesystem::path& file) {
-    // An export can be made again from the document at any time, so it need
-    // not wait for the disk as a save of the document does.
-    return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), files::kExportWrite);
+                               const std::filesystem::path& file, const files::WriteOptions& how) {
+    return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), how);
 }
 
 ImportTableIndex::ImportTableIndex(const GxtDocument& doc) {

@@ -37,8 +37,10 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
                              const TextSettings& settings);
 // Writes them with a safe save as a plain file at `file`: a symbolic link
 // there is replaced, never followed (the result says so). Throws GxtError.
+// One export of many into a folder passes files::kExportOfManyWrite.
 files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                               const std::filesystem::path& file);
+                               const std::filesystem::path& file,
+                               const files::WriteOptions& how = files::kExportWrite);
 
 struct ImportLine {
     std::string Key;   // trimmed part before the first "||"

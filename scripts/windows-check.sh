@@ -103,9 +103,7 @@ qt_mingw_ready && wine_dll_path
 # - the splash's growth is sampled from the event loop, and under Wine the
 #   animation's steps arrive too late to be seen: only the last rectangle is.
 not_under_wine='^(RecentList\.(OpeningTheThirdSwapsItWithTheFirst|ADeletedRecentFileIsRemovedWithAMessage)'
-not_under_wine+='|Splash\.GrowsFromItsCentreToItsFullRectangle'
-not_under_wine+='|OpenFromOutside\.(TheFileNamedOnTheCommandLineOpensAtStart|ADroppedGxtFileOpensAsOpenGxtDoes'
-not_under_wine+='|OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow))$'
+not_under_wine+='|Splash\.GrowsFromItsCentreToItsFullRectangle)$'
 
 say "running the tests under Wine"
 exclude=()

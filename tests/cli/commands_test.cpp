@@ -4,6 +4,11 @@
 
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "cli/commands.h"
 #include "companion_runner.h"
 #include "filesystem/errors.h"
@@ -257,6 +262,29 @@ TEST(CompanionTest, ExportReplacesALinkInTheFolderAndNeverWritesThroughIt) {
             << run.Err;
     }
     EXPECT_EQ(ReadFile(folder / "out" / "MAIN.txt"), "BADF00D || AB\r\n");
+#endif
+}
+
+TEST(CompanionTest, ExportRemovesWhatKilledExportsOfItsFilesLeftInTheFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the test needs the id of a process that has ended (fork)";
+#else
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    TempFolder folder;
+    WriteFile(folder / "two.gxt", TwoTablesSA());
+    const auto out = folder / "out";
+    std::filesystem::create_directories(out);
+    for (const std::string& name : {"MAIN.txt.tmp-" + ended + "-1", "AUD.txt.tmp-" + ended + "-7",
+                                    "NOTES.txt.tmp-" + ended + "-1"})
+        WriteFile(out / name, "left by a killed export");
+    const auto run = RunCompanion({"export", ToUtf8(folder / "two.gxt"), "--dir", ToUtf8(out)});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    // Not a file this export writes: left alone.
+    EXPECT_EQ(FolderEntries(out), (std::vector<std::string>{"AUD.txt", "MAIN.txt",
+                                                            "NOTES.txt.tmp-" + ended + "-1"}));
 #endif
 }
 

@@ -1,8 +1,8 @@
-// A save killed at each of its file operations in turn, as a crash or a kill
-// would end it: whatever step it dies at, the target's name holds exactly the
-// old or the new bytes and the ".bak" exactly the older or the old ones; a
-// temporary file left behind is never readable by more users than the file
-// itself; and the next save removes it.
+// A save or an export killed at each of its file operations in turn, as a
+// crash or a kill would end it: whatever step it dies at, the target's name
+// holds exactly the old or the new bytes and the ".bak" exactly the older or
+// the old ones; a temporary file left behind is never readable by more users
+// than the file itself; and the next save removes it.
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,15 @@ const std::string kOlder = "the backup of the version before";
 const std::string kOld = "the previous version";
 const std::string kNew = "the new version, longer than the old one";
 
+// How the file is written: a save of the user's file, one export, or one of
+// an export of many files (stale temporaries removed for all of them first).
+enum class Writer { Save, Export, ExportOfMany };
+
 struct KillCase {
     const char* name;
     bool oldBackup;
     bool backup;
+    Writer writer = Writer::Save;
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
@@ -57,6 +62,16 @@ protected:
         }
     }
     void Save(const Path& dir) const {
+        if (GetParam().writer == Writer::Export) {
+            SafeWriteFile(dir / "t.gxt", kNew, kExportWrite);
+            return;
+        }
+        if (GetParam().writer == Writer::ExportOfMany) {
+            const std::vector<Path> files = {dir / "t.gxt", dir / "u.gxt"};
+            RemoveStaleTemporaries(files);
+            SafeWriteFile(files[0], kNew, kExportOfManyWrite);
+            return;
+        }
         std::optional<BackupRequest> backup;
         if (GetParam().backup) backup = BackupRequest{dir / "t.bak"};
         SafeWriteFile(dir / "t.gxt", kNew, backup);
@@ -144,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSave,
                          ::testing::Values(KillCase{"Replace", false, false},
                                            KillCase{"ReplaceBesideBackup", true, false},
                                            KillCase{"Backup", false, true},
-                                           KillCase{"BackupOverOldBackup", true, true}),
+                                           KillCase{"BackupOverOldBackup", true, true},
+                                           KillCase{"Export", false, false, Writer::Export},
+                                           KillCase{"ExportOfMany", false, false, Writer::ExportOfMany}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -157,6 +157,13 @@ TEST_F(SafeWrite, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     WriteFile(folder / stale[0], "left by a killed save");
     RemoveStaleTemporaries(folder / "t.gxt");  // as opening the file does
     EXPECT_FALSE(fs::exists(folder / stale[0]));
+    // An export of many files: one scan for the temporaries of all of them.
+    for (const auto& name : stale) WriteFile(folder / name, "left by a killed export");
+    const std::vector<Path> exports = {folder / "t.gxt", folder / "t.bak", folder / "none.txt"};
+    RemoveStaleTemporaries(exports);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / ("t.gxt.tmp-" + ended + "-9")));
 #endif
 }
 

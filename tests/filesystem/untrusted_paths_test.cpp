@@ -101,6 +101,7 @@ TEST_F(UntrustedPaths, AnExportReplacesALinkAtItsNameAndNeverWritesThroughIt) {
         EXPECT_EQ(ReadFile(target), "exported") << link.name;
     }
     EXPECT_EQ(TakeSnapshot(folder / "outside").size(), 1u) << "nothing was created outside";
+    EXPECT_EQ(TakeSnapshot(folder / "export").size(), 3u) << "the three exports, no temporary file";
     EXPECT_EQ(ReadFile(folder / "outside" / "victim"), "precious");
     EXPECT_FALSE(SafeWriteFile(folder / "export" / "MAIN.txt", "again", kExport).ReplacedLink);
 #endif

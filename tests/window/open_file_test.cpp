@@ -2,6 +2,7 @@
 // line ("Open with" of a file manager) and one dropped on the window.
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -14,6 +15,10 @@ namespace korvat::testing {
 namespace {
 
 using OpenFromOutside = WindowTest;
+
+// A path given from outside is shown as the system writes it: on Windows the
+// temporary folder may come with '/', the window shows backslashes throughout.
+QString AsTheSystemWritesIt(const QString& path) { return QDir::toNativeSeparators(path); }
 
 std::unique_ptr<QMimeData> FileDrag(const QList<std::filesystem::path>& paths) {
     auto data = std::make_unique<QMimeData>();
@@ -39,10 +44,10 @@ TEST_F(OpenFromOutside, TheFileNamedOnTheCommandLineOpensAtStart) {
     const auto file = MakeSample("given.gxt");
     Start();
     W().OpenAtStart({"Korvat_Editor", PathText(file)});
-    EXPECT_EQ(W().CurrentFile(), PathText(file));
+    EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(file)));
     EXPECT_EQ(W().ListBox1->Count(), 2);
     EXPECT_EQ(W().RichEdit1->toPlainText(), "first");
-    EXPECT_EQ(W().RecentFiles().value(0), PathText(file));
+    EXPECT_EQ(W().RecentFiles().value(0), AsTheSystemWritesIt(PathText(file)));
     EXPECT_TRUE(dialogs_.Shown().empty()) << "no dialog: the file is given";
 }
 
@@ -71,11 +76,11 @@ TEST_F(OpenFromOutside, ADroppedGxtFileOpensAsOpenGxtDoes) {
     const auto data = FileDrag({dropped});
     EXPECT_TRUE(DragEnter(&W(), *data));
     Drop(&W(), *data);
-    EXPECT_EQ(W().CurrentFile(), PathText(dropped));
+    EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(dropped)));
     EXPECT_EQ(W().ListBox1->Row(0), "ONLY");
     EXPECT_EQ(W().RichEdit1->toPlainText(), "dropped text");
     EXPECT_FALSE(W().Work().KeyNamesActive());
-    EXPECT_EQ(W().RecentFiles().value(0), PathText(dropped));
+    EXPECT_EQ(W().RecentFiles().value(0), AsTheSystemWritesIt(PathText(dropped)));
 }
 
 TEST_F(OpenFromOutside, OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow) {
@@ -98,7 +103,7 @@ TEST_F(OpenFromOutside, OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow) {
     const auto data = FileDrag({gxt});
     EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *data));
     Drop(W().RichEdit1->viewport(), *data);
-    EXPECT_EQ(W().CurrentFile(), PathText(gxt)) << "dropped on the text box, opened by the window";
+    EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(gxt))) << "dropped on the text box, opened by the window";
     EXPECT_EQ(W().RichEdit1->toPlainText(), "one") << "the file's path is not typed into the box";
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
