@@ -4,9 +4,10 @@
 //
 // Layout. The document's bytes live in one store (document/gxt_store.h),
 // shared by all its tables: the texts as read (views into the file's bytes,
-// or, for 16-bit files, the texts narrowed once), the names given to entries
-// and the dictionaries they came from. An entry is a 16-byte record:
-// its hash, where its text lies in the store and how its name is found.
+// or, for 16-bit files, the texts narrowed once, in the file's own buffer),
+// the names given to entries and the dictionaries they came from. An entry
+// is a 16-byte record: its hash, where its text lies in the store and how
+// its name is found.
 // Entries whose texts share bytes in the file share them in the store. An
 // edit appends the new text to the store; the writer, and the commands that
 // change many texts, build a new compact store once the replaced texts
@@ -162,10 +163,10 @@ struct ReadObserver {
 ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes,
                      const ReadObserver& observer = {});
 
-// Parses a file image read before, which the document's store keeps (8-bit
-// texts stay views into it); `source` names the file in messages, as
-// ReadGxt names it.
-ReadOutcome ParseGxtImage(GxtDocument& doc, std::shared_ptr<const std::string> image, std::string source,
+// Parses a file image read before, which the document's store takes over
+// (8-bit texts stay views into it, 16-bit texts are narrowed into it);
+// `source` names the file in messages, as ReadGxt names it.
+ReadOutcome ParseGxtImage(GxtDocument& doc, std::shared_ptr<std::string> image, std::string source,
                           const ReadObserver& observer = {});
 
 // Reads the file in one go and parses it. Throws GxtError on I/O failure.

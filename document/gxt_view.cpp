@@ -68,10 +68,10 @@ TTable GxtViewTable::Copy() const {
 
 ReadOutcome GxtView::Read(const std::filesystem::path& path) {
     *this = GxtView();
-    return Parse(std::make_shared<const std::string>(files::ReadWholeFile(path)), files::PathText(path));
+    return Parse(std::make_shared<std::string>(files::ReadWholeFile(path)), files::PathText(path));
 }
 
-ReadOutcome GxtView::Parse(std::shared_ptr<const std::string> image, std::string source) {
+ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string source) {
     *this = GxtView();
     ReadOutcome outcome;
     const GxtLayout probe(*image, source);

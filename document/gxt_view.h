@@ -89,8 +89,9 @@ public:
 
     // Reads the file as ReadGxt does; the view is emptied first.
     ReadOutcome Read(const std::filesystem::path& path);
-    // The same from a file image; `source` names it in messages.
-    ReadOutcome Parse(std::shared_ptr<const std::string> image, std::string source = {});
+    // The same from a file image, which the view takes over (a 16-bit
+    // file's texts are narrowed into it); `source` names it in messages.
+    ReadOutcome Parse(std::shared_ptr<std::string> image, std::string source = {});
 
     const std::vector<GxtViewTable>& Tables() const { return tables_; }
     // The first table so named (TableName's bytes), nullptr when none is.

@@ -1,5 +1,7 @@
 #include "interchange/exchange_format.h"
 
+#include <array>
+
 #include "document/CRC32u.h"
 
 namespace korvat {
@@ -21,11 +23,16 @@ void AppendHex(std::string& out, std::uint32_t value, int minDigits) {
     while (count > 0) out += digits[--count];
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;  // lower-case digits are not the key field's form
-}
+constexpr std::int8_t kNotADigit = -1;
+
+// A table rather than comparisons: the digits of hashes follow no pattern a
+// branch predictor could learn, and an import reads one key per line.
+constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(kNotADigit);  // lower-case digits are not the key field's form
+    for (int d = 0; d < 16; ++d) values[static_cast<unsigned char>(kHexDigits[d])] = static_cast<std::int8_t>(d);
+    return values;
+}();
 
 void AppendTxtKeyField(std::string& out, std::uint32_t hash) {
     AppendHex(out, hash, hash < kPaddedBelow ? 4 : 1);
@@ -64,11 +71,13 @@ std::string TxtKeyField(std::uint32_t hash) {
 std::optional<std::uint32_t> TxtKeyHash(std::string_view key) {
     if (key.empty() || key.size() > 8) return std::nullopt;
     std::uint32_t hash = 0;
+    bool allDigits = true;
     for (char c : key) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) return std::nullopt;
-        hash = hash << 4 | static_cast<std::uint32_t>(digit);
+        const std::int8_t digit = kHexDigitValues[static_cast<unsigned char>(c)];
+        allDigits &= digit != kNotADigit;
+        hash = hash << 4 | static_cast<std::uint32_t>(digit & 0xF);
     }
+    if (!allDigits) return std::nullopt;
     // Only the exact forms count, so no other leading zeros are allowed.
     if (hash >= kPaddedBelow) return key.front() != '0' ? std::optional(hash) : std::nullopt;
     const std::size_t significant = hash >= 0x100 ? 3 : hash >= 0x10 ? 2 : 1;

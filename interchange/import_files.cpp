@@ -5,6 +5,8 @@
 #include <exception>
 #include <thread>
 
+#include "interchange/import_plan.h"
+
 namespace korvat {
 namespace {
 
@@ -16,7 +18,8 @@ struct Prepared {
     std::vector<std::exception_ptr> Failures;  // what preparing a file threw
 };
 
-Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files) {
+Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files,
+                    const TextSettings& settings) {
     const ImportTableIndex tables(doc);
     Prepared all;
     all.Imports.resize(files.size());
@@ -25,7 +28,7 @@ Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files
     const auto work = [&] {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             try {
-                all.Imports[i] = PrepareImport(tables, files[i].File, files[i].Format);
+                all.Imports[i] = PrepareImport(doc, tables, files[i].File, files[i].Format, settings);
             } catch (...) {
                 all.Failures[i] = std::current_exception();
             }
@@ -44,15 +47,17 @@ Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files
 
 std::vector<ImportOutcome> ImportTextFiles(GxtDocument& doc, std::span<const ImportRequest> files,
                                            const TextSettings& settings) {
-    const Prepared prepared = PrepareAll(doc, files);
+    const Prepared prepared = PrepareAll(doc, files, settings);
     std::vector<ImportOutcome> outcomes;
     outcomes.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         // A file whose reading threw throws where one import after the other would.
         if (prepared.Failures[i]) std::rethrow_exception(prepared.Failures[i]);
-        outcomes.push_back(ApplyPreparedImport(doc, prepared.Imports[i], settings));
+        outcomes.push_back(ApplyPreparedImport(doc, prepared.Imports[i]));
         if (outcomes.back().Status != ImportStatus::Applied) break;
     }
+    // Once for all files: weighing the store is a pass over the document.
+    CompactStoresIfWasteful(doc);
     return outcomes;
 }
 

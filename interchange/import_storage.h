@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,22 @@
 
 namespace korvat {
 
+// The part of a screen text (Windows-1251) that is stored.
+inline std::string_view ImportedTextOf(std::string_view text) { return TrimBlanks(text); }
+
+// Turns that part into its stored form where it lies; `stored` is
+// StoredBytesTable(StorageTable(settings)).
+inline void StoreImportedTextInPlace(std::span<char> text, const ByteTable& stored) {
+    TranslateInPlace(text, stored);
+}
+
 class ImportedTexts {
 public:
     // `storage` is StorageTable(settings).
-    explicit ImportedTexts(const ByteTable* storage) : storage_(storage) {}
+    explicit ImportedTexts(const ByteTable* storage) : stored_(StoredBytesTable(storage)) {}
 
     // Gives every entry that `forEachEntry(visit)` visits the screen text
-    // `text` (Windows-1251), stored once and shared; returns how many.
+    // `text`, stored once and shared; returns how many.
     template <class ForEachEntry>
     int Store(TTable& table, ForEachEntry forEachEntry, std::string_view text) {
         int count = 0;
@@ -30,7 +40,8 @@ public:
             if (first) {
                 table.ShareText(k, *first);
             } else {
-                EncodeForStorageInto(scratch_, TrimBlanks(text), storage_);
+                scratch_.assign(ImportedTextOf(text));
+                StoreImportedTextInPlace(scratch_, stored_);
                 table.SetText(k, scratch_);
                 first = k;
             }
@@ -40,7 +51,7 @@ public:
     }
 
 private:
-    const ByteTable* storage_;
+    ByteTable stored_;
     std::string scratch_;
 };
 

@@ -7,10 +7,7 @@
 
 #include "filesystem/file_io.h"
 #include "interchange/exchange_format.h"
-#include "interchange/hash_index.h"
-#include "interchange/import_file.h"
-#include "interchange/import_lines.h"
-#include "interchange/import_storage.h"
+#include "interchange/import_plan.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -45,14 +42,6 @@ std::string_view BaseName(std::string_view fileName) {
     const std::size_t slash = fileName.find_last_of("/\\");
     return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
 }
-
-ImportOutcome Failure(ImportStatus status, std::string message) {
-    ImportOutcome outcome;
-    outcome.Status = status;
-    outcome.Message = std::move(message);
-    return outcome;
-}
-
 
 }  // namespace
 
@@ -128,72 +117,33 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
     return ImportTableIndex(doc).Find(fileName, format);
 }
 
-int ApplyImportLineViews(GxtDocument& doc, int tableIndex, std::span<const ImportLineView> lines,
-                         ExchangeFormat format, const TextSettings& settings) {
+int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
+                     ExchangeFormat format, const TextSettings& settings) {
     if (tableIndex < 0 || static_cast<std::size_t>(tableIndex) >= doc.Tables.size()) return 0;
-    TTable& table = doc.Tables[tableIndex];
-    const ExchangeRules& rules = RulesOf(format);
-    ImportedTexts texts(StorageTable(settings));
-    const HashIndex index(table);
-    int replaced = 0;
-    for (const ImportLineView& line : lines) {
-        const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
-        if (!hash) continue;
-        replaced += texts.Store(
-            table, [&](auto visit) { index.ForEachEntry(*hash, visit); }, line.Text);
+    // The lines laid out in one buffer, as they would lie in a file.
+    std::string bytes;
+    for (const ImportLine& line : lines) bytes.append(line.Key).append(line.Text);
+    std::vector<ImportLineView> views;
+    views.reserve(lines.size());
+    std::string_view rest = bytes;
+    for (const ImportLine& line : lines) {
+        const std::string_view key = rest.substr(0, line.Key.size());
+        rest.remove_prefix(key.size());
+        views.push_back({key, rest.substr(0, line.Text.size())});
+        rest.remove_prefix(line.Text.size());
     }
+    TTable& table = doc.Tables[tableIndex];
+    const int replaced = ApplyImportPlan(table, PlanImport(table, std::move(bytes), views, format, settings));
     CompactStoresIfWasteful(doc);
     return replaced;
 }
 
-int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,
-                     ExchangeFormat format, const TextSettings& settings) {
-    std::vector<ImportLineView> views;
-    views.reserve(lines.size());
-    for (const ImportLine& line : lines) views.push_back({line.Key, line.Text});
-    return ApplyImportLineViews(doc, tableIndex, views, format, settings);
-}
-
-PreparedImport PrepareImport(const ImportTableIndex& tables, const std::filesystem::path& file,
-                             ExchangeFormat format) {
-    PreparedImport prepared;
-    prepared.Format = format;
-    const std::string fileName = Utf8ToCp1251(files::PathText(file.filename()));
-    const ImportTarget target = tables.Find(fileName, format);
-    if (!target.TableIndex) {
-        prepared.Outcome = Failure(ImportStatus::NoSuchTable,
-                                   "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
-        return prepared;
-    }
-    ImportFileBytes read = ReadImportFile(file);
-    if (read.Status != ImportStatus::Applied) {
-        prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                                    ? "File " + files::MessagePath(file) + " not found."
-                                                    : "Error of the reading the line from file");
-        return prepared;
-    }
-    if (const auto fault = ConvertUtf8Import(read.Bytes)) {
-        prepared.Outcome = Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
-        return prepared;
-    }
-    prepared.Bytes = std::make_unique<std::string>(std::move(read.Bytes));
-    prepared.Lines = SplitImportLines(*prepared.Bytes);
-    prepared.Outcome.TableIndex = *target.TableIndex;
-    return prepared;
-}
-
-ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared,
-                                  const TextSettings& settings) {
-    ImportOutcome outcome = prepared.Outcome;
-    if (outcome.Status != ImportStatus::Applied) return outcome;
-    outcome.Replaced = ApplyImportLineViews(doc, outcome.TableIndex, prepared.Lines, prepared.Format, settings);
-    outcome.Message = ImportAppliedMessage(doc.Tables[outcome.TableIndex], outcome.Replaced);
-    return outcome;
-}
-
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
                              ExchangeFormat format, const TextSettings& settings) {
-    return ApplyPreparedImport(doc, PrepareImport(ImportTableIndex(doc), file, format), settings);
+    const ImportOutcome outcome =
+        ApplyPreparedImport(doc, PrepareImport(doc, ImportTableIndex(doc), file, format, settings));
+    CompactStoresIfWasteful(doc);
+    return outcome;
 }
 
 }  // namespace korvat

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,23 +90,5 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
 // file, then apply it. Changes nothing unless Status is Applied.
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
                              ExchangeFormat format, const TextSettings& settings);
-
-// An import file found, read and split, not yet applied: the steps that
-// change nothing, which several files may take at once.
-struct ImportLineView {
-    std::string_view Key;
-    std::string_view Text;
-};
-struct PreparedImport {
-    ImportOutcome Outcome;  // a failure, or Applied with the table
-    ExchangeFormat Format = ExchangeFormat::Txt;
-    std::unique_ptr<std::string> Bytes;  // where it is stays put when this moves
-    std::vector<ImportLineView> Lines;   // views into Bytes
-};
-PreparedImport PrepareImport(const ImportTableIndex& tables, const std::filesystem::path& file,
-                             ExchangeFormat format);
-// Applies a prepared import (nothing when it failed) and gives its outcome.
-ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared,
-                                  const TextSettings& settings);
 
 }  // namespace korvat

@@ -33,7 +33,7 @@ ByteTable BuildByteTable(std::span<const unsigned char> from, std::span<const un
     return table;
 }
 
-void TranslateInPlace(std::string& text, const ByteTable& table) {
+void TranslateInPlace(std::span<char> text, const ByteTable& table) {
     for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
 }
 
@@ -45,10 +45,11 @@ std::string TranslateBytes(std::string_view text, const ByteTable& table) {
 
 void AppendTranslated(std::string& out, std::string_view text, const ByteTable& table) {
     const std::size_t start = out.size();
-    out.append(text);
-    for (std::size_t i = start; i < out.size(); ++i) {
-        out[i] = static_cast<char>(table[static_cast<unsigned char>(out[i])]);
-    }
+    out.resize(start + text.size());
+    // Through a pointer: a store through out[i] might change `out` itself, so
+    // the compiler would reload its data and size for every byte.
+    char* to = out.data() + start;
+    for (const char c : text) *to++ = static_cast<char>(table[static_cast<unsigned char>(c)]);
 }
 
 }  // namespace korvat

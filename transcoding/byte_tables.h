@@ -19,6 +19,6 @@ std::string TranslateBytes(std::string_view text, const ByteTable& table);
 // Appends the converted text to `out` (no intermediate string).
 void AppendTranslated(std::string& out, std::string_view text, const ByteTable& table);
 // Converts in place.
-void TranslateInPlace(std::string& text, const ByteTable& table);
+void TranslateInPlace(std::span<char> text, const ByteTable& table);
 
 }  // namespace korvat

@@ -50,15 +50,28 @@ std::string DecodeForDisplay(std::string_view text, const TextSettings& settings
     return Converted(text, DisplayTable(settings));
 }
 
+namespace {
+
+unsigned char StoredByte(unsigned char byte, const ByteTable* storage) {
+    const unsigned char stored = storage != nullptr ? (*storage)[byte] : byte;
+    // A zero byte would end the text in the file; like every byte without a
+    // place it is stored as a space. Only text passed unchanged holds one.
+    return stored == 0 ? ' ' : stored;
+}
+
+}  // namespace
+
 void EncodeForStorageInto(std::string& target, std::string_view text, const ByteTable* storage) {
     target.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const unsigned char stored = storage != nullptr ? (*storage)[byte] : byte;
-        // A zero byte would end the text in the file; like every byte without
-        // a place it is stored as a space. Only text passed unchanged holds one.
-        target[i] = stored == 0 ? ' ' : static_cast<char>(stored);
-    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        target[i] = static_cast<char>(StoredByte(static_cast<unsigned char>(text[i]), storage));
+}
+
+ByteTable StoredBytesTable(const ByteTable* storage) {
+    ByteTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = StoredByte(static_cast<unsigned char>(byte), storage);
+    return table;
 }
 
 std::string EncodeForStorage(std::string_view text, const TextSettings& settings) {

@@ -34,4 +34,8 @@ std::array<bool, 256> StorableScreenBytes(const TextSettings& settings);
 // EncodeForStorage into an existing string, with the table StorageTable gives.
 void EncodeForStorageInto(std::string& target, std::string_view text, const ByteTable* storage);
 
+// The same conversion as one table, for callers that encode many texts: for
+// each screen byte, the byte EncodeForStorageInto stores for it.
+ByteTable StoredBytesTable(const ByteTable* storage);
+
 }  // namespace korvat

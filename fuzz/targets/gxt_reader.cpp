@@ -56,7 +56,7 @@ void RequireViewAgrees(std::string_view data, const GxtDocument& doc, const Read
     std::string viewThrown;
     ReadOutcome viewOutcome;
     try {
-        viewOutcome = view.Parse(std::make_shared<const std::string>(data));
+        viewOutcome = view.Parse(std::make_shared<std::string>(data));
     } catch (const GxtError& error) {
         viewThrown = error.what();
     }

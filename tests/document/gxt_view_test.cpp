@@ -31,7 +31,7 @@ TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
         GxtDocument doc;
         ParseGxt(doc, bytes);
         GxtView view;
-        ASSERT_TRUE(view.Parse(std::make_shared<const std::string>(bytes)).Accepted);
+        ASSERT_TRUE(view.Parse(std::make_shared<std::string>(bytes)).Accepted);
         const GxtViewTable& table = *view.TableNamed("MAIN");
         const TTable& read = doc.Tables[0];
         for (std::size_t k = 0; k < read.Keys.size(); ++k) {
@@ -46,7 +46,7 @@ TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
         EXPECT_EQ(view.TableNamed("AUD"), nullptr);
     }
     GxtView view;
-    view.Parse(std::make_shared<const std::string>(UnorderedFile()));
+    view.Parse(std::make_shared<std::string>(UnorderedFile()));
     EXPECT_EQ(view.Tables()[0].FirstKey(0x30), 0u);  // "C", not "D"
     EXPECT_EQ(view.Tables()[0].Text(3), "");
 }
@@ -55,7 +55,7 @@ TEST(GxtView, TheFirstTableOfANameIsTheOneFound) {
     GxtDocument doc = MakeDocument({MakeTable("MAIN", {{0x1, "one"}}), MakeTable("AUD", {{0x1, "two"}}),
                                     MakeTable("MAIN", {{0x1, "three"}})});
     GxtView view;
-    view.Parse(std::make_shared<const std::string>(SerializeGxt(doc)));
+    view.Parse(std::make_shared<std::string>(SerializeGxt(doc)));
     EXPECT_EQ(view.TableNamed("MAIN")->Text(0), "one");
     EXPECT_EQ(view.TableNamed("AUD")->Text(0), "two");
 }
@@ -70,7 +70,7 @@ TEST(GxtView, ACopiedTableHoldsWhatTheReaderReads) {
         GxtDocument read;
         ParseGxt(read, bytes);
         GxtView view;
-        view.Parse(std::make_shared<const std::string>(bytes));
+        view.Parse(std::make_shared<std::string>(bytes));
         GxtDocument copies;
         copies.GxtVersion = read.GxtVersion;
         for (const GxtViewTable& table : view.Tables()) copies.Tables.push_back(table.Copy());

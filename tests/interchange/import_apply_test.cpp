@@ -121,6 +121,32 @@ TEST_F(ApplyTxt, OnlyTextsChange) {
     }
 }
 
+// An import looks for each line's entries first where the last line's
+// ended; whatever order the lines come in, each finds every entry of its hash.
+TEST(ApplyTxtLineOrder, EveryOrderFindsEveryEntryOfTheHash) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        std::vector<std::string> texts;
+        int replaced;
+    };
+    const Case cases[] = {
+        {"key order", {{"0010", "1"}, {"0020", "2"}, {"0030", "3"}, {"0040", "4"}}, {"1", "2", "2", "3", "4"}, 5},
+        {"reverse order", {{"0040", "4"}, {"0030", "3"}, {"0020", "2"}, {"0010", "1"}}, {"1", "2", "2", "3", "4"}, 5},
+        {"a hash twice in a row", {{"0020", "x"}, {"0020", "y"}, {"0030", "3"}}, {"a", "y", "y", "3", "e"}, 5},
+        {"unknown keys between", {{"0010", "1"}, {"0015", "-"}, {"0020", "2"}, {"0FFF", "-"}, {"0040", "4"}},
+         {"1", "2", "2", "d", "4"}, 4},
+        {"back to an earlier hash", {{"0030", "3"}, {"0040", "4"}, {"0020", "2"}, {"0010", "1"}, {"0040", "!"}},
+         {"1", "2", "2", "3", "!"}, 6},
+    };
+    for (const Case& c : cases) {
+        GxtDocument doc = MakeDocument(
+            {MakeTable("MAIN", {{0x10, "a"}, {0x20, "b"}, {0x20, "c"}, {0x30, "d"}, {0x40, "e"}})});
+        EXPECT_EQ(ApplyImportLines(doc, 0, c.lines, ExchangeFormat::Txt, kPlain), c.replaced) << c.what;
+        EXPECT_EQ(Texts(doc.Tables[0]), c.texts) << c.what;
+    }
+}
+
 TEST_F(ApplyTxt, TableOutOfRangeChangesNothing) {
     EXPECT_EQ(ApplyImportLines(doc, 2, {{"1234", "x"}}, ExchangeFormat::Txt, kPlain), 0);
     EXPECT_EQ(ApplyImportLines(doc, -1, {{"1234", "x"}}, ExchangeFormat::Txt, kPlain), 0);

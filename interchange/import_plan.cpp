@@ -1,0 +1,136 @@
+#include "interchange/import_plan.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "filesystem/file_io.h"
+#include "interchange/exchange_format.h"
+#include "interchange/hash_index.h"
+#include "interchange/import_file.h"
+#include "interchange/import_storage.h"
+#include "transcoding/cp1251.h"
+
+namespace korvat {
+
+namespace {
+
+ImportOutcome Failure(ImportStatus status, std::string message) {
+    ImportOutcome outcome;
+    outcome.Status = status;
+    outcome.Message = std::move(message);
+    return outcome;
+}
+
+// The entries of each key's hash in turn, in key order. An exported file
+// lists the keys in the table's order, which is normally hash order, so the
+// next line's entries usually follow the last ones found; only when they do
+// not is the index searched.
+class EntryFinder {
+public:
+    explicit EntryFinder(const TTable& table) : index_(table) {}
+
+    template <typename Visit>
+    void ForEachEntry(std::uint32_t hash, Visit visit) {
+        const auto& entries = index_.Entries();
+        std::size_t at = next_;
+        const bool runStartsAtNext = at < entries.size() && entries[at].first == hash &&
+                                     (at == 0 || entries[at - 1].first != hash);
+        if (!runStartsAtNext) {
+            at = static_cast<std::size_t>(
+                std::lower_bound(entries.begin(), entries.end(), std::pair<std::uint32_t, std::size_t>(hash, 0)) -
+                entries.begin());
+        }
+        for (; at < entries.size() && entries[at].first == hash; ++at) visit(entries[at].second);
+        next_ = at;
+    }
+
+private:
+    HashIndex index_;
+    std::size_t next_ = 0;  // where the last run ended
+};
+
+}  // namespace
+
+ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const ImportLineView> lines,
+                      ExchangeFormat format, const TextSettings& settings) {
+    const ExchangeRules& rules = RulesOf(format);
+    const ByteTable stored = StoredBytesTable(StorageTable(settings));
+    EntryFinder entries(table);
+    ImportPlan plan;
+    plan.Texts.reserve(lines.size());
+    plan.Entries.reserve(lines.size());
+    for (const ImportLineView& line : lines) {
+        const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, settings.GTASA);
+        if (!hash) continue;
+        const std::size_t first = plan.Entries.size();
+        entries.ForEachEntry(*hash, [&](std::size_t k) { plan.Entries.push_back(static_cast<std::uint32_t>(k)); });
+        if (plan.Entries.size() == first) continue;
+        const std::string_view text = ImportedTextOf(line.Text);
+        const auto start = static_cast<std::size_t>(text.data() - bytes.data());
+        StoreImportedTextInPlace(std::span(bytes).subspan(start, text.size()), stored);
+        plan.Texts.push_back({start, text.size(), first, plan.Entries.size() - first});
+        plan.TextBytes += text.size();
+    }
+    plan.Bytes = std::move(bytes);  // offsets, unlike views, survive the move
+    return plan;
+}
+
+int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
+    if (plan.Texts.empty()) return 0;
+    // One append for all the texts: the same bytes in the same order as one
+    // SetText per text would append.
+    std::uint32_t position = 0;
+    char* out = table.WritableStore().AppendSpace(plan.TextBytes, position);
+    for (const PlannedText& text : plan.Texts) {
+        std::memcpy(out, plan.Bytes.data() + text.Start, text.Length);
+        const std::uint32_t* entries = plan.Entries.data() + text.FirstEntry;
+        TGxtKey& first = table.Keys[entries[0]];
+        first.TextStart = text.Length == 0 ? 0 : position;
+        first.TextLength = static_cast<std::uint32_t>(text.Length);
+        // The other entries a line names share its text.
+        for (std::size_t e = 1; e < text.EntryCount; ++e) table.ShareText(entries[e], entries[0]);
+        out += text.Length;
+        position += static_cast<std::uint32_t>(text.Length);
+    }
+    return plan.Replaced();
+}
+
+PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tables,
+                             const std::filesystem::path& file, ExchangeFormat format,
+                             const TextSettings& settings) {
+    PreparedImport prepared;
+    const std::string fileName = Utf8ToCp1251(files::PathText(file.filename()));
+    const ImportTarget target = tables.Find(fileName, format);
+    if (!target.TableIndex) {
+        prepared.Outcome = Failure(ImportStatus::NoSuchTable,
+                                   "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
+        return prepared;
+    }
+    ImportFileBytes read = ReadImportFile(file);
+    if (read.Status != ImportStatus::Applied) {
+        prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
+                                                    ? "File " + files::MessagePath(file) + " not found."
+                                                    : "Error of the reading the line from file");
+        return prepared;
+    }
+    if (const auto fault = ConvertUtf8Import(read.Bytes)) {
+        prepared.Outcome = Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
+        return prepared;
+    }
+    const std::vector<ImportLineView> lines = SplitImportLines(read.Bytes);
+    prepared.Outcome.TableIndex = *target.TableIndex;
+    prepared.Plan = PlanImport(doc.Tables[*target.TableIndex], std::move(read.Bytes), lines, format, settings);
+    return prepared;
+}
+
+ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared) {
+    ImportOutcome outcome = prepared.Outcome;
+    if (outcome.Status != ImportStatus::Applied) return outcome;
+    TTable& table = doc.Tables[outcome.TableIndex];
+    outcome.Replaced = ApplyImportPlan(table, prepared.Plan);
+    outcome.Message = ImportAppliedMessage(table, outcome.Replaced);
+    return outcome;
+}
+
+}  // namespace korvat
