@@ -4,9 +4,10 @@
 //
 // Layout. The document's bytes live in one store (document/gxt_store.h),
 // shared by all its tables: the texts as read (views into the file's bytes,
-// or, for 16-bit files, the texts narrowed once), the names given to entries
-// and the dictionaries they came from. An entry is a 16-byte record:
-// its hash, where its text lies in the store and how its name is found.
+// or, for 16-bit files, the texts narrowed once, in the file's own buffer),
+// the names given to entries and the dictionaries they came from. An entry
+// is a 16-byte record: its hash, where its text lies in the store and how
+// its name is found.
 // Entries whose texts share bytes in the file share them in the store. An
 // edit appends the new text to the store; the writer, and the commands that
 // change many texts, build a new compact store once the replaced texts

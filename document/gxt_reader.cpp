@@ -17,6 +17,11 @@
 #include <cstring>
 #include <numeric>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KORVAT_NARROW_SSE2 1
+#endif
+
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
 
@@ -33,6 +38,28 @@ constexpr std::size_t kKeyRecordSize = 8;
 constexpr std::size_t kTablesPerFileByte = 3;
 constexpr std::size_t kTablesAllowance = std::size_t{1} << 20;
 
+// Copies the low bytes of the leading units of `in` (at most `units`) that
+// all have a non-zero low byte, eight units at a time; returns how many it
+// copied. `out` may lie at or before `in` in the same buffer: each block is
+// loaded before its bytes are written.
+std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
+    std::size_t done = 0;
+#ifdef KORVAT_NARROW_SSE2
+    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; units - done >= 8; done += 8) {
+        const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done)), lowBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) != 0) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, low));
+    }
+#else
+    (void)in;
+    (void)units;
+    (void)out;
+#endif
+    return done;
+}
+
 // An entry's text offset, with the entry it belongs to.
 struct TextRef {
     std::uint32_t Offset;
@@ -44,7 +71,7 @@ struct TextRef {
 
 class GxtParser {
 public:
-    GxtParser(GxtDocument& doc, std::shared_ptr<const std::string> file, std::string source)
+    GxtParser(GxtDocument& doc, std::shared_ptr<std::string> file, std::string source)
         : doc_(doc), file_(std::move(file)), bytes_(*file_), source_(std::move(source)),
           store_(std::make_shared<GxtStore>()) {}
 
@@ -85,30 +112,32 @@ private:
     void ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd);
-    char* NarrowedRoom(std::size_t length);
-    void FinishNarrowing();
+    void KeepNarrowedTexts();
 
     GxtDocument& doc_;
-    std::shared_ptr<const std::string> file_;
+    std::shared_ptr<std::string> file_;
     std::string_view bytes_;
     std::string source_;
     std::shared_ptr<GxtStore> store_;
     // The texts of one table in order of their offsets: the key records as
     // they lie in the file when their offsets ascend (files this program
-    // wrote), else sorted into refs_.
+    // wrote) and the texts are 8-bit, else copied, and sorted, into refs_.
     TextRef Ref(std::size_t i) const {
-        return inFileOrder_ ? TextRef{LittleEndian(keysAt_ + i * kKeyRecordSize), static_cast<std::uint32_t>(i)}
-                            : refs_[i];
+        return refsInFile_ ? TextRef{LittleEndian(keysAt_ + i * kKeyRecordSize), static_cast<std::uint32_t>(i)}
+                           : refs_[i];
     }
     std::size_t refCount_ = 0;
     std::size_t keysAt_ = 0;
-    bool inFileOrder_ = true;
+    bool refsInFile_ = true;
     std::vector<TextRef> refs_;
-    // 16-bit texts are narrowed into room taken from the store.
-    char* narrowed_ = nullptr;
-    std::uint32_t narrowedStart_ = 0;
-    std::size_t narrowedUsed_ = 0;
-    std::size_t narrowedRoom_ = 0;
+    // 16-bit texts are narrowed in place: the narrowed texts of every table
+    // so far fill the file's buffer from its start (a text is at most half
+    // the bytes it was read from, so writing never overtakes reading), and
+    // store keeps only the buffer's narrowed part once the read ends.
+    std::size_t narrowedEnd_ = 0;
+    // A table whose texts start at both even and odd offsets reads its data
+    // twice: a copy of it is narrowed.
+    std::string oddTableData_;
 };
 
 ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
@@ -128,17 +157,18 @@ ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
         outcome.RejectMessage = kNoTablMessage;
         return outcome;
     }
-    // 8-bit texts are views of the file's bytes, which the store keeps.
-    if (!IsSixteenBit(doc_)) store_->AddChunk(file_);
+    // The store keeps the file's bytes: 8-bit texts are views of them, and
+    // 16-bit texts are narrowed into them.
+    store_->AddChunk(file_);
     const std::size_t firstKey = Scan(Word(8), "TKEY");
     ReadDirectory(firstKey);
     outcome.Accepted = true;
     // The tables are read from where the directory ends, which lies 12 bytes
     // before the first key tag: the first scan passes the last record again.
     std::size_t position = firstKey >= kDirectoryStart ? firstKey - kDirectoryStart : 0;
-    struct Finish {
+    struct Finish {  // also when a table throws: the document keeps what was read
         GxtParser& parser;
-        ~Finish() { parser.FinishNarrowing(); }
+        ~Finish() { parser.KeepNarrowedTexts(); }
     } finish{*this};
     for (std::size_t i = 0; i < doc_.Tables.size(); ++i) {
         if (!ReadTable(i, position)) {
@@ -147,6 +177,12 @@ ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
         }
     }
     return outcome;
+}
+
+void GxtParser::KeepNarrowedTexts() {
+    // The file's bytes are the store's first chunk: a narrowed text's
+    // position in the buffer is its position in the store.
+    if (IsSixteenBit(doc_)) store_->CutLastChunk(narrowedEnd_);
 }
 
 void GxtParser::ReadDirectory(std::size_t firstKey) {
@@ -194,17 +230,19 @@ void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
     std::iota(table.Order.begin(), table.Order.end(), 0);
     keysAt_ = at;
     refCount_ = count;
-    inFileOrder_ = true;
+    bool ascending = true;
     for (std::size_t j = 0; j < count; ++j) {
         table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
         if (j > 0 && LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
-            inFileOrder_ = false;
+            ascending = false;
     }
-    if (inFileOrder_) return;
+    // Narrowing in place may write over the key records.
+    refsInFile_ = ascending && !IsSixteenBit(doc_);
+    if (refsInFile_) return;
     refs_.resize(count);
     for (std::size_t j = 0; j < count; ++j)
         refs_[j] = {LittleEndian(at + j * kKeyRecordSize), static_cast<std::uint32_t>(j)};
-    std::sort(refs_.begin(), refs_.end());
+    if (!ascending) std::sort(refs_.begin(), refs_.end());
 }
 
 void GxtParser::ReadTexts(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
@@ -240,30 +278,18 @@ void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bo
 }
 
 void GxtParser::ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd) {
-    const std::string_view body = bytes_.substr(data, size);
-    // Texts at odd offsets read other units than those at even offsets.
+    std::string_view body = bytes_.substr(data, size);
+    // Texts at odd offsets read other units than those at even offsets. The
+    // two readings together are at most the data's size, which is all the
+    // room between the narrowed texts so far and the end of the data.
     bool odd = false;
     for (std::size_t i = 0; i < refCount_; ++i) odd = odd || (Ref(i).Offset % 2 != 0);
+    if (odd) {
+        oddTableData_.assign(body);
+        body = oddTableData_;
+    }
     NarrowRuns(table, body, 0, mustEnd);
     if (odd) NarrowRuns(table, body, 1, mustEnd);
-}
-
-char* GxtParser::NarrowedRoom(std::size_t length) {
-    if (narrowedRoom_ - narrowedUsed_ < length) {
-        FinishNarrowing();
-        // Room for all that is left of the file at one byte a unit, at once.
-        narrowedRoom_ = std::max(length, bytes_.size() / 2 + 1);
-        narrowed_ = store_->AppendSpace(narrowedRoom_, narrowedStart_);
-        narrowedUsed_ = 0;
-    }
-    return narrowed_ + narrowedUsed_;
-}
-
-void GxtParser::FinishNarrowing() {
-    if (narrowed_ == nullptr) return;
-    store_->ShrinkLastAppend(narrowedRoom_ - narrowedUsed_);
-    narrowed_ = nullptr;
-    narrowedRoom_ = narrowedUsed_ = 0;
 }
 
 // Narrows the texts whose offsets have this parity: each run of units up to
@@ -280,7 +306,7 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
             continue;
         }
         if (at >= data.size()) break;
-        char* const out = NarrowedRoom((data.size() - at) / 2);
+        char* const out = file_->data() + narrowedEnd_;
         std::size_t length = 0;
         bool terminated = false;
         // Every text of this parity that starts inside the run is met here;
@@ -294,17 +320,22 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         for (;;) {
             meetTextsAt(at);
             if (terminated || at >= lastUnit) break;
-            // Units up to the next text's start go in one tight loop.
+            // Units up to the next text's start go in one tight loop: blocks
+            // of plain units at once, then unit by unit to the block's end.
             const std::size_t stop = next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
-            while (at < stop) {
-                const char low = data[at];
-                if (low == 0 && data[at + 1] == 0) {
-                    terminated = true;
-                    break;
+            while (at < stop && !terminated) {
+                const std::size_t plain = NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
+                at += 2 * plain;
+                length += plain;
+                for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
+                    const char low = data[at];
+                    if (low == 0 && data[at + 1] == 0) {
+                        terminated = true;
+                        break;
+                    }
+                    out[length] = low;
+                    length += low != 0 ? 1 : 0;
                 }
-                out[length] = low;
-                length += low != 0 ? 1 : 0;
-                at += 2;
             }
         }
         for (std::size_t i = first; i < next; ++i) {
@@ -315,23 +346,23 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
             key.TextStart = 0;
             // A text the data does not end is dropped when the data is cut short.
             if (!terminated && mustEnd) continue;
-            key.TextStart = static_cast<std::uint32_t>(narrowedStart_ + narrowedUsed_ + start);
+            key.TextStart = static_cast<std::uint32_t>(narrowedEnd_ + start);
             key.TextLength = static_cast<std::uint32_t>(length - start);
         }
-        narrowedUsed_ += length;
+        narrowedEnd_ += length;
     }
 }
 
 }  // namespace
 
 ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes, const ReadObserver& observer) {
-    return GxtParser(doc, std::make_shared<const std::string>(bytes), std::string()).Parse(observer);
+    return GxtParser(doc, std::make_shared<std::string>(bytes), std::string()).Parse(observer);
 }
 
 ReadOutcome ReadGxt(GxtDocument& doc, const std::filesystem::path& path,
                     const ReadObserver& observer) {
     ClearGxt(doc);
-    auto bytes = std::make_shared<const std::string>(files::ReadWholeFile(path));
+    auto bytes = std::make_shared<std::string>(files::ReadWholeFile(path));
     return GxtParser(doc, std::move(bytes), files::PathText(path)).Parse(observer);
 }
 

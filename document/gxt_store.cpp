@@ -64,11 +64,10 @@ char* GxtStore::AppendSpace(std::size_t length, std::uint32_t& position) {
     return at;
 }
 
-void GxtStore::ShrinkLastAppend(std::size_t unused) {
+void GxtStore::CutLastChunk(std::size_t size) {
     Chunk& chunk = chunks_.back();
-    chunk.Size -= unused;
-    chunk.Room += unused;
-    end_ -= unused;
+    chunk.Size = std::min(chunk.Size, size);
+    end_ = chunk.Start + chunk.Size;
 }
 
 std::uint32_t GxtStore::Append(std::string_view bytes) {

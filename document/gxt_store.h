@@ -2,7 +2,7 @@
 // The bytes of a document: texts and key names, in one position space.
 //
 // A store is a short list of chunks laid end to end: the bytes a file was
-// read into (or its 16-bit texts narrowed once), dictionary images whose
+// read into (16-bit texts narrowed in its front), dictionary images whose
 // names entries use, and the blocks that edits append to. Positions are
 // 32-bit; a chunk is never changed once bytes in it are referred to, and
 // appends never move bytes already there, so views of a store stay valid as
@@ -37,8 +37,9 @@ public:
     std::uint32_t Append(std::string_view bytes);
     // Room for `length` bytes at the end, to be written through the pointer.
     char* AppendSpace(std::size_t length, std::uint32_t& position);
-    // Gives back the unwritten end of the last AppendSpace.
-    void ShrinkLastAppend(std::size_t unused);
+    // Ends the last chunk after its first `size` bytes, all that is referred
+    // to of it (a file's buffer whose texts were rewritten in place).
+    void CutLastChunk(std::size_t size);
 
     std::string_view Slice(std::uint32_t position, std::uint32_t length) const;
 

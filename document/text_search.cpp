@@ -1,7 +1,13 @@
 #include "document/text_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KORVAT_SEARCH_SSE2 1
+#endif
 
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
@@ -30,14 +36,58 @@ std::string_view SearchedText::operator()(std::string_view stored) {
     return buffer_;
 }
 
-int SearchedText::OnlyCodeShowing(unsigned char shown) const {
-    int code = -1;
+int SearchedText::CodesShowing(unsigned char shown) {
+    int count = 0;
     for (int byte = 0; byte < 256; ++byte) {
         if (decode_[byte] != shown) continue;
-        if (code >= 0) return -1;
-        code = byte;
+        if (count == static_cast<int>(firstCodes_.size())) return kManyCodes;
+        firstCodes_[count++] = static_cast<unsigned char>(byte);
     }
-    return code;
+    return count;
+}
+
+namespace {
+
+// A place in [from, end] before which no place from `from` on holds one of
+// the `count` (1 to 4) codes: the first that does, or where scanning whole
+// blocks of 16 bytes stopped. Blocks look past `end` but never past `size`.
+std::size_t SkipToCandidate(const char* data, std::size_t from, std::size_t end, std::size_t size,
+                            const unsigned char* codes, int count) {
+    std::size_t at = from;
+#ifdef KORVAT_SEARCH_SSE2
+    // The last code fills the places of those missing.
+    const auto code = [&](int i) { return _mm_set1_epi8(static_cast<char>(codes[std::min(i, count - 1)])); };
+    const __m128i c0 = code(0), c1 = code(1), c2 = code(2), c3 = code(3);
+    for (; at < end && size - at >= 16; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, c0), _mm_cmpeq_epi8(v, c1)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, c2), _mm_cmpeq_epi8(v, c3)));
+        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+            return std::min(end, at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask))));
+    }
+#else
+    (void)data;
+    (void)size;
+    (void)codes;
+    (void)count;
+#endif
+    return std::min(at, end);
+}
+
+}  // namespace
+
+std::size_t SearchedText::NextCandidate(std::string_view stored, std::size_t from, std::size_t end) const {
+    if (firstCodeCount_ == 1) {
+        const void* hit = std::memchr(stored.data() + from, firstCodes_[0], end - from);
+        return hit == nullptr ? std::string_view::npos
+                              : static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
+    }
+    std::size_t at = from;
+    if (firstCodeCount_ != kManyCodes)
+        at = SkipToCandidate(stored.data(), from, end, stored.size(), firstCodes_.data(), firstCodeCount_);
+    for (; at < end; ++at)
+        if (decode_[static_cast<unsigned char>(stored[at])] == static_cast<unsigned char>(firstShown_)) return at;
+    return std::string_view::npos;
 }
 
 bool SearchedText::MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const {
@@ -52,29 +102,18 @@ bool SearchedText::Contains(std::string_view stored, std::string_view needle) {
     if (identity_) return stored.find(needle) != std::string_view::npos;
     if (needle.empty()) return true;
     if (needle.size() > stored.size()) return false;
-    // Most first characters come from one stored byte: find its places with
-    // memchr and decode only there.
+    // The needle's first character is shown by few stored bytes, mostly one:
+    // find their places and decode only there.
     const auto shown = static_cast<unsigned char>(needle[0]);
     if (firstShown_ != shown) {
         firstShown_ = shown;
-        firstCode_ = OnlyCodeShowing(shown);
+        firstCodeCount_ = CodesShowing(shown);
     }
-    const int first = firstCode_;
-    const std::size_t last = stored.size() - needle.size();
-    if (first < 0) {
-        // Several stored bytes show this character: look at each byte's
-        // decoded form in place rather than decoding the whole text first.
-        for (std::size_t at = 0; at <= last; ++at)
-            if (decode_[static_cast<unsigned char>(stored[at])] == shown && MatchesAt(stored, at, needle))
-                return true;
-        return false;
-    }
-    for (std::size_t at = 0; at <= last; ++at) {
-        const void* hit = std::memchr(stored.data() + at, first, last - at + 1);
-        if (hit == nullptr) return false;
-        at = static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
+    if (firstCodeCount_ == 0) return false;
+    const std::size_t end = stored.size() - needle.size() + 1;
+    for (std::size_t at = NextCandidate(stored, 0, end); at != std::string_view::npos;
+         at = NextCandidate(stored, at + 1, end))
         if (MatchesAt(stored, at, needle)) return true;
-    }
     return false;
 }
 

@@ -36,16 +36,23 @@ public:
     bool Contains(std::string_view stored, std::string_view needle);
 
 private:
-    // The stored byte that alone shows as `shown`, or -1 when none or several do.
-    int OnlyCodeShowing(unsigned char shown) const;
+    // The stored bytes that show as `shown` go to firstCodes_; returns how
+    // many there are, or kManyCodes when more than it holds.
+    int CodesShowing(unsigned char shown);
+    // The first place in [from, end) of `stored` whose byte shows as the
+    // needle's first character, or npos.
+    std::size_t NextCandidate(std::string_view stored, std::size_t from, std::size_t end) const;
     bool MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const;
+
+    static constexpr int kManyCodes = -1;
 
     std::array<unsigned char, 256> decode_{};
     bool identity_ = true;
     std::string buffer_;
-    // OnlyCodeShowing of the last needle's first character.
+    // The stored bytes that show as the last needle's first character.
     int firstShown_ = -1;
-    int firstCode_ = -1;
+    std::array<unsigned char, 4> firstCodes_{};
+    int firstCodeCount_ = 0;
 };
 
 // The typed name as Find Name hashes it: upper-cased in GTA SA mode

@@ -46,6 +46,10 @@ std::error_code LastErrno(std::error_code fallback = ErrnoCode(EIO)) {
 // A buffer of `size` bytes, or the read's error when memory runs out.
 void Grow(std::string& bytes, std::size_t size, const Path& shown) {
     try {
+        if (size > bytes.capacity()) {
+            bytes.reserve(size);
+            platform::PreferLargePages(bytes.data(), bytes.capacity());
+        }
         bytes.resize(size);
     } catch (const std::bad_alloc&) {
         Throw("read", shown, ErrnoCode(ENOMEM));

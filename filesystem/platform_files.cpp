@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -88,6 +89,19 @@ std::uint64_t ReportedSize(std::FILE* file) {
     struct stat info {};
     if (::fstat(fileno(file), &info) != 0 || info.st_size < 0) return 0;
     return static_cast<std::uint64_t>(info.st_size);
+}
+
+void PreferLargePages(char* buffer, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (start + size) & ~(kLargePage - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)size;
+#endif
 }
 
 std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
@@ -244,6 +258,8 @@ std::uint64_t ReportedSize(std::FILE* file) {
     if (_fstat64(_fileno(file), &info) != 0 || info.st_size < 0) return 0;
     return static_cast<std::uint64_t>(info.st_size);
 }
+
+void PreferLargePages(char*, std::size_t) {}
 
 std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::error_code& error) {
     // Windows keeps no permission bits to inherit; a read-only file is

@@ -25,6 +25,12 @@ std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& er
 // whatever they hold).
 std::uint64_t ReportedSize(std::FILE* file);
 
+// Asks the system to back a buffer about to be filled with large pages (the
+// whole 2 MiB pages inside it), where it has them: reading a large file then
+// costs a few page faults instead of one per 4 KiB. Advice only: nothing
+// changes when the system declines.
+void PreferLargePages(char* buffer, std::size_t size);
+
 // Creates `path`, which must not exist, never following a link there. With
 // `replaced`, the new file is private while it is made and then takes the
 // permissions and, where the process may, the owner and group of that file,

@@ -203,6 +203,47 @@ TEST(ReadGxtFile, SixteenBitUnitsKeepTheirLowBytes) {
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), Bytes({0x10, 'A', 'B'}));
 }
 
+TEST(ReadGxtFile, SixteenBitTextsAtOddOffsetsAndLongTextsAfterShortTables) {
+    // Texts are narrowed over the file's own bytes; these tables make the
+    // narrowed texts reach the data and key records still to be read.
+    const std::string shortTable = Block({{0, 9}}, Bytes({'S', 0, 0, 0}));
+    // Offsets 0 and 2 read the units of the letters at even places; offsets
+    // 1 and 3 the other bytes of the same data.
+    std::string letters;
+    for (int i = 0; i < 600; ++i) letters += static_cast<char>('a' + i % 26);
+    const std::string odd = Block({{0, 1}, {1, 2}, {2, 3}, {3, 4}}, letters + std::string(4, '\0'));
+    // A text far longer than the key records after it, then more texts.
+    std::string longText;
+    for (int i = 0; i < 300; ++i) longText += Bytes({'x', 0});
+    const std::string later =
+        Block({{0, 5}, {602, 6}, {608, 7}}, longText + Bytes({0, 0, 'y', 0, 'z', 0, 0, 0, 'w', 0, 0, 0}));
+    GxtDocument doc;
+    ASSERT_TRUE(ParseGxt(doc, FileWithBlocks(kGxtVersionIV, {"SHORT", "ODD", "LATER"}, {shortTable, odd, later}))
+                    .Accepted);
+    ExpectInvariants(doc);
+    ASSERT_EQ(doc.TableCount(), 3);
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "S");
+    const auto everyOther = [&](std::size_t from) {
+        std::string picked;
+        for (std::size_t i = from; i < letters.size(); i += 2) picked += letters[i];
+        return picked;
+    };
+    const TTable& both = doc.Tables[1];
+    ASSERT_EQ(both.KeyCount(), 4);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(both.Key(k).Text(), everyOther(k)) << "offset " << k;
+    const TTable& third = doc.Tables[2];
+    ASSERT_EQ(third.KeyCount(), 3);
+    EXPECT_EQ(third.Key(0).Text(), std::string(300, 'x'));
+    EXPECT_EQ(third.Key(1).Text(), "yz");
+    EXPECT_EQ(third.Key(2).Text(), "w");
+    EXPECT_EQ(third.Keys[2].Hash, 7u);
+    // Written and read again, the texts stay.
+    GxtDocument again;
+    ASSERT_TRUE(ParseGxt(again, SerializeGxt(doc)).Accepted);
+    EXPECT_EQ(again.Tables[1].Key(1).Text(), everyOther(1));
+    EXPECT_EQ(again.Tables[2].Key(0).Text(), std::string(300, 'x'));
+}
+
 TEST(ReadGxtFile, DirectoryIsWhereTheFirstKeyTagLies) {
     // The stored directory size (0) and the table offsets are wrong; the
     // directory length comes from the first "TKEY", a trailing partial

@@ -13,12 +13,13 @@ namespace korvat {
 namespace {
 
 // A map whose slots repeat a few letters, so that "a" and "b" are shown by
-// several stored bytes and "c" by exactly one.
+// a few stored bytes, "d" by many and "c" by exactly one.
 FontMapTable MapWithRepeatedLetters() {
     std::array<unsigned char, kFontSlots> slots{};
     for (int slot = 0; slot < kFontSlots; ++slot) slots[slot] = MapCodes[slot];
     slots[40] = slots[41] = 'a';
     slots[42] = slots[43] = slots[44] = 'b';
+    for (int slot = 45; slot < 51; ++slot) slots[slot] = 'd';
     FontMapTable map;
     map.SetSlots(slots);
     return map;
@@ -29,12 +30,14 @@ TEST(SearchedTextTest, ContainsAgreesWithSearchingTheDecodedText) {
     std::mt19937 random(7);
     // Stored bytes near the repeated slots, and the characters they show.
     const std::string storedAlphabet = {char(MapCodes[40]), char(MapCodes[41]), char(MapCodes[42]),
-                                        char(MapCodes[43]), char(MapCodes[44]), 'c', 'a', 'b', ' '};
-    const std::string shownAlphabet = "abc ";
+                                        char(MapCodes[43]), char(MapCodes[44]), char(MapCodes[45]),
+                                        char(MapCodes[50]), 'c', 'a', 'b', 'd', ' '};
+    const std::string shownAlphabet = "abcd ";
     for (const bool decoding : {true, false}) {
         SearchedText searched(TextSettings{decoding, true, &map});
         for (int round = 0; round < 3000; ++round) {
-            std::string stored(random() % 12, ' ');
+            // Long enough for the blocks that the search scans at once.
+            std::string stored(random() % 40, ' ');
             for (char& c : stored) c = storedAlphabet[random() % storedAlphabet.size()];
             std::string needle(1 + random() % 3, ' ');
             for (char& c : needle) c = shownAlphabet[random() % shownAlphabet.size()];
