@@ -6,6 +6,7 @@
 
 #include "document/display_rows.h"
 #include "workspace/attempt.h"
+#include "workspace/progress_count.h"
 #include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
@@ -75,7 +76,10 @@ OriginalPane Workspace::OriginalOf(int tableRow, int entryRow) const {
 std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
-    const std::vector<EntryMark> byKey = original_->KeyMarks(*table);
+    // The status bar shows the file's progress beside the marks: the tables
+    // not counted yet are counted meanwhile.
+    std::vector<EntryMark> byKey;
+    CountUncountedTables(tableRow, [&] { byKey = original_->KeyMarks(*table); });
     // The marks count the table's progress too: an entry is untranslated
     // exactly when it is marked so.
     Progress counted;
@@ -107,9 +111,22 @@ Progress Workspace::TableProgress(int tableRow) const {
     return *counted;
 }
 
+void Workspace::CountUncountedTables(int exceptRow, const std::function<void()>& alongside) const {
+    std::vector<int> rows;
+    std::vector<const TTable*> tables;
+    for (int t = 0; t < document_.TableCount(); ++t) {
+        if (t == exceptRow || ProgressSlot(t)) continue;
+        rows.push_back(t);
+        tables.push_back(&document_.Tables[static_cast<std::size_t>(t)]);
+    }
+    const std::vector<Progress> counted = CountProgress(*original_, tables, alongside);
+    for (std::size_t i = 0; i < rows.size(); ++i) ProgressSlot(rows[i]) = counted[i];
+}
+
 Progress Workspace::FileProgress() const {
     Progress progress;
     if (!original_) return progress;
+    CountUncountedTables(-1, [] {});
     for (int t = 0; t < document_.TableCount(); ++t) progress += TableProgress(t);
     return progress;
 }

@@ -282,6 +282,9 @@ private:
     void ForgetProgress(int tableRow);
     // The counts of a table, kept or not yet.
     std::optional<Progress>& ProgressSlot(int tableRow) const;
+    // Counts every table not counted yet but `exceptRow` on worker threads
+    // while `alongside` runs here, and keeps the counts.
+    void CountUncountedTables(int exceptRow, const std::function<void()>& alongside) const;
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;

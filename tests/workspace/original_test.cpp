@@ -140,5 +140,59 @@ TEST_F(OriginalTest, TheSettingsFileRemembersTheOriginalInItsOwnSection) {
     EXPECT_EQ(testing::ReadFile(folder_ / "Korvat_Editor.ini").find("ORIGINAL"), std::string::npos);
 }
 
+// The file's count, made on worker threads when the file is large, against
+// the count of each table alone and against what the files were built to hold:
+// every third entry untranslated, every fifth table lacking in the original.
+TEST_F(OriginalTest, FileProgressEqualsTheSumOfItsTables) {
+    struct Case {
+        int tables;
+        std::uint32_t entries;  // of table t: entries + 37 * t
+        int chosen;             // the table whose marks are shown first, -1 for none
+    };
+    const Case cases[] = {
+        {3, 10, -1},     // a few entries, counted on the calling thread
+        {24, 4000, 5},   // more than one worker's share, marks made alongside
+        {40, 3000, -1},  // every worker has many tables
+        {2, 60000, 0},   // one large table beside the chosen one
+    };
+    for (const Case& c : cases) {
+        std::vector<TTable> translated;
+        std::vector<TTable> originals;
+        std::size_t total = 0;
+        std::size_t untranslated = 0;
+        for (int t = 0; t < c.tables; ++t) {
+            const std::string name = "T" + std::to_string(t);
+            const std::uint32_t entries = c.entries + 37 * static_cast<std::uint32_t>(t);
+            const bool inOriginal = t % 5 != 4;
+            std::vector<testing::EntrySpec> ours;
+            std::vector<testing::EntrySpec> theirs;
+            for (std::uint32_t k = 1; k <= entries; ++k) {
+                const bool same = k % 3 == 0;
+                ours.push_back({k, same ? "Same " + std::to_string(k) : "\xC4\xE0 " + std::to_string(k)});
+                theirs.push_back({k, same ? "Same " + std::to_string(k) : "Yes " + std::to_string(k)});
+                if (same && inOriginal) ++untranslated;
+            }
+            total += entries;
+            translated.push_back(MakeTable(name, ours));
+            if (inOriginal) originals.push_back(MakeTable(name, theirs));
+        }
+        const auto translation = Write("many.gxt", MakeDocument(std::move(translated)));
+        const auto original = Write("many-original.gxt", MakeDocument(std::move(originals)));
+        ASSERT_TRUE(work_.Open(translation).Opened);
+        ASSERT_TRUE(work_.OpenOriginal(original).empty());
+        if (c.chosen >= 0) {
+            ASSERT_FALSE(work_.MarksOf(c.chosen).empty());
+        }
+        const Progress file = work_.FileProgress();
+        Progress summed;
+        for (const TTable& table : doc_.Tables) summed += work_.Source()->ProgressOf(table);
+        EXPECT_EQ(file.Total, total) << c.tables;
+        EXPECT_EQ(file.Translated, total - untranslated) << c.tables;
+        EXPECT_EQ(summed.Total, file.Total) << c.tables;
+        EXPECT_EQ(summed.Translated, file.Translated) << c.tables;
+        work_.CloseOriginal();
+    }
+}
+
 }  // namespace
 }  // namespace korvat
