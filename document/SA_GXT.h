@@ -163,6 +163,12 @@ struct ReadObserver {
 ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes,
                      const ReadObserver& observer = {});
 
+// Parses a file image read before, which the document's store takes over
+// (8-bit texts stay views into it, 16-bit texts are narrowed into it);
+// `source` names the file in messages, as ReadGxt names it.
+ReadOutcome ParseGxtImage(GxtDocument& doc, std::shared_ptr<std::string> image, std::string source,
+                          const ReadObserver& observer = {});
+
 // Reads the file in one go and parses it. Throws GxtError on I/O failure.
 ReadOutcome ReadGxt(GxtDocument& doc, const std::filesystem::path& path,
                     const ReadObserver& observer = {});

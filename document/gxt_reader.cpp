@@ -1,10 +1,6 @@
-// GXT reader: the file is read in one go and parsed from memory.
-//
-// Tables are found by scanning for their tags, as the format's readers have
-// always done; the offsets stored in the directory are never used. Sound
+// GXT reader: the file is read in one go and parsed from memory. Its parts
+// are found as document/gxt_layout.h says; here the texts are resolved. Sound
 // choices for damaged files, all kept inside the data:
-// - a directory whose length is not a multiple of 12 yields one table per
-//   whole record; the remainder is ignored;
 // - a text offset at or past the end of the text data gives an empty text;
 //   a text without terminator runs to the end of the text data (a trailing
 //   odd byte of a 16-bit text is ignored);
@@ -23,20 +19,13 @@
 #endif
 
 #include "document/SA_GXT.h"
+#include "document/gxt_layout.h"
 #include "filesystem/file_io.h"
 
 namespace korvat {
 namespace {
 
-constexpr std::size_t kDirectoryStart = 12;
-constexpr std::size_t kRecordSize = 12;
-constexpr std::size_t kKeyRecordSize = 8;
-
-// A directory may not make the tables cost more than this many times the
-// file, plus a megabyte: a file lists at most one table per 36 bytes of its
-// own (record, name, tags and sizes), so only a damaged directory is refused.
-constexpr std::size_t kTablesPerFileByte = 3;
-constexpr std::size_t kTablesAllowance = std::size_t{1} << 20;
+constexpr std::size_t kKeyRecordSize = kGxtKeyRecordSize;
 
 // Copies the low bytes of the leading units of `in` (at most `units`) that
 // all have a non-zero low byte, eight units at a time; returns how many it
@@ -72,41 +61,17 @@ struct TextRef {
 class GxtParser {
 public:
     GxtParser(GxtDocument& doc, std::shared_ptr<std::string> file, std::string source)
-        : doc_(doc), file_(std::move(file)), bytes_(*file_), source_(std::move(source)),
+        : doc_(doc), file_(std::move(file)), bytes_(*file_), layout_(bytes_, std::move(source)),
           store_(std::make_shared<GxtStore>()) {}
 
     ReadOutcome Parse(const ReadObserver& observer);
 
 private:
-    [[noreturn]] void Throw(std::string message) const {
-        if (!source_.empty()) message += ": " + source_;
-        throw GxtError(message);
-    }
-    [[noreturn]] void ThrowBeyondEnd() const { Throw("Read beyond end of file"); }
+    std::uint32_t LittleEndian(std::size_t at) const { return layout_.LittleEndian(at); }
 
-    std::uint32_t Word(std::size_t at) const {
-        if (at > bytes_.size() || bytes_.size() - at < 4) ThrowBeyondEnd();
-        return LittleEndian(at);
-    }
-
-    std::uint32_t LittleEndian(std::size_t at) const {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + at);
-        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-               std::uint32_t{p[3]} << 24;
-    }
-
-    // Position of the first `tag` at or after `from`.
-    std::size_t Scan(std::size_t from, std::string_view tag) const {
-        const std::size_t found = from <= bytes_.size() ? bytes_.find(tag, from) : bytes_.npos;
-        if (found == bytes_.npos) ThrowBeyondEnd();
-        return found;
-    }
-
-    std::size_t Remaining(std::size_t at) const { return bytes_.size() - at; }
-
-    void ReadDirectory(std::size_t firstKey);
-    // Reads table `index` from `position`; false when its data is cut short.
-    bool ReadTable(std::size_t index, std::size_t& position);
+    void ReadDirectory();
+    // Reads the next table; false when its data is cut short.
+    bool ReadTable(TTable& table);
     void ReadKeys(TTable& table, std::size_t at, std::size_t count);
     void ReadTexts(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
@@ -117,7 +82,7 @@ private:
     GxtDocument& doc_;
     std::shared_ptr<std::string> file_;
     std::string_view bytes_;
-    std::string source_;
+    GxtLayout layout_;
     std::shared_ptr<GxtStore> store_;
     // The texts of one table in order of their offsets: the key records as
     // they lie in the file when their offsets ascend (files this program
@@ -143,7 +108,7 @@ private:
 ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
     ClearGxt(doc_);
     ReadOutcome outcome;
-    const std::uint32_t header = Word(0);
+    const std::uint32_t header = layout_.Header();
     if (header != kGxtVersionSA && header != kGxtVersionIV) {
         doc_.GxtReadOk = false;
         outcome.RejectMessage = kBadHeaderMessage;
@@ -151,8 +116,7 @@ ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
     }
     doc_.GxtVersion = header;
     if (header == kGxtVersionIV && observer.OnSixteenBitHeader) observer.OnSixteenBitHeader();
-    Word(4);
-    if (bytes_.substr(4, 4) != "TABL") {
+    if (!layout_.HasTableTag()) {
         doc_.GxtReadOk = false;
         outcome.RejectMessage = kNoTablMessage;
         return outcome;
@@ -160,18 +124,14 @@ ReadOutcome GxtParser::Parse(const ReadObserver& observer) {
     // The store keeps the file's bytes: 8-bit texts are views of them, and
     // 16-bit texts are narrowed into them.
     store_->AddChunk(file_);
-    const std::size_t firstKey = Scan(Word(8), "TKEY");
-    ReadDirectory(firstKey);
+    ReadDirectory();
     outcome.Accepted = true;
-    // The tables are read from where the directory ends, which lies 12 bytes
-    // before the first key tag: the first scan passes the last record again.
-    std::size_t position = firstKey >= kDirectoryStart ? firstKey - kDirectoryStart : 0;
     struct Finish {  // also when a table throws: the document keeps what was read
         GxtParser& parser;
         ~Finish() { parser.KeepNarrowedTexts(); }
     } finish{*this};
     for (std::size_t i = 0; i < doc_.Tables.size(); ++i) {
-        if (!ReadTable(i, position)) {
+        if (!ReadTable(doc_.Tables[i])) {
             outcome.TruncatedTable = static_cast<int>(i);
             break;
         }
@@ -185,43 +145,23 @@ void GxtParser::KeepNarrowedTexts() {
     if (IsSixteenBit(doc_)) store_->CutLastChunk(narrowedEnd_);
 }
 
-void GxtParser::ReadDirectory(std::size_t firstKey) {
-    // The header checks rule out a key tag inside the first 12 bytes; a
-    // negative directory length would simply mean no tables.
-    const std::size_t length = firstKey >= kDirectoryStart ? firstKey - kDirectoryStart : 0;
-    const std::size_t count = length / kRecordSize;
-    if (count * sizeof(TTable) > kTablesPerFileByte * bytes_.size() + kTablesAllowance)
-        Throw("The table directory is damaged: it lists " + std::to_string(count) + " tables");
-    doc_.Tables.resize(count);
+void GxtParser::ReadDirectory() {
+    doc_.Tables.resize(layout_.ReadDirectory());
     for (std::size_t i = 0; i < doc_.Tables.size(); ++i) {
-        const std::size_t record = kDirectoryStart + i * kRecordSize;
         TTable& table = doc_.Tables[i];
-        std::memcpy(table.Name, bytes_.data() + record, sizeof table.Name);
-        table.Offset = static_cast<std::int32_t>(LittleEndian(record + 8));
+        layout_.TableName(i).copy(table.Name, sizeof table.Name);
+        table.Offset = static_cast<std::int32_t>(layout_.TableOffset(i));
         table.UseStore(store_);
     }
 }
 
-bool GxtParser::ReadTable(std::size_t index, std::size_t& position) {
-    TTable& table = doc_.Tables[index];
-    const std::size_t keyTag = Scan(position, "TKEY");
-    const std::uint32_t keySize = Word(keyTag + 4);
-    const std::size_t keys = keyTag + 8;
-    if (keySize > Remaining(keys)) {
-        ReadKeys(table, keys, Remaining(keys) / kKeyRecordSize);
-        return false;
-    }
-    ReadKeys(table, keys, keySize / kKeyRecordSize);
-    const std::size_t dataTag = Scan(keys + keySize, "TDAT");
-    const std::uint32_t dataSize = Word(dataTag + 4);
-    const std::size_t data = dataTag + 8;
-    if (dataSize > Remaining(data)) {
-        ReadTexts(table, data, Remaining(data), true);
-        return false;
-    }
-    ReadTexts(table, data, dataSize, false);
-    position = data + dataSize;
-    return true;
+bool GxtParser::ReadTable(TTable& table) {
+    const GxtKeySpan keys = layout_.NextKeys();
+    ReadKeys(table, keys.At, keys.Count);
+    if (keys.CutShort) return false;
+    const GxtDataSpan data = layout_.NextData();
+    ReadTexts(table, data.At, data.Size, data.CutShort);
+    return !data.CutShort;
 }
 
 void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
@@ -359,11 +299,16 @@ ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes, const ReadObserve
     return GxtParser(doc, std::make_shared<std::string>(bytes), std::string()).Parse(observer);
 }
 
+ReadOutcome ParseGxtImage(GxtDocument& doc, std::shared_ptr<std::string> image, std::string source,
+                          const ReadObserver& observer) {
+    return GxtParser(doc, std::move(image), std::move(source)).Parse(observer);
+}
+
 ReadOutcome ReadGxt(GxtDocument& doc, const std::filesystem::path& path,
                     const ReadObserver& observer) {
     ClearGxt(doc);
     auto bytes = std::make_shared<std::string>(files::ReadWholeFile(path));
-    return GxtParser(doc, std::move(bytes), files::PathText(path)).Parse(observer);
+    return ParseGxtImage(doc, std::move(bytes), files::PathText(path), observer);
 }
 
 }  // namespace korvat

@@ -1,6 +1,8 @@
 #include "document/translation_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "interchange/hash_index.h"
 #include "interchange/original_pairing.h"
@@ -8,10 +10,38 @@
 namespace korvat {
 namespace {
 
+// Setting bit 5 turns 'A'..'Z' into 'a'..'z' and no other byte into one.
+bool IsLatinLetter(char c) { return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26; }
+
+// Eight bytes at a time, every byte at once: setting bit 5 turns 'A'..'Z'
+// into 'a'..'z' and no other byte into one; then, on the low seven bits of
+// each byte, adding 0x80 - 'a' sets bit 7 from 'a' on, adding 0x80 - '{'
+// sets it past 'z' (neither sum reaches the next byte), and bytes that had
+// bit 7 set are no letters.
+bool HasLetterByte(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    const std::uint64_t folded = word | 0x20 * kEach;
+    const std::uint64_t low = folded & 0x7F * kEach;
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEach;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEach;
+    return (fromA & ~pastZ & ~folded & 0x80 * kEach) != 0;
+}
+
 bool HasLatinLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    const auto letterAt = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        return HasLetterByte(word);
+    };
+    if (text.size() < 8) return std::any_of(text.begin(), text.end(), IsLatinLetter);
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8)
+        if (letterAt(at)) return true;
+    return letterAt(text.size() - 8);  // the last eight, overlapping those before
+}
+
+bool HasZeroByte(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    return ((word - kEach) & ~word & 0x80 * kEach) != 0;
 }
 
 std::vector<std::string_view> SortedTokens(std::string_view text) {
@@ -83,7 +113,39 @@ std::vector<std::string_view> TextTokens(std::string_view text) {
 bool HasOddTildes(std::string_view text) { return std::count(text.begin(), text.end(), '~') % 2 != 0; }
 
 bool IsUntranslated(std::string_view translation, std::string_view original) {
-    return translation == original && HasLatinLetter(translation);
+    return translation == original && IsUntranslatedUnchanged(translation);
+}
+
+bool IsUntranslatedUnchanged(std::string_view text) { return HasLatinLetter(text); }
+
+Likeness CompareWithStored(std::string_view translation, StoredText original) {
+    const std::size_t length = translation.size();
+    // The stored text is the translation's when its first `length` bytes are
+    // the same, none of them zero, and a zero (or the end) follows.
+    if (length > original.Room || (length < original.Room && original.Bytes[length] != 0))
+        return Likeness::Differs;
+    const char* const mine = translation.data();
+    bool letter = false;
+    if (length < 8) {
+        for (std::size_t at = 0; at < length; ++at) {
+            if (mine[at] != original.Bytes[at] || mine[at] == 0) return Likeness::Differs;
+            letter |= IsLatinLetter(mine[at]);
+        }
+    } else {
+        // Eight bytes at a time; the last eight overlap those before.
+        const auto sameAt = [&](std::size_t at) {
+            std::uint64_t word = 0, stored = 0;
+            std::memcpy(&word, mine + at, 8);
+            std::memcpy(&stored, original.Bytes + at, 8);
+            if (word != stored || HasZeroByte(word)) return false;
+            letter |= HasLetterByte(word);
+            return true;
+        };
+        for (std::size_t at = 0; at + 8 < length; at += 8)
+            if (!sameAt(at)) return Likeness::Differs;
+        if (!sameAt(length - 8)) return Likeness::Differs;
+    }
+    return letter ? Likeness::Untranslated : Likeness::Unchanged;
 }
 
 TokenDifference CompareTokens(std::string_view original, std::string_view translation) {
@@ -104,8 +166,14 @@ TokenDifference CompareTokens(std::string_view original, std::string_view transl
     return difference;
 }
 
+EntryCheck CheckUnchangedEntry(std::string_view text) {
+    if (IsUntranslatedUnchanged(text)) return EntryCheck::Untranslated;
+    // Equal texts hold equal tokens.
+    return HasOddTildes(text) ? EntryCheck::Unbalanced : EntryCheck::Fine;
+}
+
 EntryCheck CheckEntry(std::string_view translation, std::string_view original) {
-    if (IsUntranslated(translation, original)) return EntryCheck::Untranslated;
+    if (translation == original) return CheckUnchangedEntry(translation);
     if (HasOddTildes(translation)) return EntryCheck::Unbalanced;
     // Most texts hold no "~" at all: nothing to sort.
     if (translation.find('~') == std::string_view::npos && original.find('~') == std::string_view::npos)

@@ -9,6 +9,7 @@
 //   differ as multisets.
 // An entry has at most one of them, in that order of precedence.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ std::vector<std::string_view> TextTokens(std::string_view text);
 
 bool HasOddTildes(std::string_view text);
 bool IsUntranslated(std::string_view translation, std::string_view original);
+// Whether a translation's text, known to be byte-equal to its original's,
+// is untranslated (it holds a Latin letter).
+bool IsUntranslatedUnchanged(std::string_view text);
 
 struct TokenDifference {
     std::vector<std::string> Missing;  // in the original only, sorted by bytes
@@ -33,8 +37,24 @@ struct TokenDifference {
 };
 TokenDifference CompareTokens(std::string_view original, std::string_view translation);
 
+// An original's text as a GXT file stores it: the bytes at `Bytes` up to the
+// first zero, of which `Room` are there (all of them when no zero comes).
+struct StoredText {
+    const char* Bytes = nullptr;
+    std::size_t Room = 0;
+};
+
+// How a translation's text stands against the original's: different, or
+// byte-equal and then untranslated or not (IsUntranslated). Decided in one
+// pass over the translation's text, without finding where the stored text
+// ends first.
+enum class Likeness : std::uint8_t { Differs, Unchanged, Untranslated };
+Likeness CompareWithStored(std::string_view translation, StoredText original);
+
 enum class EntryCheck : std::uint8_t { Fine, Untranslated, Unbalanced, Tokens };
 EntryCheck CheckEntry(std::string_view translation, std::string_view original);
+// CheckEntry of a translation's text known to be byte-equal to its original's.
+EntryCheck CheckUnchangedEntry(std::string_view text);
 
 // "missing ~r~ ~r~; extra ~g~", either half left out when empty.
 std::string TokenDetail(const TokenDifference& difference);

@@ -2,38 +2,48 @@
 
 namespace korvat {
 
-Original::Original(std::filesystem::path file, GxtDocument document)
-    : file_(std::move(file)), document_(std::move(document)) {
-    indexes_.reserve(document_.Tables.size());
-    for (std::size_t t = 0; t < document_.Tables.size(); ++t) {
-        table_by_name_.emplace(TableName(document_.Tables[t]), t);
-        indexes_.emplace_back(document_.Tables[t]);
-    }
+Original::TablePairing Original::Pair(std::string_view tableName) const {
+    return TablePairing{view_.TableNamed(tableName)};
 }
 
-Original::TablePairing Original::Pair(std::string_view tableName) const {
-    TablePairing pairing;
-    const auto found = table_by_name_.find(std::string(tableName));
-    if (found == table_by_name_.end()) return pairing;
-    pairing.Table = &document_.Tables[found->second];
-    pairing.Index = &indexes_[found->second];
-    return pairing;
+std::optional<std::size_t> Original::TablePairing::KeyFor(std::uint32_t hash) const {
+    if (Table == nullptr) return std::nullopt;
+    return Table->FirstKey(hash);
 }
 
 std::optional<std::string_view> Original::TablePairing::TextFor(std::uint32_t hash) const {
-    if (Table == nullptr) return std::nullopt;
-    const std::size_t* key = Index->FirstEntry(hash);
-    if (key == nullptr) return std::nullopt;
-    return Table->Key(*key).Text();
+    const std::optional<std::size_t> key = KeyFor(hash);
+    if (!key) return std::nullopt;
+    return Table->Text(*key);
+}
+
+namespace {
+
+Likeness LikenessOf(std::string_view translation, const GxtViewTable& original, std::size_t key) {
+    if (const std::optional<StoredText> stored = original.Stored(key)) return CompareWithStored(translation, *stored);
+    if (translation != original.Text(key)) return Likeness::Differs;
+    return IsUntranslatedUnchanged(translation) ? Likeness::Untranslated : Likeness::Unchanged;
+}
+
+bool UntranslatedAgainst(const GxtViewTable& original, std::size_t key, std::string_view text) {
+    return LikenessOf(text, original, key) == Likeness::Untranslated;
+}
+
+}  // namespace
+
+bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view text) const {
+    const std::optional<std::size_t> key = KeyFor(hash);
+    return key && UntranslatedAgainst(*Table, *key, text);
 }
 
 std::optional<std::string_view> Original::TextFor(std::string_view tableName, std::uint32_t hash) const {
     return Pair(tableName).TextFor(hash);
 }
 
-EntryMark MarkOf(std::string_view translation, std::optional<std::string_view> original) {
-    if (!original) return EntryMark::NotInOriginal;
-    switch (CheckEntry(translation, *original)) {
+namespace {
+
+EntryMark MarkOf(EntryCheck check) {
+    switch (check) {
     case EntryCheck::Fine: return EntryMark::None;
     case EntryCheck::Untranslated: return EntryMark::Untranslated;
     case EntryCheck::Unbalanced:
@@ -43,41 +53,48 @@ EntryMark MarkOf(std::string_view translation, std::optional<std::string_view> o
 }
 
 // Visits every entry of the translation in key order with the original's
-// text for it. Tables are normally in hash order on both sides, so the
-// original's entries are walked alongside instead of searched for each.
+// entry for it, if any. Tables are normally in hash order on both sides, so
+// the original's entries are walked alongside instead of searched for each.
 template <typename Visit>
 void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, Visit visit) {
-    const auto* entries = pairing.Index ? &pairing.Index->Entries() : nullptr;
-    std::size_t at = 0;
+    const GxtViewTable* original = pairing.Table;
+    const std::size_t count = original != nullptr ? original->KeyCount() : 0;
+    std::size_t rank = 0;
     std::uint32_t previous = 0;
     for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
         const std::uint32_t hash = translation.Keys[k].Hash;
-        std::optional<std::string_view> text;
-        if (entries != nullptr) {
+        std::optional<std::size_t> paired;
+        if (original != nullptr) {
             if (hash < previous) {
-                text = pairing.TextFor(hash);  // out of hash order: searched
+                paired = original->FirstKey(hash);  // out of hash order: searched
             } else {
-                while (at < entries->size() && (*entries)[at].first < hash) ++at;
-                if (at < entries->size() && (*entries)[at].first == hash)
-                    text = pairing.Table->Key((*entries)[at].second).Text();
+                while (rank < count && original->Hash(original->KeyOfRank(rank)) < hash) ++rank;
+                if (rank < count && original->Hash(original->KeyOfRank(rank)) == hash)
+                    paired = original->KeyOfRank(rank);
                 previous = hash;
             }
         }
-        visit(k, text);
+        visit(k, paired);
     }
 }
 
-std::vector<EntryMark> Original::Marks(const TTable& translation) const {
+}  // namespace
+
+std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
-    std::vector<EntryMark> byKey(translation.Keys.size());
-    ForEachPaired(pairing, translation,
-                  [&](std::size_t k, std::optional<std::string_view> original) {
-                      byKey[k] = MarkOf(translation.Key(k).Text(), original);
-                  });
-    std::vector<EntryMark> marks;
-    marks.reserve(translation.Order.size());
-    for (const std::int32_t key : translation.Order)
-        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key] : EntryMark::None);
+    std::vector<EntryMark> marks(translation.Keys.size());
+    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        if (!original) {
+            marks[k] = EntryMark::NotInOriginal;
+            return;
+        }
+        const std::string_view text = translation.Key(k).Text();
+        switch (LikenessOf(text, *pairing.Table, *original)) {
+        case Likeness::Untranslated: marks[k] = EntryMark::Untranslated; break;
+        case Likeness::Unchanged: marks[k] = MarkOf(CheckUnchangedEntry(text)); break;
+        case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
+        }
+    });
     return marks;
 }
 
@@ -85,10 +102,10 @@ Progress Original::ProgressOf(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
     progress.Total = translation.Keys.size();
-    ForEachPaired(pairing, translation,
-                  [&](std::size_t k, std::optional<std::string_view> original) {
-                      if (!original || !IsUntranslated(translation.Key(k).Text(), *original)) ++progress.Translated;
-                  });
+    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        const std::string_view text = translation.Key(k).Text();
+        if (!original || !UntranslatedAgainst(*pairing.Table, *original, text)) ++progress.Translated;
+    });
     return progress;
 }
 

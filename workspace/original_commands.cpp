@@ -39,13 +39,13 @@ std::string TokenLine(std::string_view translation, std::string_view original) {
 Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
     Attempt(shown, [&] {
-        GxtDocument document;
-        const ReadOutcome outcome = ReadGxt(document, path);
+        GxtView view;
+        const ReadOutcome outcome = view.Read(path);
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;
         }
-        Original opened(path, std::move(document));  // built whole before the old one goes
+        Original opened(path, std::move(view));  // built whole before the old one goes
         original_.reset();
         original_.emplace(std::move(opened));
         ForgetProgress();
@@ -75,7 +75,23 @@ OriginalPane Workspace::OriginalOf(int tableRow, int entryRow) const {
 std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
-    return original_->Marks(*table);
+    const std::vector<EntryMark> byKey = original_->KeyMarks(*table);
+    // The marks count the table's progress too: an entry is untranslated
+    // exactly when it is marked so.
+    Progress counted;
+    counted.Total = byKey.size();
+    counted.Translated = counted.Total - static_cast<std::size_t>(std::count(byKey.begin(), byKey.end(), EntryMark::Untranslated));
+    ProgressSlot(tableRow) = counted;
+    std::vector<EntryMark> marks;
+    marks.reserve(table->Order.size());
+    for (const std::int32_t key : table->Order)
+        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key] : EntryMark::None);
+    return marks;
+}
+
+std::optional<Progress>& Workspace::ProgressSlot(int tableRow) const {
+    if (progress_.size() != document_.Tables.size()) progress_.assign(document_.Tables.size(), std::nullopt);
+    return progress_[static_cast<std::size_t>(tableRow)];
 }
 
 void Workspace::ForgetProgress(int tableRow) {
@@ -86,8 +102,7 @@ void Workspace::ForgetProgress(int tableRow) {
 Progress Workspace::TableProgress(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
-    if (progress_.size() != document_.Tables.size()) progress_.assign(document_.Tables.size(), std::nullopt);
-    auto& counted = progress_[static_cast<std::size_t>(tableRow)];
+    auto& counted = ProgressSlot(tableRow);
     if (!counted) counted = original_->ProgressOf(*table);
     return *counted;
 }
@@ -107,8 +122,7 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
         const int key = KeyAtRow(table, row);
         if (key < 0) return false;
         const KeyView entry = table.Key(static_cast<std::size_t>(key));
-        const auto original = pairing.TextFor(entry.Hash());
-        return original && IsUntranslated(entry.Text(), *original);
+        return pairing.Untranslated(entry.Hash(), entry.Text());
     };
     // Every table once from the chosen one on, and the chosen one again for
     // the rows up to the chosen row.

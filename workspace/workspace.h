@@ -280,6 +280,8 @@ private:
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }
     void ForgetProgress(int tableRow);
+    // The counts of a table, kept or not yet.
+    std::optional<Progress>& ProgressSlot(int tableRow) const;
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;

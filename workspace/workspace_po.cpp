@@ -1,6 +1,5 @@
 // The PO exchange of the workspace: "Export (PO)..." and "Import (PO)...".
 #include "filesystem/errors.h"
-#include "interchange/original_pairing.h"
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 #include "transcoding/cp1251.h"
@@ -24,14 +23,16 @@ std::string LeftOutMessage(const TTable& table, const std::vector<std::uint32_t>
 bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown) {
     const TTable* table = TableAt(tableRow);
     if (table == nullptr || !HasOriginal()) return false;
-    const GxtDocument& original = Source()->Document();
+    const Original::TablePairing original = Source()->Pair(TableName(*table));
+    const std::optional<TTable> originalTable =
+        original.Table != nullptr ? std::optional<TTable>(original.Table->Copy()) : std::nullopt;
     PoExportOptions options;
     options.Settings = CurrentTextSettings();
     options.NameComments = KeyNamesActive();
     bool replacedLink = false;
     Attempt(shown, [&] {
         const PoExport written =
-            korvat::ExportPoTable(*table, OriginalTableOf(original, *table), options, file);
+            korvat::ExportPoTable(*table, originalTable ? &*originalTable : nullptr, options, file);
         if (!written.LeftOut.empty())
             shown.push_back({Notice::Kind::Message, LeftOutMessage(*table, written.LeftOut)});
         replacedLink = written.ReplacedLink;

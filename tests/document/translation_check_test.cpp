@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/gxt_builders.h"
 
 namespace korvat {
@@ -40,6 +42,64 @@ TEST(TranslationCheck, EntriesAreJudgedByTheirStoredBytes) {
         EXPECT_EQ(CheckEntry(c.translation, c.original), c.check) << c.original << " / " << c.translation;
         EXPECT_EQ(TokenDetail(CompareTokens(c.original, c.translation)), c.detail)
             << c.original << " / " << c.translation;
+    }
+}
+
+// A letter, or a byte beside the letters, at every place of texts of every
+// length up to three words: the word-at-a-time scans must see each byte.
+TEST(TranslationCheck, ALatinLetterCountsWhereverItStands) {
+    const auto reference = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    };
+    const char probes[] = {'A', 'Z', 'a', 'z', 'q', '@', '[', '`', '{', '~', '\xC1', '\xDA', '\xE1', '\xFA', '\x01'};
+    for (std::size_t length = 1; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char probe : probes) {
+                std::string text(length, '\xC0');
+                text[at] = probe;
+                EXPECT_EQ(IsUntranslated(text, text), reference(text)) << length << "/" << at << "/" << int(probe);
+                EXPECT_EQ(CheckEntry(text, text) == EntryCheck::Untranslated, reference(text));
+            }
+        }
+    }
+}
+
+// An original's text given as the bytes where the file stores it compares
+// as the text itself would.
+TEST(TranslationCheck, AStoredTextComparesAsItsText) {
+    struct Case {
+        std::string stored;  // the bytes from the text's offset to the data's end
+        std::string translation;
+    };
+    const std::string longText = "\xC0\xC1\xC2 ~r~ \xC3\xC4\xC5\xC6 Korvat \xC7";
+    const std::string cyrillic(19, '\xC0');
+    const Case cases[] = {
+        {std::string("Hello\0next", 11), "Hello"},
+        {std::string("Hello\0", 6), "Hell"},               // a shorter translation
+        {std::string("Hell\0o", 7), "Hello"},              // the stored text ends first
+        {"Hello", "Hello"},                                  // no terminator: up to the end
+        {"Hell", "Hello"},                                   // longer than the data
+        {std::string("\0abc", 4), ""},                       // empty texts
+        {"abc", ""},
+        {"", ""},                                            // the offset lies past the data
+        {"", "a"},
+        {std::string("a\0c\0", 4), std::string("a\0c", 3)},  // a zero in the translation
+        {longText + std::string(1, '\0'), longText},
+        {longText + std::string(1, '\0'), longText.substr(0, longText.size() - 1) + "x"},
+        {longText, longText + "x"},
+        {cyrillic + std::string(1, '\0'), cyrillic},          // unchanged without a letter
+        {std::string(8, 'a') + std::string(1, '\0'), std::string(8, 'a')},
+        {std::string(16, '1') + "a" + std::string(1, '\0'), std::string(16, '1') + "a"},
+    };
+    for (const Case& c : cases) {
+        const std::string_view stored = c.stored;
+        const std::string_view text = stored.substr(0, stored.find('\0'));
+        const Likeness expected = c.translation != text               ? Likeness::Differs
+                                  : IsUntranslated(c.translation, text) ? Likeness::Untranslated
+                                                                        : Likeness::Unchanged;
+        EXPECT_EQ(CompareWithStored(c.translation, StoredText{c.stored.data(), c.stored.size()}), expected)
+            << c.stored << " / " << c.translation;
     }
 }
 
