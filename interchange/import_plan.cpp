@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "filesystem/file_io.h"
@@ -68,32 +69,42 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const 
         if (plan.Entries.size() == first) continue;
         const std::string_view text = ImportedTextOf(line.Text);
         const auto start = static_cast<std::size_t>(text.data() - bytes.data());
-        StoreImportedTextInPlace(std::span(bytes).subspan(start, text.size()), stored);
         plan.Texts.push_back({start, text.size(), first, plan.Entries.size() - first});
         plan.TextBytes += text.size();
     }
+    // All bytes at once, keys and unmatched lines too: one pass over the
+    // buffer costs less than one call per text, and only the texts are kept.
+    StoreInPlace(bytes, stored);
     plan.Bytes = std::move(bytes);  // offsets, unlike views, survive the move
     return plan;
 }
 
-int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
-    if (plan.Texts.empty()) return 0;
-    // One append for all the texts: the same bytes in the same order as one
-    // SetText per text would append.
-    std::uint32_t position = 0;
-    char* out = table.WritableStore().AppendSpace(plan.TextBytes, position);
+void CopyPlannedTexts(const ImportPlan& plan, char* out) {
     for (const PlannedText& text : plan.Texts) {
         std::memcpy(out, plan.Bytes.data() + text.Start, text.Length);
+        out += text.Length;
+    }
+}
+
+int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t position) {
+    for (const PlannedText& text : plan.Texts) {
         const std::uint32_t* entries = plan.Entries.data() + text.FirstEntry;
         TGxtKey& first = table.Keys[entries[0]];
         first.TextStart = text.Length == 0 ? 0 : position;
         first.TextLength = static_cast<std::uint32_t>(text.Length);
         // The other entries a line names share its text.
         for (std::size_t e = 1; e < text.EntryCount; ++e) table.ShareText(entries[e], entries[0]);
-        out += text.Length;
         position += static_cast<std::uint32_t>(text.Length);
     }
     return plan.Replaced();
+}
+
+int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
+    // One append for all the texts: the same bytes in the same order as one
+    // SetText per text would append.
+    std::uint32_t position = 0;
+    if (plan.TextBytes > 0) CopyPlannedTexts(plan, table.WritableStore().AppendSpace(plan.TextBytes, position));
+    return SetPlannedTexts(table, plan, position);
 }
 
 PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tables,
@@ -124,13 +135,27 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tab
     return prepared;
 }
 
-ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared) {
+namespace {
+
+ImportOutcome Applied(GxtDocument& doc, const PreparedImport& prepared,
+                      const std::function<int(TTable&, const ImportPlan&)>& apply) {
     ImportOutcome outcome = prepared.Outcome;
     if (outcome.Status != ImportStatus::Applied) return outcome;
     TTable& table = doc.Tables[outcome.TableIndex];
-    outcome.Replaced = ApplyImportPlan(table, prepared.Plan);
+    outcome.Replaced = apply(table, prepared.Plan);
     outcome.Message = ImportAppliedMessage(table, outcome.Replaced);
     return outcome;
+}
+
+}  // namespace
+
+ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared) {
+    return Applied(doc, prepared, ApplyImportPlan);
+}
+
+ImportOutcome ApplyCopiedImport(GxtDocument& doc, const PreparedImport& prepared, std::uint32_t position) {
+    return Applied(doc, prepared,
+                   [position](TTable& table, const ImportPlan& plan) { return SetPlannedTexts(table, plan, position); });
 }
 
 }  // namespace korvat

@@ -42,6 +42,12 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const 
 // Sets the planned texts in line order, so that a later line for the same
 // entry wins; returns Replaced(). Leaves compacting the store to the caller.
 int ApplyImportPlan(TTable& table, const ImportPlan& plan);
+// The two halves of ApplyImportPlan, for callers that make room for many
+// plans at once: the texts copied end to end to `out` (TextBytes bytes),
+// then the entries given the texts that now lie at `position` of the
+// table's store.
+void CopyPlannedTexts(const ImportPlan& plan, char* out);
+int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t position);
 
 struct PreparedImport {
     ImportOutcome Outcome;  // a failure, or Applied with the table
@@ -52,5 +58,7 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tab
                              const TextSettings& settings);
 // Applies a prepared import (nothing when it failed) and gives its outcome.
 ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared);
+// The same for an import whose texts CopyPlannedTexts has put at `position`.
+ImportOutcome ApplyCopiedImport(GxtDocument& doc, const PreparedImport& prepared, std::uint32_t position);
 
 }  // namespace korvat

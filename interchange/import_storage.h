@@ -19,11 +19,9 @@ namespace korvat {
 // The part of a screen text (Windows-1251) that is stored.
 inline std::string_view ImportedTextOf(std::string_view text) { return TrimBlanks(text); }
 
-// Turns that part into its stored form where it lies; `stored` is
+// Turns screen bytes into their stored form where they lie; `stored` is
 // StoredBytesTable(StorageTable(settings)).
-inline void StoreImportedTextInPlace(std::span<char> text, const ByteTable& stored) {
-    TranslateInPlace(text, stored);
-}
+inline void StoreInPlace(std::span<char> bytes, const ByteTable& stored) { TranslateInPlace(bytes, stored); }
 
 class ImportedTexts {
 public:
@@ -41,7 +39,7 @@ public:
                 table.ShareText(k, *first);
             } else {
                 scratch_.assign(ImportedTextOf(text));
-                StoreImportedTextInPlace(scratch_, stored_);
+                StoreInPlace(scratch_, stored_);
                 table.SetText(k, scratch_);
                 first = k;
             }
