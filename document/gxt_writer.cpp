@@ -33,7 +33,7 @@ TableLayout LayOut(const TTable& table, bool wide, bool isLast, bool withOffsets
 
 class Output {
 public:
-    explicit Output(std::size_t size) : bytes_(size, '\0'), at_(bytes_.data()) {}
+    explicit Output(std::size_t size) : bytes_(files::ZeroedFileBuffer(size)), at_(bytes_.data()) {}
     void Word(std::uint32_t value) {
         at_[0] = static_cast<char>(value);
         at_[1] = static_cast<char>(value >> 8);

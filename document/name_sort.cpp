@@ -116,127 +116,119 @@ std::vector<std::size_t> EqualNameOrder(const std::vector<int>& smallerBefore, i
 
 struct PrefixRow {
     std::uint64_t prefix;  // the name's first eight bytes, big-endian, zero-padded
-    std::size_t row;
+    std::uint32_t row;
 };
 
-// Stable order by prefix. Long lists go by a byte-wise radix sort that
-// skips the bytes all prefixes share (names of one table mostly agree in
-// their first byte and end before the eighth); on short lists counting
-// would cost more than the comparisons it saves.
-void SortByPrefix(std::vector<PrefixRow>& rows) {
-    constexpr std::size_t kRadixFrom = 256;
-    if (rows.size() < kRadixFrom) {
-        std::stable_sort(rows.begin(), rows.end(), [](const PrefixRow& a, const PrefixRow& b) {
-            return a.prefix < b.prefix;
-        });
-        return;
-    }
-    std::uint64_t anyBits = 0;
-    std::uint64_t allBits = ~std::uint64_t{0};
-    for (const PrefixRow& r : rows) {
-        anyBits |= r.prefix;
-        allBits &= r.prefix;
-    }
-    const std::uint64_t varying = anyBits ^ allBits;
-    std::vector<PrefixRow> scratch(rows.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((varying >> shift) & 0xFF) == 0) continue;
-        std::size_t starts[257] = {};
-        for (const PrefixRow& r : rows) ++starts[((r.prefix >> shift) & 0xFF) + 1];
-        for (std::size_t d = 1; d <= 256; ++d) starts[d] += starts[d - 1];
-        for (const PrefixRow& r : rows) scratch[starts[(r.prefix >> shift) & 0xFF]++] = r;
-        rows.swap(scratch);
-    }
+// The first eight bytes of a name, big-endian and zero-padded: comparing
+// two of them orders names as their bytes do, except where they are equal.
+std::uint64_t PrefixOf(std::string_view name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return prefix;
 }
 
-std::vector<PrefixRow> PrefixRows(const std::vector<std::string_view>& names) {
-    std::vector<PrefixRow> rows(names.size());
-    for (std::size_t row = 0; row < names.size(); ++row) {
-        std::uint64_t prefix = 0;
-        const std::string_view name = names[row];
-        for (std::size_t i = 0; i < 8; ++i)
-            prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
-        rows[row] = {prefix, row};
+bool PrefixLess(const PrefixRow& a, const PrefixRow& b) { return a.prefix < b.prefix; }
+
+// Sorts a table's display order by name, keeping its buffers from one
+// table to the next.
+class NameSorter {
+public:
+    void Sort(TTable& table);
+
+private:
+    void ReadNames(const TTable& table);
+    bool InNameOrder() const;
+    void SortRows();
+    bool AllDistinct() const;
+    void SortWithEqualNames(TTable& table);
+
+    struct HexName {
+        char Digits[8];
+    };
+    std::vector<std::string_view> names_;  // by row
+    std::vector<HexName> hex_;             // the derived names, by row
+    std::vector<PrefixRow> rows_;          // by row, then in name order
+    std::vector<std::int32_t> sorted_;
+};
+
+void NameSorter::ReadNames(const TTable& table) {
+    const std::size_t rowCount = table.Order.size();
+    names_.resize(rowCount);
+    hex_.resize(rowCount);
+    rows_.resize(rowCount);
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        const std::string_view name =
+            table.Key(static_cast<std::size_t>(table.Order[row])).NameView(hex_[row].Digits);
+        names_[row] = name;
+        rows_[row] = {PrefixOf(name), static_cast<std::uint32_t>(row)};
     }
-    return rows;
 }
 
 // Whether the rows, in row order, already have non-decreasing names.
-bool InNameOrder(const std::vector<std::string_view>& names, const std::vector<PrefixRow>& rows) {
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        if (rows[row - 1].prefix != rows[row].prefix) {
-            if (rows[row - 1].prefix > rows[row].prefix) return false;
-        } else if (names[row] < names[row - 1]) {
+bool NameSorter::InNameOrder() const {
+    for (std::size_t row = 1; row < rows_.size(); ++row) {
+        if (rows_[row - 1].prefix != rows_[row].prefix) {
+            if (rows_[row - 1].prefix > rows_[row].prefix) return false;
+        } else if (names_[row] < names_[row - 1]) {
             return false;
         }
     }
     return true;
 }
 
-// The rows in name order, equal names in row order. The packed prefixes
-// decide most comparisons without touching the strings; only rows equal
-// there are compared whole.
-std::vector<std::size_t> RowsByName(const std::vector<std::string_view>& names,
-                                    std::vector<PrefixRow> rows) {
-    SortByPrefix(rows);
-    // Within a run of one prefix the order is by the whole name, still stable.
-    for (std::size_t begin = 0; begin < rows.size();) {
+// The rows in name order, equal names in row order. The prefixes decide
+// most comparisons without touching the names; only rows equal there are
+// compared whole.
+void NameSorter::SortRows() {
+    std::stable_sort(rows_.begin(), rows_.end(), PrefixLess);
+    for (std::size_t begin = 0; begin < rows_.size();) {
         std::size_t end = begin + 1;
-        while (end < rows.size() && rows[end].prefix == rows[begin].prefix) ++end;
+        while (end < rows_.size() && rows_[end].prefix == rows_[begin].prefix) ++end;
         if (end - begin > 1)
-            std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(begin),
-                             rows.begin() + static_cast<std::ptrdiff_t>(end),
+            std::stable_sort(rows_.begin() + static_cast<std::ptrdiff_t>(begin),
+                             rows_.begin() + static_cast<std::ptrdiff_t>(end),
                              [&](const PrefixRow& a, const PrefixRow& b) {
-                                 return names[a.row] < names[b.row];
+                                 return names_[a.row] < names_[b.row];
                              });
         begin = end;
     }
-    std::vector<std::size_t> byName(names.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) byName[i] = rows[i].row;
-    return byName;
 }
 
-bool AllDistinct(const std::vector<std::string_view>& names, const std::vector<std::size_t>& byName) {
-    for (std::size_t i = 1; i < byName.size(); ++i)
-        if (names[byName[i - 1]] == names[byName[i]]) return false;
+bool NameSorter::AllDistinct() const {
+    for (std::size_t i = 1; i < rows_.size(); ++i)
+        if (rows_[i - 1].prefix == rows_[i].prefix && names_[rows_[i - 1].row] == names_[rows_[i].row])
+            return false;
     return true;
 }
 
-}  // namespace
-
-void SortTableByName(TTable& table) {
-    const std::size_t rowCount = table.Order.size();
-    // std::string_view compares bytes as unsigned char, shorter prefix first.
-    std::vector<std::string_view> names(rowCount);
-    struct HexName {
-        char Digits[8];
-    };
-    std::vector<HexName> hex(rowCount);  // the derived names
-    for (std::size_t row = 0; row < rowCount; ++row)
-        names[row] = table.Key(static_cast<std::size_t>(table.Order[row])).NameView(hex[row].Digits);
-    std::vector<PrefixRow> rows = PrefixRows(names);
+void NameSorter::Sort(TTable& table) {
+    ReadNames(table);
     // Non-decreasing names are never exchanged.
-    if (InNameOrder(names, rows)) return;
-
-    const std::vector<std::size_t> byName = RowsByName(names, std::move(rows));
-    if (AllDistinct(names, byName)) {
-        // Without equal names the exchange sort gives the sorted order.
-        std::vector<std::int32_t> sorted(rowCount);
-        for (std::size_t i = 0; i < rowCount; ++i) sorted[i] = table.Order[byName[i]];
-        table.Order = std::move(sorted);
+    if (InNameOrder()) return;
+    SortRows();
+    if (!AllDistinct()) {
+        SortWithEqualNames(table);
         return;
     }
+    // Without equal names the exchange sort gives the sorted order.
+    sorted_.resize(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) sorted_[i] = table.Order[rows_[i].row];
+    table.Order.swap(sorted_);
+}
 
+void NameSorter::SortWithEqualNames(TTable& table) {
+    const std::size_t rowCount = rows_.size();
     std::vector<std::int32_t> sorted(rowCount);
     FenwickTree smallerRows(rowCount);
     std::vector<std::size_t> members;
     std::vector<int> smallerBefore;
     for (std::size_t begin = 0; begin < rowCount;) {
         std::size_t end = begin + 1;
-        while (end < rowCount && names[byName[end]] == names[byName[begin]]) ++end;
+        while (end < rowCount && names_[rows_[end].row] == names_[rows_[begin].row]) ++end;
 
-        members.assign(byName.begin() + static_cast<std::ptrdiff_t>(begin),
-                       byName.begin() + static_cast<std::ptrdiff_t>(end));
+        members.clear();
+        for (std::size_t i = begin; i < end; ++i) members.push_back(rows_[i].row);
         if (members.size() == 1) {
             sorted[begin] = table.Order[members[0]];
         } else {
@@ -253,8 +245,14 @@ void SortTableByName(TTable& table) {
     table.Order = std::move(sorted);
 }
 
+}  // namespace
+
+// std::string_view compares bytes as unsigned char, shorter prefix first.
+void SortTableByName(TTable& table) { NameSorter().Sort(table); }
+
 void SortKeysByName(GxtDocument& doc) {
-    for (TTable& table : doc.Tables) SortTableByName(table);
+    NameSorter sorter;
+    for (TTable& table : doc.Tables) sorter.Sort(table);
 }
 
 }  // namespace korvat

@@ -46,11 +46,13 @@ std::error_code LastErrno(std::error_code fallback = ErrnoCode(EIO)) {
 // A buffer of `size` bytes, or the read's error when memory runs out.
 void Grow(std::string& bytes, std::size_t size, const Path& shown) {
     try {
-        if (size > bytes.capacity()) {
-            bytes.reserve(size);
-            platform::PreferLargePages(bytes.data(), bytes.capacity());
+        if (size <= bytes.capacity()) {
+            bytes.resize(size);
+            return;
         }
-        bytes.resize(size);
+        std::string larger = ZeroedFileBuffer(size);
+        std::copy(bytes.begin(), bytes.end(), larger.begin());
+        bytes.swap(larger);
     } catch (const std::bad_alloc&) {
         Throw("read", shown, ErrnoCode(ENOMEM));
     } catch (const std::length_error&) {

@@ -65,6 +65,14 @@ std::string ReadWholeFile(const Path& path) {
     return bytes;
 }
 
+std::string ZeroedFileBuffer(std::size_t size) {
+    std::string bytes;
+    bytes.reserve(size);
+    platform::PreferLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(size);
+    return bytes;
+}
+
 std::optional<std::string> TryReadWholeFile(const Path& path) {
     try {
         return ReadWholeFile(path);

@@ -40,6 +40,11 @@ Path ResolveLinks(const Path& path);
 // is refused with "Cannot open file ...", without waiting on it.
 std::string ReadWholeFile(const Path& path);
 
+// A buffer of `size` zero bytes for a whole file's bytes, backed by large
+// pages where the system has them, as ReadWholeFile's is: filling a large
+// one then costs a few page faults instead of one per 4 KiB.
+std::string ZeroedFileBuffer(std::size_t size);
+
 // Like ReadWholeFile, but returns nullopt instead of throwing when the file
 // cannot be opened or read (callers for which a missing file is normal).
 std::optional<std::string> TryReadWholeFile(const Path& path);
