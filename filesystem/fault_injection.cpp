@@ -1,6 +1,9 @@
 // State of the file layer's test seam. It is plain process state that
-// testing::Reset() returns to its initial value; nothing else uses it.
+// testing::Reset() returns to its initial value; nothing else uses it. Every
+// file operation counts itself here, from whatever thread it runs on (an
+// import reads its files on several), so the counters are atomic.
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <new>
@@ -11,10 +14,10 @@ namespace korvat::files {
 namespace {
 
 struct SeamState {
-    int count = 0;   // operations counted since the last reset
-    int failAt = 0;  // absolute count that fails; 0 = disarmed
+    std::atomic<int> count = 0;   // operations counted since the last reset
+    std::atomic<int> failAt = 0;  // absolute count that fails; 0 = disarmed
     testing::Fault fault = testing::Fault::SystemError;
-    std::string lastFailure;
+    std::string lastFailure;  // written by the one operation that fails
 };
 
 SeamState& State() {
@@ -58,7 +61,13 @@ void FailNthOperation(int n, Fault fault) {
 
 int OperationCount() { return State().count; }
 
-void Reset() { State() = SeamState{}; }
+void Reset() {
+    SeamState& state = State();
+    state.count = 0;
+    state.failAt = 0;
+    state.fault = testing::Fault::SystemError;
+    state.lastFailure.clear();
+}
 
 std::string LastInjectedFailure() { return State().lastFailure; }
 
@@ -68,9 +77,9 @@ namespace detail {
 
 bool ShouldFail(testing::Operation operation) {
     SeamState& state = State();
-    ++state.count;
-    if (state.failAt == 0 || state.count != state.failAt) return false;
-    state.failAt = 0;
+    int armed = state.failAt.load();
+    if (++state.count != armed || armed == 0) return false;
+    if (!state.failAt.compare_exchange_strong(armed, 0)) return false;
     state.lastFailure = OperationName(operation);
     switch (state.fault) {
         case testing::Fault::SystemError: return true;

@@ -202,7 +202,9 @@ WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const Writ
     CheckTarget(real, status, options, result.ReplacedLink);
 
     if (options.stale == StaleTemporaries::RemoveFirst) {
-        RemoveStaleTemporaries(real);
+        // Beside the name written: for an export at a link, the link's own
+        // folder, never the folder it points into.
+        RemoveStaleTemporaries(std::span<const Path>(&real, 1));
         if (options.backup) RemoveStaleTemporaries(options.backup->backupPath);
     }
 

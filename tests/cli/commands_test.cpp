@@ -15,6 +15,7 @@
 #include "filesystem/fault_injection.h"
 #include "document/SA_GXT.h"
 #include "gxt_bytes.h"
+#include "tests/support/ended_process.h"
 
 namespace korvat::testing {
 namespace {
@@ -269,10 +270,7 @@ TEST(CompanionTest, ExportRemovesWhatKilledExportsOfItsFilesLeftInTheFolder) {
 #ifdef _WIN32
     GTEST_SKIP() << "the test needs the id of a process that has ended (fork)";
 #else
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    const std::string ended = std::to_string(child);
+    const std::string ended = korvat::testing::EndedProcessId();
     TempFolder folder;
     WriteFile(folder / "two.gxt", TwoTablesSA());
     const auto out = folder / "out";

@@ -14,6 +14,7 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
 
@@ -132,10 +133,7 @@ TEST_F(SafeWrite, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
 #ifdef _WIN32
     GTEST_SKIP() << "the test needs the id of a process that has ended (fork)";
 #else
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    const std::string ended = std::to_string(child);
+    const std::string ended = korvat::testing::EndedProcessId();
     const std::string self = std::to_string(getpid());
     WriteFile(folder / "t.gxt", "old");
     const std::vector<std::string> stale = {"t.gxt.tmp-" + ended + "-1", "t.gxt.tmp-" + ended + "-27",

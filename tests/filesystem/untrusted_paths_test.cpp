@@ -15,6 +15,7 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
 
@@ -86,6 +87,9 @@ TEST_F(UntrustedPaths, AnExportReplacesALinkAtItsNameAndNeverWritesThroughIt) {
     fs::create_directory(folder / "outside");
     fs::create_directory(folder / "export");
     WriteFile(folder / "outside" / "victim", "precious");
+    // Named as a killed save of the victim would leave it: not the export's to remove.
+    const std::string besideVictim = "victim.tmp-" + korvat::testing::EndedProcessId() + "-1";
+    WriteFile(folder / "outside" / besideVictim, "not the export's");
     struct Case {
         const char* name;
         Path pointsTo;
@@ -100,7 +104,8 @@ TEST_F(UntrustedPaths, AnExportReplacesALinkAtItsNameAndNeverWritesThroughIt) {
         EXPECT_FALSE(fs::is_symlink(target)) << link.name;
         EXPECT_EQ(ReadFile(target), "exported") << link.name;
     }
-    EXPECT_EQ(TakeSnapshot(folder / "outside").size(), 1u) << "nothing was created outside";
+    EXPECT_EQ(TakeSnapshot(folder / "outside").size(), 2u) << "nothing was created or removed outside";
+    EXPECT_TRUE(fs::exists(folder / "outside" / besideVictim));
     EXPECT_EQ(TakeSnapshot(folder / "export").size(), 3u) << "the three exports, no temporary file";
     EXPECT_EQ(ReadFile(folder / "outside" / "victim"), "precious");
     EXPECT_FALSE(SafeWriteFile(folder / "export" / "MAIN.txt", "again", kExport).ReplacedLink);
