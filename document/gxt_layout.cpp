@@ -55,26 +55,22 @@ std::uint32_t GxtLayout::TableOffset(std::size_t i) const {
     return LittleEndian(kDirectoryStart + i * kRecordSize + 8);
 }
 
-GxtKeySpan GxtLayout::NextKeys() {
-    const std::size_t keyTag = Scan(position_, "TKEY");
-    const std::uint32_t keySize = Word(keyTag + 4);
-    GxtKeySpan keys;
-    keys.At = keyTag + 8;
-    keys.CutShort = keySize > Remaining(keys.At);
-    keys.Count = (keys.CutShort ? Remaining(keys.At) : keySize) / kGxtKeyRecordSize;
-    position_ = keys.At + (keys.CutShort ? Remaining(keys.At) : keySize);
-    return keys;
+GxtDataSpan GxtLayout::NextSection(std::string_view tag) {
+    const std::size_t tagAt = Scan(position_, tag);
+    const std::uint32_t size = Word(tagAt + 4);
+    GxtDataSpan section;
+    section.At = tagAt + 8;
+    section.CutShort = size > Remaining(section.At);
+    section.Size = section.CutShort ? Remaining(section.At) : size;
+    position_ = section.At + section.Size;
+    return section;
 }
 
-GxtDataSpan GxtLayout::NextData() {
-    const std::size_t dataTag = Scan(position_, "TDAT");
-    const std::uint32_t dataSize = Word(dataTag + 4);
-    GxtDataSpan data;
-    data.At = dataTag + 8;
-    data.CutShort = dataSize > Remaining(data.At);
-    data.Size = data.CutShort ? Remaining(data.At) : dataSize;
-    position_ = data.At + data.Size;
-    return data;
+GxtKeySpan GxtLayout::NextKeys() {
+    const GxtDataSpan section = NextSection("TKEY");
+    return GxtKeySpan{section.At, section.Size / kGxtKeyRecordSize, section.CutShort};
 }
+
+GxtDataSpan GxtLayout::NextData() { return NextSection("TDAT"); }
 
 }  // namespace korvat

@@ -82,6 +82,9 @@ private:
     }
     // Position of the first `tag` at or after `from`.
     std::size_t Scan(std::size_t from, std::string_view tag) const;
+    // The section after the next `tag` and its size word, as much of it as
+    // the file holds; the walk goes on after it.
+    GxtDataSpan NextSection(std::string_view tag);
     std::size_t Remaining(std::size_t at) const { return bytes_.size() - at; }
 
     std::string_view bytes_;
