@@ -1,5 +1,8 @@
 #include "workspace/original.h"
 
+#include <algorithm>
+#include <future>
+
 namespace korvat {
 
 Original::TablePairing Original::Pair(std::string_view tableName) const {
@@ -55,13 +58,16 @@ EntryMark MarkOf(EntryCheck check) {
 // Visits every entry of the translation in key order with the original's
 // entry for it, if any. Tables are normally in hash order on both sides, so
 // the original's entries are walked alongside instead of searched for each.
+// Each entry is paired with the first of its hash in the original, whatever
+// entry the walk starts from, so a table can be walked in pieces.
 template <typename Visit>
-void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, Visit visit) {
+void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, std::size_t from,
+                   std::size_t to, Visit visit) {
     const GxtViewTable* original = pairing.Table;
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
     std::size_t rank = 0;
     std::uint32_t previous = 0;
-    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
+    for (std::size_t k = from; k < to; ++k) {
         const std::uint32_t hash = translation.Keys[k].Hash;
         std::optional<std::size_t> paired;
         if (original != nullptr) {
@@ -78,12 +84,9 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
     }
 }
 
-}  // namespace
-
-std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
-    const TablePairing pairing = Pair(TableName(translation));
-    std::vector<EntryMark> marks(translation.Keys.size());
-    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+void MarkKeys(const Original::TablePairing& pairing, const TTable& translation, std::size_t from,
+              std::size_t to, std::vector<EntryMark>& marks) {
+    ForEachPaired(pairing, translation, from, to, [&](std::size_t k, std::optional<std::size_t> original) {
         if (!original) {
             marks[k] = EntryMark::NotInOriginal;
             return;
@@ -95,6 +98,30 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
         case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
         }
     });
+}
+
+constexpr std::size_t kMarksPerWorker = 20000;  // fewer are not worth a thread
+constexpr std::size_t kMostMarkWorkers = 4;
+// A thread that cannot be started leaves its piece to be marked when joined.
+constexpr std::launch kLaunch = std::launch::async | std::launch::deferred;
+
+}  // namespace
+
+// A large table is marked in pieces on a few threads (each writes only its
+// own entries' marks), the first piece on the calling thread.
+std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
+    const TablePairing pairing = Pair(TableName(translation));
+    std::vector<EntryMark> marks(translation.Keys.size());
+    const std::size_t count = marks.size();
+    const std::size_t pieces = std::clamp<std::size_t>(count / kMarksPerWorker, 1, kMostMarkWorkers);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t p = 1; p < pieces; ++p) {
+        helpers.push_back(std::async(kLaunch, [&, p] {
+            MarkKeys(pairing, translation, count * p / pieces, count * (p + 1) / pieces, marks);
+        }));
+    }
+    MarkKeys(pairing, translation, 0, count / pieces, marks);
+    for (auto& helper : helpers) helper.get();
     return marks;
 }
 
@@ -102,7 +129,8 @@ Progress Original::ProgressOf(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
     progress.Total = translation.Keys.size();
-    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+    ForEachPaired(pairing, translation, 0, translation.Keys.size(),
+                  [&](std::size_t k, std::optional<std::size_t> original) {
         const std::string_view text = translation.Key(k).Text();
         if (!original || !UntranslatedAgainst(*pairing.Table, *original, text)) ++progress.Translated;
     });

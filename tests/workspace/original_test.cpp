@@ -194,5 +194,51 @@ TEST_F(OriginalTest, FileProgressEqualsTheSumOfItsTables) {
     }
 }
 
+// A large table's marks, made in pieces on several threads, against the mark
+// of each entry found alone: untranslated, token differences, entries the
+// original lacks, a run of the translation out of hash order, and a hash the
+// original holds twice (its first entry is the one paired).
+TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
+    constexpr std::uint32_t kEntries = 90001;
+    std::vector<testing::EntrySpec> ours;
+    std::vector<testing::EntrySpec> theirs;
+    for (std::uint32_t k = 1; k <= kEntries; ++k) {
+        const std::string n = std::to_string(k);
+        // Hashes 60001..61000 come in falling order in the translation.
+        const std::uint32_t hash = k > 60000 && k <= 61000 ? 121001 - k : k;
+        const std::string m = std::to_string(hash);
+        ours.push_back({hash, hash % 3 == 0 ? "Same " + m : hash % 7 == 0 ? "~r~\xC4\xE0 " + m : "\xC4\xE0 " + m});
+        if (hash % 11 == 0) continue;
+        theirs.push_back({hash, hash % 3 == 0 ? "Same " + m : hash % 7 == 0 ? "~g~Yes " + m : "Yes " + m});
+        if (hash == 45000) theirs.push_back({hash, "Other " + m});
+    }
+    const auto translation = Write("large.gxt", MakeDocument({MakeTable("MAIN", ours)}));
+    const auto original = Write("large-original.gxt", MakeDocument({MakeTable("MAIN", theirs)}));
+    ASSERT_TRUE(work_.Open(translation).Opened);
+    ASSERT_TRUE(work_.OpenOriginal(original).empty());
+
+    const TTable& table = doc_.Tables[0];
+    const std::vector<EntryMark> marks = work_.Source()->KeyMarks(table);
+    ASSERT_EQ(marks.size(), table.Keys.size());
+    std::size_t differing = 0;
+    int kinds[4] = {};
+    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+        const std::optional<std::string_view> theirText = work_.Source()->TextFor("MAIN", table.Keys[k].Hash);
+        EntryMark alone = EntryMark::NotInOriginal;
+        if (theirText) {
+            switch (CheckEntry(table.Key(k).Text(), *theirText)) {
+            case EntryCheck::Fine: alone = EntryMark::None; break;
+            case EntryCheck::Untranslated: alone = EntryMark::Untranslated; break;
+            case EntryCheck::Unbalanced:
+            case EntryCheck::Tokens: alone = EntryMark::Tokens; break;
+            }
+        }
+        if (marks[k] != alone) ++differing;
+        ++kinds[static_cast<int>(alone)];
+    }
+    EXPECT_EQ(differing, 0u);
+    for (int kind = 0; kind < 4; ++kind) EXPECT_GT(kinds[kind], 1000) << "every kind of mark occurs";
+}
+
 }  // namespace
 }  // namespace korvat
