@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "interchange/import_plan.h"
@@ -22,10 +23,14 @@ void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& wo
     };
     const unsigned threads = static_cast<unsigned>(
         std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads, count}));
-    std::vector<std::thread> others;
-    for (unsigned t = 1; t < threads; ++t) others.emplace_back(worker);
+    // A thread that cannot be started leaves its share to the others: its
+    // worker runs when joined, and finds the work done.
+    std::vector<std::future<void>> others;
+    others.reserve(threads);
+    for (unsigned t = 1; t < threads; ++t)
+        others.push_back(std::async(std::launch::async | std::launch::deferred, worker));
     worker();
-    for (std::thread& thread : others) thread.join();
+    for (std::future<void>& other : others) other.get();
 }
 
 struct Prepared {
