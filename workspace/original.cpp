@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <future>
 
+#include "workspace/worker_threads.h"
+
 namespace korvat {
 
 Original::TablePairing Original::Pair(std::string_view tableName) const {
@@ -100,11 +102,6 @@ void MarkKeys(const Original::TablePairing& pairing, const TTable& translation, 
     });
 }
 
-constexpr std::size_t kMarksPerWorker = 20000;  // fewer are not worth a thread
-constexpr std::size_t kMostMarkWorkers = 4;
-// A thread that cannot be started leaves its piece to be marked when joined.
-constexpr std::launch kLaunch = std::launch::async | std::launch::deferred;
-
 }  // namespace
 
 // A large table is marked in pieces on a few threads (each writes only its
@@ -113,10 +110,10 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
     std::vector<EntryMark> marks(translation.Keys.size());
     const std::size_t count = marks.size();
-    const std::size_t pieces = std::clamp<std::size_t>(count / kMarksPerWorker, 1, kMostMarkWorkers);
+    const std::size_t pieces = std::max<std::size_t>(1, workers::WorkersFor(count));
     std::vector<std::future<void>> helpers;
     for (std::size_t p = 1; p < pieces; ++p) {
-        helpers.push_back(std::async(kLaunch, [&, p] {
+        helpers.push_back(std::async(workers::kLaunch, [&, p] {
             MarkKeys(pairing, translation, count * p / pieces, count * (p + 1) / pieces, marks);
         }));
     }

@@ -1,21 +1,13 @@
 #include "workspace/progress_count.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <future>
+
+#include "workspace/worker_threads.h"
 
 namespace korvat {
 
 namespace {
-
-constexpr std::size_t kEntriesPerWorker = 20000;  // fewer are not worth a thread
-constexpr std::size_t kMostWorkers = 4;
-// A thread that cannot be started leaves its run to be counted when joined.
-constexpr std::launch kLaunch = std::launch::async | std::launch::deferred;
-
-std::size_t WorkersFor(std::size_t entries) {
-    return std::min(kMostWorkers, entries / kEntriesPerWorker);
-}
 
 void CountRun(const Original& original, const std::vector<const TTable*>& tables, std::size_t from,
               std::size_t to, std::vector<Progress>& counted) {
@@ -29,8 +21,8 @@ std::vector<Progress> CountProgress(const Original& original, const std::vector<
     std::vector<Progress> counted(tables.size());
     std::size_t entries = 0;
     for (const TTable* table : tables) entries += table->Keys.size();
-    const std::size_t workers = WorkersFor(entries);
-    if (workers == 0) {
+    const std::size_t threads = workers::WorkersFor(entries);
+    if (threads == 0) {
         alongside();
         CountRun(original, tables, 0, tables.size(), counted);
         return counted;
@@ -38,14 +30,14 @@ std::vector<Progress> CountProgress(const Original& original, const std::vector<
     // Runs of whole tables of about equal entries, one per worker; each
     // writes only its own slots of `counted`.
     std::vector<std::future<void>> running;
-    running.reserve(workers);
+    running.reserve(threads);
     std::size_t from = 0;
     std::size_t passed = 0;
-    for (std::size_t w = 1; w <= workers; ++w) {
-        const std::size_t share = entries * w / workers;
+    for (std::size_t w = 1; w <= threads; ++w) {
+        const std::size_t share = entries * w / threads;
         std::size_t to = from;
-        while (to < tables.size() && (w == workers || passed < share)) passed += tables[to++]->Keys.size();
-        running.push_back(std::async(kLaunch, CountRun, std::cref(original), std::cref(tables), from,
+        while (to < tables.size() && (w == threads || passed < share)) passed += tables[to++]->Keys.size();
+        running.push_back(std::async(workers::kLaunch, CountRun, std::cref(original), std::cref(tables), from,
                                      to, std::ref(counted)));
         from = to;
     }
