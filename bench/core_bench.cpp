@@ -1,6 +1,7 @@
 // The document operations on the synthetic files: read, write, key names,
 // text export and import, and Find String, each beside its baseline.
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,26 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
             ApplyKeyNames(doc, *names, gtasa);
             SortKeysByName(doc);
         });
+}
+
+// SortKeysByName alone, on a document named once; every round sorts from
+// key order again, as after a read.
+void SortByNameBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    const auto names = LoadKeyNames(DictionaryFolder(size), !sixteenBit);
+    if (!names) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    GxtDocument doc = ReadDocument(path);
+    ApplyKeyNames(doc, *names, !sixteenBit);
+    GxtDocument baseline;
+    MeasurePaired(
+        state, FileBytes(path),
+        [&] {
+            for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
+        },
+        [&] { ReadGxt(baseline, path); }, [&] { SortKeysByName(doc); });
 }
 
 std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTable& table) {
@@ -173,6 +194,8 @@ void RegisterCoreBenchmarks() {
     RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
     RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
                          KeyNamesBench);
+    RegisterBothVariants("SortByName", "SortKeysByName alone, its share of the row above", "ReadGxt", 0.5,
+                         SortByNameBench);
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
                          "the same files written from memory by a bare loop", 1.5,
                          ExportBench);
