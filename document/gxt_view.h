@@ -87,8 +87,9 @@ public:
     GxtView(GxtView&&) = default;
     GxtView& operator=(GxtView&&) = default;
 
-    // Reads the file as ReadGxt does; the view is emptied first.
-    ReadOutcome Read(const std::filesystem::path& path);
+    // Reads the file as ReadGxt does; the view is emptied first. A large
+    // file is read in pieces on up to `threads` threads (files::ReadFileImage).
+    ReadOutcome Read(const std::filesystem::path& path, unsigned threads = 1);
     // The same from a file image, which the view takes over (a 16-bit
     // file's texts are narrowed into it); `source` names it in messages.
     ReadOutcome Parse(std::shared_ptr<std::string> image, std::string source = {});
@@ -98,7 +99,8 @@ public:
     const GxtViewTable* TableNamed(std::string_view name) const;
 
 private:
-    void ViewImage(std::string_view bytes, const std::string& source);
+    ReadOutcome ParseDocument(std::shared_ptr<std::string> image, std::string source);
+    ReadOutcome ParseImage(std::shared_ptr<const void> owner, std::string_view image, std::string source);
     void ViewDocument();
 
     std::shared_ptr<GxtStore> store_;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "concurrency/run_in_parallel.h"
 #include "document/display_rows.h"
 #include "workspace/attempt.h"
 #include "workspace/progress_count.h"
+#include "workspace/worker_threads.h"
 #include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
@@ -41,7 +43,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
     Attempt(shown, [&] {
         GxtView view;
-        const ReadOutcome outcome = view.Read(path);
+        const ReadOutcome outcome = view.Read(path, WorkerThreads(workers::kMostWorkers));
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;
