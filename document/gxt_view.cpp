@@ -22,7 +22,7 @@ std::string_view GxtViewTable::Text(std::size_t key) const {
     return cutShort_ ? std::string_view() : std::string_view(begin, room);
 }
 
-std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
+std::size_t GxtViewTable::LowerRank(std::uint32_t hash) const {
     std::size_t low = 0, high = count_;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
@@ -31,8 +31,13 @@ std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
         else
             high = middle;
     }
-    if (low == count_ || Hash(KeyOfRank(low)) != hash) return std::nullopt;
-    return KeyOfRank(low);
+    return low;
+}
+
+std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
+    const std::size_t rank = LowerRank(hash);
+    if (rank == count_ || Hash(KeyOfRank(rank)) != hash) return std::nullopt;
+    return KeyOfRank(rank);
 }
 
 void GxtViewTable::OrderByHash() {

@@ -51,6 +51,8 @@ public:
     std::size_t KeyOfRank(std::size_t rank) const { return byHash_.empty() ? rank : byHash_[rank]; }
     // The first entry in key order with the hash.
     std::optional<std::size_t> FirstKey(std::uint32_t hash) const;
+    // The first rank whose entry's hash is not below `hash` (KeyCount when none is).
+    std::size_t LowerRank(std::uint32_t hash) const;
 
     // The table as a document table (texts shared with the view).
     TTable Copy() const;
