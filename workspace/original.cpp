@@ -95,7 +95,8 @@ void Original::MarkKeys(const TablePairing& pairing, const TTable& translation, 
         const std::string_view text = translation.Key(k).Text();
         switch (LikenessOf(text, *pairing.Table, *original)) {
         case Likeness::Untranslated: marks[k] = EntryMark::Untranslated; break;
-        case Likeness::Unchanged: marks[k] = MarkOf(CheckUnchangedEntry(text)); break;
+        // Byte-equal and no letter: only an odd "~" can mark it.
+        case Likeness::Unchanged: marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None; break;
         case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
         }
     });
