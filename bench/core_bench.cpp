@@ -63,7 +63,10 @@ void WriteBench(benchmark::State& state, Size size, bool sixteenBit) {
         [&] { WriteGxt(doc, folder / "written.gxt", false); });
 }
 
-void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
+// The names of the dictionary given to a freshly read document, then
+// `afterwards` (the display order sorted, or nothing).
+template <typename Afterwards>
+void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit, Afterwards&& afterwards) {
     const auto path = GxtFile(size, sixteenBit);
     const bool gtasa = !sixteenBit;
     const auto names = LoadKeyNames(DictionaryFolder(size), gtasa);
@@ -81,13 +84,22 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
         [&] { ReadGxt(baseline, path); },
         [&] {
             ApplyKeyNames(doc, *names, gtasa);
-            SortKeysByName(doc);
+            afterwards(doc);
         });
 }
 
-// SortKeysByName alone, on a document named once; every round sorts from
-// key order again, as after a read.
-void SortByNameBench(benchmark::State& state, Size size, bool sixteenBit) {
+void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
+    KeyNamesBench(state, size, sixteenBit, [](GxtDocument& doc) { SortKeysByName(doc); });
+}
+
+// ApplyKeyNames alone, the first half of the row above.
+void ApplyKeyNamesAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
+    KeyNamesBench(state, size, sixteenBit, [](GxtDocument&) {});
+}
+
+// SortKeysByName alone, the second half, on a document named once; every
+// round sorts from key order again, as after a read.
+void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
     const auto names = LoadKeyNames(DictionaryFolder(size), !sixteenBit);
     if (!names) {
@@ -103,6 +115,22 @@ void SortByNameBench(benchmark::State& state, Size size, bool sixteenBit) {
             for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
         },
         [&] { ReadGxt(baseline, path); }, [&] { SortKeysByName(doc); });
+}
+
+// A part of a row measured alone: not a row of the summary, only its counters.
+void RegisterPartOfRow(const std::string& name, void (*run)(benchmark::State&, Size, bool)) {
+    for (const bool sixteenBit : {false, true}) {
+        for (const Size size : {Size::M, Size::L}) {
+            const std::string full = name + "/" + VariantName(sixteenBit) + "/" + synth::SizeName(size);
+            benchmark::RegisterBenchmark(full.c_str(),
+                                         [run, size, sixteenBit](benchmark::State& state) {
+                                             run(state, size, sixteenBit);
+                                         })
+                ->UseManualTime()
+                ->Iterations(size == Size::L ? 10 : 20)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
 }
 
 std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTable& table) {
@@ -194,8 +222,8 @@ void RegisterCoreBenchmarks() {
     RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
     RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
                          KeyNamesBench);
-    RegisterBothVariants("SortByName", "SortKeysByName alone, its share of the row above", "ReadGxt", 0.5,
-                         SortByNameBench);
+    RegisterPartOfRow("ApplyKeyNamesAlone", ApplyKeyNamesAloneBench);
+    RegisterPartOfRow("SortByNameAlone", SortByNameAloneBench);
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
                          "the same files written from memory by a bare loop", 1.5,
                          ExportBench);
