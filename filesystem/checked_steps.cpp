@@ -84,10 +84,10 @@ Stream::~Stream() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void Stream::OpenExisting(const Path& path, bool forUpdate) {
+void Stream::OpenForUpdate(const Path& path) {
     Checked(Operation::Open, "open", shown_, [&] {
         std::error_code error;
-        file_ = platform::OpenRegularFile(path, forUpdate, error);
+        file_ = platform::OpenRegularFile(path, true, error);
         return error;
     });
 }
@@ -98,27 +98,6 @@ void Stream::CreateNew(const Path& path, const std::optional<Path>& replaced) {
         file_ = platform::CreateNewFile(path, replaced, error);
         return error;
     });
-}
-
-std::string Stream::ReadToEnd() {
-    std::string bytes;
-    Checked(Operation::Read, "read", shown_, [&] {
-        // One byte more than reported, so that a file of the reported size
-        // ends in one read; a file that holds more (procfs reports 0) grows.
-        std::size_t have = 0;
-        Grow(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(platform::ReportedSize(file_), SIZE_MAX - 1)) + 1,
-             shown_);
-        for (;;) {
-            errno = 0;
-            have += std::fread(bytes.data() + have, 1, bytes.size() - have, file_);
-            if (std::ferror(file_)) return LastErrno();
-            if (have < bytes.size()) break;  // the end of the file
-            Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
-        }
-        bytes.resize(have);
-        return std::error_code();
-    });
-    return bytes;
 }
 
 void Stream::Seek(std::uint64_t offset) {
@@ -156,6 +135,51 @@ void Stream::Close() {
     const bool closed = std::fclose(file) == 0;
     if (injected) Throw("close", shown_, InjectedError(Operation::Close));
     if (!closed) Throw("close", shown_, LastErrno());
+}
+
+WholeFileReader::~WholeFileReader() {
+    if (descriptor_ >= 0) (void)platform::CloseDescriptor(descriptor_);
+}
+
+void WholeFileReader::Open(const Path& path) {
+    Checked(Operation::Open, "open", shown_, [&] {
+        std::error_code error;
+        descriptor_ = platform::OpenRegularDescriptor(path, false, reportedSize_, error);
+        return error;
+    });
+}
+
+std::string WholeFileReader::ReadToEnd() {
+    std::string bytes;
+    Checked(Operation::Read, "read", shown_, [&] {
+        // One byte more than reported, so that a file of the reported size
+        // ends in one short read; a file that holds more (procfs reports 0)
+        // grows the buffer until a read finds nothing more.
+        const std::size_t reported = static_cast<std::size_t>(std::min<std::uint64_t>(reportedSize_, SIZE_MAX - 1));
+        Grow(bytes, reported + 1, shown_);
+        std::size_t have = 0;
+        for (;;) {
+            const std::size_t room = bytes.size() - have;
+            std::size_t got = 0;
+            if (const std::error_code error = platform::ReadSome(descriptor_, bytes.data() + have, room, got))
+                return error;
+            have += got;
+            if (got == 0 || (got < room && have == reported)) break;  // the end of the file
+            if (have == bytes.size()) Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
+        }
+        bytes.resize(have);
+        return std::error_code();
+    });
+    return bytes;
+}
+
+void WholeFileReader::Close() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    const bool injected = ShouldFail(Operation::Close);
+    const std::error_code error = platform::CloseDescriptor(descriptor);
+    if (injected) Throw("close", shown_, InjectedError(Operation::Close));
+    if (error) Throw("close", shown_, error);
 }
 
 }  // namespace korvat::files::detail
