@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 #include <utility>
 
 #include "filesystem/file_io.h"
@@ -38,12 +37,7 @@ public:
     void ForEachEntry(std::uint32_t hash, Visit visit) {
         std::size_t at = next_;
         const bool runStartsAtNext = at < Size() && HashAt(at) == hash && (at == 0 || HashAt(at - 1) != hash);
-        if (!runStartsAtNext) {
-            const auto positions = std::views::iota(std::size_t{0}, Size());
-            at = static_cast<std::size_t>(
-                std::ranges::lower_bound(positions, hash, {}, [this](std::size_t i) { return HashAt(i); }) -
-                positions.begin());
-        }
+        if (!runStartsAtNext) at = FirstNotBelow(hash);
         for (; at < Size() && HashAt(at) == hash; ++at) visit(EntryAt(at));
         next_ = at;
     }
@@ -53,6 +47,20 @@ private:
     std::size_t Size() const { return OwnIndex() ? keys_.size() : index_.size(); }
     std::uint32_t HashAt(std::size_t at) const { return OwnIndex() ? keys_[at].Hash : index_[at].first; }
     std::size_t EntryAt(std::size_t at) const { return OwnIndex() ? at : index_[at].second; }
+    // The first position whose hash is not below `hash`.
+    std::size_t FirstNotBelow(std::uint32_t hash) const {
+        std::size_t low = 0;
+        std::size_t high = Size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (HashAt(middle) < hash) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
 
     const std::vector<TGxtKey>& keys_;
     std::vector<std::pair<std::uint32_t, std::size_t>> index_;  // empty while the table is its own
