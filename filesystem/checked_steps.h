@@ -80,6 +80,8 @@ public:
     void Open(const Path& path);
     // Everything up to the end of the file, whatever size the system reports.
     std::string ReadToEnd();
+    // The same, as ReadFileImage reads it.
+    FileImage ReadImage(unsigned threads);
     void Close();
 
 private:
