@@ -1,12 +1,10 @@
 #include "interchange/import_files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <functional>
-#include <future>
-#include <thread>
 
+#include "concurrency/run_in_parallel.h"
 #include "interchange/import_plan.h"
 
 namespace korvat {
@@ -14,24 +12,6 @@ namespace {
 
 // Enough threads to keep the disk and the splitting busy; more only contend.
 constexpr unsigned kMostThreads = 8;
-
-// Runs work(i) for every i below `count`, on several threads.
-void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next{0};
-    const auto worker = [&] {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    const unsigned threads = static_cast<unsigned>(
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads, count}));
-    // A thread that cannot be started leaves its share to the others: its
-    // worker runs when joined, and finds the work done.
-    std::vector<std::future<void>> others;
-    others.reserve(threads);
-    for (unsigned t = 1; t < threads; ++t)
-        others.push_back(std::async(std::launch::async | std::launch::deferred, worker));
-    worker();
-    for (std::future<void>& other : others) other.get();
-}
 
 struct Prepared {
     std::vector<PreparedImport> Imports;
@@ -51,7 +31,7 @@ Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files
     Prepared all;
     all.Imports.resize(files.size());
     all.Failures.resize(files.size());
-    RunInParallel(files.size(), [&](std::size_t i) {
+    RunInParallel(files.size(), WorkerThreads(kMostThreads), [&](std::size_t i) {
         try {
             all.Imports[i] = PrepareImport(doc, tables, files[i].File, files[i].Format, settings);
         } catch (...) {
@@ -77,7 +57,8 @@ std::vector<std::uint32_t> CopyTexts(GxtDocument& doc, const Prepared& prepared,
         offsets[i] = offset;
         positions[i] = position + static_cast<std::uint32_t>(offset);
     }
-    RunInParallel(count, [&](std::size_t i) { CopyPlannedTexts(prepared.Imports[i].Plan, out + offsets[i]); });
+    RunInParallel(count, WorkerThreads(kMostThreads),
+                  [&](std::size_t i) { CopyPlannedTexts(prepared.Imports[i].Plan, out + offsets[i]); });
     return positions;
 }
 
