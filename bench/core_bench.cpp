@@ -62,7 +62,10 @@ void WriteBench(benchmark::State& state, Size size, bool sixteenBit) {
         [&] { WriteGxt(doc, folder / "written.gxt", false); });
 }
 
-void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
+// The names of the dictionary given to a freshly read document, then
+// `afterwards` (the display order sorted, or nothing).
+template <typename Afterwards>
+void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit, Afterwards&& afterwards) {
     const auto path = GxtFile(size, sixteenBit);
     const bool gtasa = !sixteenBit;
     const auto names = LoadKeyNames(DictionaryFolder(size), gtasa);
@@ -80,8 +83,30 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
         [&] { ReadGxt(baseline, path); },
         [&] {
             ApplyKeyNames(doc, *names, gtasa);
-            SortKeysByName(doc);
+            afterwards(doc);
         });
+}
+
+void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
+    KeyNamesBench(state, size, sixteenBit, [](GxtDocument& doc) { SortKeysByName(doc); });
+}
+
+// ApplyKeyNames alone, the first half of the row above; not a row of the
+// summary, only its counters.
+void RegisterApplyKeyNamesAlone() {
+    for (const bool sixteenBit : {false, true}) {
+        for (const Size size : {Size::M, Size::L}) {
+            const std::string name =
+                std::string("ApplyKeyNamesAlone/") + VariantName(sixteenBit) + "/" + synth::SizeName(size);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [size, sixteenBit](benchmark::State& state) {
+                                             KeyNamesBench(state, size, sixteenBit, [](GxtDocument&) {});
+                                         })
+                ->UseManualTime()
+                ->Iterations(size == Size::L ? 10 : 20)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
 }
 
 std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTable& table) {
@@ -173,6 +198,7 @@ void RegisterCoreBenchmarks() {
     RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
     RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
                          KeyNamesBench);
+    RegisterApplyKeyNamesAlone();
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
                          "the same files written from memory by a bare loop", 1.5,
                          ExportBench);

@@ -25,13 +25,18 @@ void GxtStore::Grow(std::size_t length) {
 }
 
 std::uint32_t GxtStore::AddChunk(std::shared_ptr<const std::string> bytes) {
-    Grow(bytes->size());
+    const std::string_view view = *bytes;
+    return AddChunk(std::shared_ptr<const void>(std::move(bytes)), view);
+}
+
+std::uint32_t GxtStore::AddChunk(std::shared_ptr<const void> owner, std::string_view bytes) {
+    Grow(bytes.size());
     if (!chunks_.empty()) chunks_.back().Room = 0;  // appends go after the new chunk
     Chunk chunk;
     chunk.Start = static_cast<std::uint32_t>(end_);
-    chunk.Data = bytes->data();
-    chunk.Size = bytes->size();
-    chunk.Owner = std::move(bytes);
+    chunk.Data = bytes.data();
+    chunk.Size = bytes.size();
+    chunk.Owner = std::move(owner);
     chunks_.push_back(std::move(chunk));
     end_ += chunks_.back().Size;
     return chunks_.back().Start;

@@ -32,6 +32,8 @@ public:
     // Adds bytes that stay where they are (a file image, a dictionary);
     // returns the position of their first byte. Throws GxtError past kCapacity.
     std::uint32_t AddChunk(std::shared_ptr<const std::string> bytes);
+    // The same for bytes that `owner` keeps alive.
+    std::uint32_t AddChunk(std::shared_ptr<const void> owner, std::string_view bytes);
 
     // Copies `bytes` to the end of the store; returns their position.
     std::uint32_t Append(std::string_view bytes);

@@ -22,7 +22,7 @@ std::string_view GxtViewTable::Text(std::size_t key) const {
     return cutShort_ ? std::string_view() : std::string_view(begin, room);
 }
 
-std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
+std::size_t GxtViewTable::LowerRank(std::uint32_t hash) const {
     std::size_t low = 0, high = count_;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
@@ -31,8 +31,13 @@ std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
         else
             high = middle;
     }
-    if (low == count_ || Hash(KeyOfRank(low)) != hash) return std::nullopt;
-    return KeyOfRank(low);
+    return low;
+}
+
+std::optional<std::size_t> GxtViewTable::FirstKey(std::uint32_t hash) const {
+    const std::size_t rank = LowerRank(hash);
+    if (rank == count_ || Hash(KeyOfRank(rank)) != hash) return std::nullopt;
+    return KeyOfRank(rank);
 }
 
 void GxtViewTable::OrderByHash() {
@@ -66,23 +71,34 @@ TTable GxtViewTable::Copy() const {
     return table;
 }
 
-ReadOutcome GxtView::Read(const std::filesystem::path& path) {
+ReadOutcome GxtView::Read(const std::filesystem::path& path, unsigned threads) {
     *this = GxtView();
-    return Parse(std::make_shared<std::string>(files::ReadWholeFile(path)), files::PathText(path));
+    files::FileImage image = files::ReadFileImage(path, threads);
+    std::string source = files::PathText(path);
+    // A 16-bit file's texts are narrowed in place, in a copy of its own.
+    if (GxtLayout(image.Bytes, source).Header() == kGxtVersionIV)
+        return ParseDocument(std::make_shared<std::string>(image.Bytes), std::move(source));
+    return ParseImage(std::move(image.Owner), image.Bytes, std::move(source));
 }
 
 ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string source) {
     *this = GxtView();
+    const std::string_view bytes = *image;
+    if (GxtLayout(bytes, source).Header() == kGxtVersionIV) return ParseDocument(std::move(image), std::move(source));
+    return ParseImage(std::move(image), bytes, std::move(source));
+}
+
+ReadOutcome GxtView::ParseDocument(std::shared_ptr<std::string> image, std::string source) {
+    document_ = std::make_unique<GxtDocument>();
+    const ReadOutcome outcome = ParseGxtImage(*document_, std::move(image), std::move(source));
+    ViewDocument();
+    return outcome;
+}
+
+ReadOutcome GxtView::ParseImage(std::shared_ptr<const void> owner, std::string_view image, std::string source) {
     ReadOutcome outcome;
-    const GxtLayout probe(*image, source);
-    const std::uint32_t header = probe.Header();
-    if (header == kGxtVersionIV) {
-        document_ = std::make_unique<GxtDocument>();
-        outcome = ParseGxtImage(*document_, std::move(image), std::move(source));
-        ViewDocument();
-        return outcome;
-    }
-    if (header != kGxtVersionSA) {
+    const GxtLayout probe(image, source);
+    if (probe.Header() != kGxtVersionSA) {
         outcome.RejectMessage = kBadHeaderMessage;
         return outcome;
     }
@@ -91,8 +107,8 @@ ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string sourc
         return outcome;
     }
     store_ = std::make_shared<GxtStore>();
-    const std::uint32_t imageStart = store_->AddChunk(image);
-    GxtLayout layout(*image, std::move(source));
+    const std::uint32_t imageStart = store_->AddChunk(std::move(owner), image);
+    GxtLayout layout(image, std::move(source));
     tables_.resize(layout.ReadDirectory());
     outcome.Accepted = true;
     bool walking = true;
@@ -105,11 +121,11 @@ ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string sourc
         table.store_ = store_;
         if (!walking) continue;  // after a table cut short: no entries
         const GxtKeySpan keys = layout.NextKeys();
-        table.records_ = image->data() + keys.At;
+        table.records_ = image.data() + keys.At;
         table.count_ = keys.Count;
         if (!keys.CutShort) {
             const GxtDataSpan data = layout.NextData();
-            table.data_ = image->data() + data.At;
+            table.data_ = image.data() + data.At;
             table.dataSize_ = data.Size;
             table.dataPosition_ = imageStart + static_cast<std::uint32_t>(data.At);
             table.cutShort_ = data.CutShort;

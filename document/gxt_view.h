@@ -51,6 +51,8 @@ public:
     std::size_t KeyOfRank(std::size_t rank) const { return byHash_.empty() ? rank : byHash_[rank]; }
     // The first entry in key order with the hash.
     std::optional<std::size_t> FirstKey(std::uint32_t hash) const;
+    // The first rank whose entry's hash is not below `hash` (KeyCount when none is).
+    std::size_t LowerRank(std::uint32_t hash) const;
 
     // The table as a document table (texts shared with the view).
     TTable Copy() const;
@@ -87,8 +89,9 @@ public:
     GxtView(GxtView&&) = default;
     GxtView& operator=(GxtView&&) = default;
 
-    // Reads the file as ReadGxt does; the view is emptied first.
-    ReadOutcome Read(const std::filesystem::path& path);
+    // Reads the file as ReadGxt does; the view is emptied first. A large
+    // file is read in pieces on up to `threads` threads (files::ReadFileImage).
+    ReadOutcome Read(const std::filesystem::path& path, unsigned threads = 1);
     // The same from a file image, which the view takes over (a 16-bit
     // file's texts are narrowed into it); `source` names it in messages.
     ReadOutcome Parse(std::shared_ptr<std::string> image, std::string source = {});
@@ -98,7 +101,8 @@ public:
     const GxtViewTable* TableNamed(std::string_view name) const;
 
 private:
-    void ViewImage(std::string_view bytes, const std::string& source);
+    ReadOutcome ParseDocument(std::shared_ptr<std::string> image, std::string source);
+    ReadOutcome ParseImage(std::shared_ptr<const void> owner, std::string_view image, std::string source);
     void ViewDocument();
 
     std::shared_ptr<GxtStore> store_;

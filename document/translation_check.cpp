@@ -17,15 +17,17 @@ bool IsLatinLetter(char c) { return static_cast<unsigned char>((static_cast<unsi
 // into 'a'..'z' and no other byte into one; then, on the low seven bits of
 // each byte, adding 0x80 - 'a' sets bit 7 from 'a' on, adding 0x80 - '{'
 // sets it past 'z' (neither sum reaches the next byte), and bytes that had
-// bit 7 set are no letters.
-bool HasLetterByte(std::uint64_t word) {
+// bit 7 set are no letters. Bit 7 of each letter byte is set in the result.
+std::uint64_t LetterBits(std::uint64_t word) {
     constexpr std::uint64_t kEach = 0x0101010101010101u;
     const std::uint64_t folded = word | 0x20 * kEach;
     const std::uint64_t low = folded & 0x7F * kEach;
     const std::uint64_t fromA = low + (0x80 - 'a') * kEach;
     const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEach;
-    return (fromA & ~pastZ & ~folded & 0x80 * kEach) != 0;
+    return fromA & ~pastZ & ~folded & 0x80 * kEach;
 }
+
+bool HasLetterByte(std::uint64_t word) { return LetterBits(word) != 0; }
 
 bool HasLatinLetter(std::string_view text) {
     const auto letterAt = [&](std::size_t at) {
@@ -39,9 +41,10 @@ bool HasLatinLetter(std::string_view text) {
     return letterAt(text.size() - 8);  // the last eight, overlapping those before
 }
 
-bool HasZeroByte(std::uint64_t word) {
+// Nonzero when a byte of the word is zero (exact where it says none is).
+std::uint64_t ZeroBits(std::uint64_t word) {
     constexpr std::uint64_t kEach = 0x0101010101010101u;
-    return ((word - kEach) & ~word & 0x80 * kEach) != 0;
+    return (word - kEach) & ~word & 0x80 * kEach;
 }
 
 std::vector<std::string_view> SortedTokens(std::string_view text) {
@@ -132,18 +135,22 @@ Likeness CompareWithStored(std::string_view translation, StoredText original) {
             letter |= IsLatinLetter(mine[at]);
         }
     } else {
-        // Eight bytes at a time; the last eight overlap those before.
+        // Eight bytes at a time, the last eight overlapping those before;
+        // zeros and letters are gathered over the whole text and looked at
+        // once, so that the loop has no branch but the comparison.
+        std::uint64_t zeros = 0, letters = 0;
         const auto sameAt = [&](std::size_t at) {
             std::uint64_t word = 0, stored = 0;
             std::memcpy(&word, mine + at, 8);
             std::memcpy(&stored, original.Bytes + at, 8);
-            if (word != stored || HasZeroByte(word)) return false;
-            letter |= HasLetterByte(word);
-            return true;
+            zeros |= ZeroBits(word);
+            letters |= LetterBits(word);
+            return word == stored;
         };
         for (std::size_t at = 0; at + 8 < length; at += 8)
             if (!sameAt(at)) return Likeness::Differs;
-        if (!sameAt(length - 8)) return Likeness::Differs;
+        if (!sameAt(length - 8) || zeros != 0) return Likeness::Differs;
+        letter = letters != 0;
     }
     return letter ? Likeness::Untranslated : Likeness::Unchanged;
 }

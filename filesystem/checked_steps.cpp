@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
+#include "concurrency/run_in_parallel.h"
 #include "filesystem/errors.h"
 #include "filesystem/platform_files.h"
 
@@ -119,6 +121,63 @@ std::string Stream::ReadToEnd() {
         return std::error_code();
     });
     return bytes;
+}
+
+namespace {
+
+// Files smaller than this are read as ReadToEnd reads them; a piece read on
+// a thread of its own is at least this large.
+constexpr std::uint64_t kImageFrom = std::uint64_t{1} << 20;
+constexpr std::size_t kLeastPiece = std::size_t{1} << 20;
+
+}  // namespace
+
+FileImage Stream::ReadImage(unsigned threads) {
+    const std::uint64_t reported = platform::ReportedSize(file_);
+    // Small files, and files that change size while they are read, are read
+    // in turn to their end.
+    bool inTurn = reported < kImageFrom;
+    FileImage image;
+    if (!inTurn) {
+        Checked(Operation::Read, "read", shown_, [&] {
+            if (reported >= SIZE_MAX) return ErrnoCode(ENOMEM);
+            const auto size = static_cast<std::size_t>(reported);
+            std::shared_ptr<char[]> buffer;
+            try {
+                buffer.reset(new char[size + 1]);  // uninitialized: every byte is read into
+            } catch (const std::bad_alloc&) {
+                return ErrnoCode(ENOMEM);
+            }
+            platform::PreferLargePages(buffer.get(), size + 1);
+            const std::size_t pieces = std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
+            std::vector<std::size_t> read(pieces);
+            std::vector<std::error_code> errors(pieces);
+            const auto start = [&](std::size_t piece) { return size / pieces * piece; };
+            const auto end = [&](std::size_t piece) { return piece + 1 == pieces ? size : start(piece + 1); };
+            RunInParallel(pieces, threads, [&](std::size_t piece) {
+                read[piece] = platform::ReadAt(file_, start(piece), buffer.get() + start(piece),
+                                               end(piece) - start(piece), errors[piece]);
+            });
+            for (std::size_t piece = 0; piece < pieces; ++piece) {
+                if (errors[piece]) return errors[piece];
+                inTurn |= read[piece] != end(piece) - start(piece);
+            }
+            // A byte past the size taken: the file has grown since.
+            std::error_code error;
+            if (!inTurn) inTurn = platform::ReadAt(file_, size, buffer.get() + size, 1, error) != 0;
+            if (error) return error;
+            image.Bytes = std::string_view(buffer.get(), size);
+            image.Owner = std::move(buffer);
+            return std::error_code();
+        });
+    }
+    if (inTurn) {
+        std::rewind(file_);
+        auto bytes = std::make_shared<std::string>(ReadToEnd());
+        image.Bytes = *bytes;
+        image.Owner = std::move(bytes);
+    }
+    return image;
 }
 
 void Stream::Seek(std::uint64_t offset) {

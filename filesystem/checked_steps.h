@@ -55,6 +55,8 @@ public:
 
     // Everything up to the end of the file, whatever size the system reports.
     std::string ReadToEnd();
+    // The same, as ReadFileImage reads it.
+    FileImage ReadImage(unsigned threads);
     void Seek(std::uint64_t offset);
     void WriteAll(std::string_view bytes);
     // Hands the data to the system; Durable also waits until the disk has it.

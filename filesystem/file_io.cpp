@@ -65,6 +65,14 @@ std::string ReadWholeFile(const Path& path) {
     return bytes;
 }
 
+FileImage ReadFileImage(const Path& path, unsigned threads) {
+    detail::Stream stream(path);
+    stream.OpenExisting(path, false);
+    FileImage image = stream.ReadImage(threads);
+    stream.Close();
+    return image;
+}
+
 std::string ZeroedFileBuffer(std::size_t size) {
     std::string bytes;
     bytes.reserve(size);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,19 @@ std::string ReadWholeFile(const Path& path);
 // pages where the system has them, as ReadWholeFile's is: filling a large
 // one then costs a few page faults instead of one per 4 KiB.
 std::string ZeroedFileBuffer(std::size_t size);
+
+// A whole file's bytes, kept alive by Owner.
+struct FileImage {
+    std::shared_ptr<const void> Owner;
+    std::string_view Bytes;
+};
+
+// The bytes ReadWholeFile gives, with the same errors, for a file read once
+// and kept as it is: a large one goes into a buffer that is not zero-filled
+// first, in pieces read on up to `threads` threads at once (the calling one
+// among them), which share out the copying and the system's page clearing.
+// A file that changes size while it is read is read again whole, in turn.
+FileImage ReadFileImage(const Path& path, unsigned threads);
 
 // Like ReadWholeFile, but returns nullopt instead of throwing when the file
 // cannot be opened or read (callers for which a missing file is normal).

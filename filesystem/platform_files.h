@@ -31,6 +31,13 @@ std::uint64_t ReportedSize(std::FILE* file);
 // changes when the system declines.
 void PreferLargePages(char* buffer, std::size_t size);
 
+// Reads up to `size` bytes at `offset` of an open file into `buffer`,
+// neither using nor moving the stream's position; fewer only at the end of
+// the file. Several threads may read one file at once (on Windows the system
+// may take their reads in turn).
+std::size_t ReadAt(std::FILE* file, std::uint64_t offset, char* buffer, std::size_t size,
+                   std::error_code& error);
+
 // Creates `path`, which must not exist, never following a link there. With
 // `replaced`, the new file is private while it is made and then takes the
 // permissions and, where the process may, the owner and group of that file,

@@ -1,9 +1,5 @@
 #include "workspace/original.h"
 
-#include <algorithm>
-#include <future>
-
-#include "workspace/worker_threads.h"
 
 namespace korvat {
 
@@ -67,7 +63,8 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
                    std::size_t to, Visit visit) {
     const GxtViewTable* original = pairing.Table;
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
-    std::size_t rank = 0;
+    // Where the walk starts, found by halving: a piece may start anywhere.
+    std::size_t rank = original != nullptr && from < to ? original->LowerRank(translation.Keys[from].Hash) : 0;
     std::uint32_t previous = 0;
     for (std::size_t k = from; k < to; ++k) {
         const std::uint32_t hash = translation.Keys[k].Hash;
@@ -86,8 +83,10 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
     }
 }
 
-void MarkKeys(const Original::TablePairing& pairing, const TTable& translation, std::size_t from,
-              std::size_t to, std::vector<EntryMark>& marks) {
+}  // namespace
+
+void Original::MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from, std::size_t to,
+                        std::vector<EntryMark>& marks) {
     ForEachPaired(pairing, translation, from, to, [&](std::size_t k, std::optional<std::size_t> original) {
         if (!original) {
             marks[k] = EntryMark::NotInOriginal;
@@ -96,42 +95,32 @@ void MarkKeys(const Original::TablePairing& pairing, const TTable& translation, 
         const std::string_view text = translation.Key(k).Text();
         switch (LikenessOf(text, *pairing.Table, *original)) {
         case Likeness::Untranslated: marks[k] = EntryMark::Untranslated; break;
-        case Likeness::Unchanged: marks[k] = MarkOf(CheckUnchangedEntry(text)); break;
+        // Byte-equal and no letter: only an odd "~" can mark it.
+        case Likeness::Unchanged: marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None; break;
         case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
         }
     });
 }
 
-}  // namespace
-
-// A large table is marked in pieces on a few threads (each writes only its
-// own entries' marks), the first piece on the calling thread.
-std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
-    const TablePairing pairing = Pair(TableName(translation));
-    std::vector<EntryMark> marks(translation.Keys.size());
-    const std::size_t count = marks.size();
-    const std::size_t pieces = std::max<std::size_t>(1, workers::WorkersFor(count));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t p = 1; p < pieces; ++p) {
-        helpers.push_back(std::async(workers::kLaunch, [&, p] {
-            MarkKeys(pairing, translation, count * p / pieces, count * (p + 1) / pieces, marks);
-        }));
-    }
-    MarkKeys(pairing, translation, 0, count / pieces, marks);
-    for (auto& helper : helpers) helper.get();
-    return marks;
-}
-
-Progress Original::ProgressOf(const TTable& translation) const {
-    const TablePairing pairing = Pair(TableName(translation));
+Progress Original::ProgressOf(const TablePairing& pairing, const TTable& translation, std::size_t from,
+                              std::size_t to) {
     Progress progress;
-    progress.Total = translation.Keys.size();
-    ForEachPaired(pairing, translation, 0, translation.Keys.size(),
-                  [&](std::size_t k, std::optional<std::size_t> original) {
+    progress.Total = to - from;
+    ForEachPaired(pairing, translation, from, to, [&](std::size_t k, std::optional<std::size_t> original) {
         const std::string_view text = translation.Key(k).Text();
         if (!original || !UntranslatedAgainst(*pairing.Table, *original, text)) ++progress.Translated;
     });
     return progress;
+}
+
+std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
+    std::vector<EntryMark> marks(translation.Keys.size());
+    MarkKeys(Pair(TableName(translation)), translation, 0, marks.size(), marks);
+    return marks;
+}
+
+Progress Original::ProgressOf(const TTable& translation) const {
+    return ProgressOf(Pair(TableName(translation)), translation, 0, translation.Keys.size());
 }
 
 }  // namespace korvat

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "concurrency/run_in_parallel.h"
 #include "document/display_rows.h"
 #include "workspace/attempt.h"
 #include "workspace/progress_count.h"
+#include "workspace/worker_threads.h"
 #include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
@@ -41,7 +43,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
     Attempt(shown, [&] {
         GxtView view;
-        const ReadOutcome outcome = view.Read(path);
+        const ReadOutcome outcome = view.Read(path, WorkerThreads(workers::kMostWorkers));
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;
@@ -77,9 +79,8 @@ std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
     // The status bar shows the file's progress beside the marks: the tables
-    // not counted yet are counted meanwhile.
-    std::vector<EntryMark> byKey;
-    CountUncountedTables(tableRow, [&] { byKey = original_->KeyMarks(*table); });
+    // not counted yet are counted with them.
+    const std::vector<EntryMark> byKey = MarkAndCountUncounted(table);
     // The marks count the table's progress too: an entry is untranslated
     // exactly when it is marked so.
     Progress counted;
@@ -111,22 +112,24 @@ Progress Workspace::TableProgress(int tableRow) const {
     return *counted;
 }
 
-void Workspace::CountUncountedTables(int exceptRow, const std::function<void()>& alongside) const {
+std::vector<EntryMark> Workspace::MarkAndCountUncounted(const TTable* marked) const {
     std::vector<int> rows;
     std::vector<const TTable*> tables;
     for (int t = 0; t < document_.TableCount(); ++t) {
-        if (t == exceptRow || ProgressSlot(t)) continue;
+        const TTable* table = &document_.Tables[static_cast<std::size_t>(t)];
+        if (table == marked || ProgressSlot(t)) continue;
         rows.push_back(t);
-        tables.push_back(&document_.Tables[static_cast<std::size_t>(t)]);
+        tables.push_back(table);
     }
-    const std::vector<Progress> counted = CountProgress(*original_, tables, alongside);
-    for (std::size_t i = 0; i < rows.size(); ++i) ProgressSlot(rows[i]) = counted[i];
+    MarksAndCounts done = MarkAndCount(*original_, marked, tables);
+    for (std::size_t i = 0; i < rows.size(); ++i) ProgressSlot(rows[i]) = done.Counted[i];
+    return std::move(done.Marks);
 }
 
 Progress Workspace::FileProgress() const {
     Progress progress;
     if (!original_) return progress;
-    CountUncountedTables(-1, [] {});
+    MarkAndCountUncounted(nullptr);
     for (int t = 0; t < document_.TableCount(); ++t) progress += TableProgress(t);
     return progress;
 }

@@ -1,49 +1,96 @@
 #include "workspace/progress_count.h"
 
 #include <cstddef>
-#include <future>
+#include <optional>
 
+#include "concurrency/run_in_parallel.h"
 #include "workspace/worker_threads.h"
 
 namespace korvat {
 
 namespace {
 
-void CountRun(const Original& original, const std::vector<const TTable*>& tables, std::size_t from,
-              std::size_t to, std::vector<Progress>& counted) {
-    for (std::size_t t = from; t < to; ++t) counted[t] = original.ProgressOf(*tables[t]);
+constexpr std::size_t kLeastShare = 4096;  // entries of a piece, unless the table has fewer
+
+// A piece of the work: the entries [From, To) of one table, or the whole
+// tables [From, To) of the counted ones.
+struct Piece {
+    enum class Kind : std::uint8_t { MarkedEntries, CountedEntries, CountedTables } Of;
+    std::size_t Table = 0;  // of the counted ones, for CountedEntries
+    std::size_t From = 0;
+    std::size_t To = 0;
+};
+
+// Pieces of about `share` entries each; a table larger than that is cut
+// into runs of its entries, smaller ones are taken together.
+std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const TTable*>& counted, std::size_t share) {
+    std::vector<Piece> pieces;
+    const auto cutEntries = [&](Piece::Kind kind, std::size_t table, std::size_t entries) {
+        const std::size_t parts = std::max<std::size_t>(1, (entries + share - 1) / share);
+        for (std::size_t p = 0; p < parts; ++p)
+            pieces.push_back({kind, table, entries * p / parts, entries * (p + 1) / parts});
+    };
+    if (marked != nullptr) cutEntries(Piece::Kind::MarkedEntries, 0, marked->Keys.size());
+    std::size_t runFrom = 0;
+    std::size_t runEntries = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (at > runFrom) pieces.push_back({Piece::Kind::CountedTables, 0, runFrom, at});
+        runEntries = 0;
+    };
+    for (std::size_t t = 0; t < counted.size(); ++t) {
+        const std::size_t entries = counted[t]->Keys.size();
+        if (entries >= share) {
+            endRun(t);
+            cutEntries(Piece::Kind::CountedEntries, t, entries);
+            runFrom = t + 1;
+            continue;
+        }
+        if (runEntries + entries > share) {
+            endRun(t);
+            runFrom = t;
+        }
+        runEntries += entries;
+    }
+    endRun(counted.size());
+    return pieces;
 }
 
 }  // namespace
 
-std::vector<Progress> CountProgress(const Original& original, const std::vector<const TTable*>& tables,
-                                    const std::function<void()>& alongside) {
-    std::vector<Progress> counted(tables.size());
-    std::size_t entries = 0;
-    for (const TTable* table : tables) entries += table->Keys.size();
-    const std::size_t threads = workers::WorkersFor(entries);
-    if (threads == 0) {
-        alongside();
-        CountRun(original, tables, 0, tables.size(), counted);
-        return counted;
+MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, const std::vector<const TTable*>& counted) {
+    MarksAndCounts result;
+    result.Counted.resize(counted.size());
+    std::size_t entries = marked != nullptr ? marked->Keys.size() : 0;
+    for (const TTable* table : counted) entries += table->Keys.size();
+    const std::size_t threads = std::max<std::size_t>(1, workers::WorkersFor(entries));
+    // Several pieces a thread, so that one that is slowed down leaves its
+    // share to the others.
+    const std::vector<Piece> pieces = CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * threads)));
+    std::optional<Original::TablePairing> markedPairing;
+    if (marked != nullptr) {
+        result.Marks.resize(marked->Keys.size());
+        markedPairing = original.Pair(TableName(*marked));
     }
-    // Runs of whole tables of about equal entries, one per worker; each
-    // writes only its own slots of `counted`.
-    std::vector<std::future<void>> running;
-    running.reserve(threads);
-    std::size_t from = 0;
-    std::size_t passed = 0;
-    for (std::size_t w = 1; w <= threads; ++w) {
-        const std::size_t share = entries * w / threads;
-        std::size_t to = from;
-        while (to < tables.size() && (w == threads || passed < share)) passed += tables[to++]->Keys.size();
-        running.push_back(std::async(workers::kLaunch, CountRun, std::cref(original), std::cref(tables), from,
-                                     to, std::ref(counted)));
-        from = to;
-    }
-    alongside();
-    for (auto& worker : running) worker.get();
-    return counted;
+    std::vector<Progress> partial(pieces.size());  // of the runs of a counted table's entries
+    RunInParallel(pieces.size(), static_cast<unsigned>(threads), [&](std::size_t p) {
+        const Piece& piece = pieces[p];
+        switch (piece.Of) {
+        case Piece::Kind::MarkedEntries:
+            original.MarkKeys(*markedPairing, *marked, piece.From, piece.To, result.Marks);
+            break;
+        case Piece::Kind::CountedEntries: {
+            const TTable& table = *counted[piece.Table];
+            partial[p] = original.ProgressOf(original.Pair(TableName(table)), table, piece.From, piece.To);
+            break;
+        }
+        case Piece::Kind::CountedTables:
+            for (std::size_t t = piece.From; t < piece.To; ++t) result.Counted[t] = original.ProgressOf(*counted[t]);
+            break;
+        }
+    });
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (pieces[p].Of == Piece::Kind::CountedEntries) result.Counted[pieces[p].Table] += partial[p];
+    return result;
 }
 
 }  // namespace korvat

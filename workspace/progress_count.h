@@ -1,20 +1,24 @@
 #pragma once
-// The progress of many tables at once: the tables are counted on a few worker
-// threads while the caller does other work. The tables and the original are
-// only read meanwhile; the counts come back to the caller, which keeps them.
+// One table's marks and many tables' progress, compared with the original in
+// one go: the work is cut into pieces of about equal entries (runs of small
+// tables, runs of a large table's entries) that a few threads take in turn,
+// the calling one among them. The tables and the original are only read
+// meanwhile; each piece writes only its own results.
 
-#include <functional>
 #include <vector>
 
 #include "workspace/original.h"
 
 namespace korvat {
 
-// The progress of each of `tables`, in their order, against `original`.
-// `alongside` runs on the calling thread while the workers count; the
-// tables must not change until this returns. Few entries are counted on the
-// calling thread, after `alongside`, as a thread would cost more than it saves.
-std::vector<Progress> CountProgress(const Original& original, const std::vector<const TTable*>& tables,
-                                    const std::function<void()>& alongside);
+struct MarksAndCounts {
+    std::vector<EntryMark> Marks;  // of the marked table, in key order; empty without one
+    std::vector<Progress> Counted;  // of each counted table, in their order
+};
+
+// The marks of `marked` (nullptr: none) and the progress of each of
+// `counted` against `original`. Few entries are done on the calling thread
+// alone, as a thread would cost more than it saves.
+MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, const std::vector<const TTable*>& counted);
 
 }  // namespace korvat

@@ -282,9 +282,9 @@ private:
     void ForgetProgress(int tableRow);
     // The counts of a table, kept or not yet.
     std::optional<Progress>& ProgressSlot(int tableRow) const;
-    // Counts every table not counted yet but `exceptRow` on worker threads
-    // while `alongside` runs here, and keeps the counts.
-    void CountUncountedTables(int exceptRow, const std::function<void()>& alongside) const;
+    // The marks of `marked` (nullptr: none), made while every other table
+    // not counted yet is counted; the counts are kept.
+    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument& document_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <unordered_map>
 
 #include "document/CRC32u.h"
 #include "document/key_names.h"
@@ -136,24 +137,32 @@ TEST_F(Dictionaries, RecordAppendsOnlyToTheProgramsDictionary) {
     EXPECT_EQ(ReadFile(Work() / "GTASA.nke"), AbCdDictionary(11));
 }
 
-// The defining procedure, one name at a time.
+// The defining procedure, one name at a time (each table's first entry of a
+// hash looked up in a map rather than searched for).
 void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash) {
     for (TTable& table : doc.Tables) {
+        std::unordered_map<std::uint32_t, std::size_t> firstEntry;
+        for (std::size_t k = 0; k < table.Keys.size(); ++k) firstEntry.try_emplace(table.Keys[k].Hash, k);
         std::size_t j = 0;
         while (j < names.size()) {
-            const std::uint32_t hash = keyHash(names[j]);
-            auto entry = std::find_if(table.Keys.begin(), table.Keys.end(),
-                                      [&](const TGxtKey& key) { return key.Hash == hash; });
-            if (entry == table.Keys.end()) {
+            const auto entry = firstEntry.find(keyHash(names[j]));
+            if (entry == firstEntry.end()) {
                 ++j;
                 continue;
             }
-            table.SetName(static_cast<std::size_t>(entry - table.Keys.begin()), names[j]);
+            table.SetName(entry->second, names[j]);
             names[j] = names.back();
             names.pop_back();
         }
     }
+}
+
+void ExpectSameNames(const GxtDocument& actual, const GxtDocument& expected, const std::string& what) {
+    for (std::size_t i = 0; i < expected.Tables.size(); ++i)
+        for (std::size_t k = 0; k < expected.Tables[i].Keys.size(); ++k)
+            ASSERT_EQ(actual.Tables[i].Key(k).Name(), expected.Tables[i].Key(k).Name())
+                << what << ": table " << i << " entry " << k;
 }
 
 TEST(ApplyKeyNames, TheEarlierTableGetsTheName) {
@@ -199,12 +208,7 @@ TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
         GxtDocument direct = fast;
         ApplyKeyNamesWithHash(fast, names, tinyHash);
         ApplyKeyNamesDirectly(direct, names, tinyHash);
-        for (std::size_t i = 0; i < direct.Tables.size(); ++i) {
-            for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k) {
-                ASSERT_EQ(fast.Tables[i].Key(k).Name(), direct.Tables[i].Key(k).Name())
-                    << "round " << round << " table " << i << " entry " << k;
-            }
-        }
+        ExpectSameNames(fast, direct, "round " + std::to_string(round));
     }
 }
 
@@ -226,10 +230,49 @@ TEST(ApplyKeyNames, LargeTablesMatchTheOneNameAtATimeProcedure) {
     GxtDocument direct = fast;
     ApplyKeyNamesWithHash(fast, names, smallHash);
     ApplyKeyNamesDirectly(direct, names, smallHash);
-    for (std::size_t i = 0; i < direct.Tables.size(); ++i)
-        for (std::size_t k = 0; k < direct.Tables[i].Keys.size(); ++k)
-            ASSERT_EQ(fast.Tables[i].Key(k).Name(), direct.Tables[i].Key(k).Name())
-                << "table " << i << " entry " << k;
+    ExpectSameNames(fast, direct, "large tables");
+}
+
+// Dictionaries and documents large enough to be worked on in many pieces and
+// parts, on several threads, with tables across the pieces' bounds.
+TEST(ApplyKeyNames, ManyPiecesMatchTheOneNameAtATimeProcedure) {
+    const std::function<std::uint32_t(std::string_view)> crc = Crc32KeyHash;
+    const struct {
+        const char* what;
+        std::function<std::uint32_t(std::string_view)> hash;
+        bool duplicates;  // some names listed twice
+    } cases[] = {
+        {"each hash its own name", crc, false},
+        {"names listed twice", crc, true},
+        {"names sharing hashes", [](std::string_view name) { return Crc32KeyHash(name) % 50000; }, false},
+    };
+    for (const auto& c : cases) {
+        std::mt19937 random(13);
+        std::vector<std::string> names(60000);
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = "N" + std::to_string(i * 7919 % 100003);
+        if (c.duplicates)
+            for (std::size_t i = 0; i < names.size(); i += 97) names[i] = names[random() % names.size()];
+        std::uniform_int_distribution<int> tableSize(0, 1500);
+        std::uniform_int_distribution<std::size_t> nameIndex(0, names.size() - 1);
+        std::vector<TTable> tables;
+        for (int t = 0; t < 60; ++t) {
+            std::vector<EntrySpec> entries;
+            const int size = t % 17 == 5 ? 0 : tableSize(random);
+            for (int k = 0; k < size; ++k) {
+                const std::uint32_t roll = random() % 10;
+                const std::uint32_t hash = roll == 0   ? static_cast<std::uint32_t>(random())  // no name's
+                                           : roll == 1 && k > 0 ? entries.back().Hash          // again
+                                                                 : c.hash(names[nameIndex(random)]);
+                entries.push_back({hash, ""});
+            }
+            tables.push_back(MakeTable("T", entries));
+        }
+        GxtDocument fast = MakeDocument(kGxtVersionSA, tables);
+        GxtDocument direct = fast;
+        ApplyKeyNamesWithHash(fast, names, c.hash);
+        ApplyKeyNamesDirectly(direct, names, c.hash);
+        ExpectSameNames(fast, direct, c.what);
+    }
 }
 
 }  // namespace

@@ -106,5 +106,47 @@ TEST_F(FileIo, InjectedFailureReadsLikeTheSystemsOwn) {
               "Cannot read file " + PathText(folder / "a") + ": Input/output error");
 }
 
+// Bytes whose every position differs from its neighbours', so that a piece
+// read into the wrong place, twice or not at all shows.
+std::string NumberedBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(FileIo, AnImageHoldsTheBytesReadWholeFileGivesHoweverManyThreadsReadIt) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, kMiB - 1, kMiB, 3 * kMiB + 7}) {
+        const std::string bytes = NumberedBytes(size);
+        WriteFile(folder / "image.gxt", bytes);
+        for (const unsigned threads : {0u, 1u, 2u, 4u}) {
+            const FileImage image = ReadFileImage(folder / "image.gxt", threads);
+            ASSERT_EQ(image.Bytes.size(), size) << size << " bytes, " << threads << " threads";
+            EXPECT_TRUE(image.Bytes == bytes) << size << " bytes, " << threads << " threads";
+            EXPECT_NE(image.Owner, nullptr);
+        }
+    }
+}
+
+TEST_F(FileIo, AnImageIsReadInTheStepsAndWithTheErrorsOfReadWholeFile) {
+    const std::string bytes = NumberedBytes(std::size_t{2} << 20);
+    WriteFile(folder / "a", bytes);
+    ReadWholeFile(folder / "a");
+    const int perRead = seam::OperationCount();
+    seam::Reset();
+    EXPECT_TRUE(ReadFileImage(folder / "a", 4).Bytes == bytes);
+    EXPECT_EQ(seam::OperationCount(), perRead);
+    seam::FailNthOperation(2);
+    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder / "a", 4); }),
+              "Cannot read file " + PathText(folder / "a") + ": Input/output error");
+    const Path missing = folder / "missing.gxt";
+    EXPECT_EQ(ErrorOf([&] { ReadFileImage(missing, 4); }), ErrorOf([&] { ReadWholeFile(missing); }));
+    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder.Path(), 4); }), ErrorOf([&] { ReadWholeFile(folder.Path()); }));
+}
+
 }  // namespace
 }  // namespace korvat::files

@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 #include "transcoding/fixed_transcoding.h"
 #include "transcoding/font_map.h"
+#include "workspace/progress_count.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -218,7 +219,7 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
     ASSERT_TRUE(work_.OpenOriginal(original).empty());
 
     const TTable& table = doc_.Tables[0];
-    const std::vector<EntryMark> marks = work_.Source()->KeyMarks(table);
+    const std::vector<EntryMark> marks = MarkAndCount(*work_.Source(), &table, {}).Marks;
     ASSERT_EQ(marks.size(), table.Keys.size());
     std::size_t differing = 0;
     int kinds[4] = {};
