@@ -86,10 +86,10 @@ Stream::~Stream() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void Stream::OpenExisting(const Path& path, bool forUpdate) {
+void Stream::OpenForUpdate(const Path& path) {
     Checked(Operation::Open, "open", shown_, [&] {
         std::error_code error;
-        file_ = platform::OpenRegularFile(path, forUpdate, error);
+        file_ = platform::OpenRegularFile(path, true, error);
         return error;
     });
 }
@@ -100,84 +100,6 @@ void Stream::CreateNew(const Path& path, const std::optional<Path>& replaced) {
         file_ = platform::CreateNewFile(path, replaced, error);
         return error;
     });
-}
-
-std::string Stream::ReadToEnd() {
-    std::string bytes;
-    Checked(Operation::Read, "read", shown_, [&] {
-        // One byte more than reported, so that a file of the reported size
-        // ends in one read; a file that holds more (procfs reports 0) grows.
-        std::size_t have = 0;
-        Grow(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(platform::ReportedSize(file_), SIZE_MAX - 1)) + 1,
-             shown_);
-        for (;;) {
-            errno = 0;
-            have += std::fread(bytes.data() + have, 1, bytes.size() - have, file_);
-            if (std::ferror(file_)) return LastErrno();
-            if (have < bytes.size()) break;  // the end of the file
-            Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
-        }
-        bytes.resize(have);
-        return std::error_code();
-    });
-    return bytes;
-}
-
-namespace {
-
-// Files smaller than this are read as ReadToEnd reads them; a piece read on
-// a thread of its own is at least this large.
-constexpr std::uint64_t kImageFrom = std::uint64_t{1} << 20;
-constexpr std::size_t kLeastPiece = std::size_t{1} << 20;
-
-}  // namespace
-
-FileImage Stream::ReadImage(unsigned threads) {
-    const std::uint64_t reported = platform::ReportedSize(file_);
-    // Small files, and files that change size while they are read, are read
-    // in turn to their end.
-    bool inTurn = reported < kImageFrom;
-    FileImage image;
-    if (!inTurn) {
-        Checked(Operation::Read, "read", shown_, [&] {
-            if (reported >= SIZE_MAX) return ErrnoCode(ENOMEM);
-            const auto size = static_cast<std::size_t>(reported);
-            std::shared_ptr<char[]> buffer;
-            try {
-                buffer.reset(new char[size + 1]);  // uninitialized: every byte is read into
-            } catch (const std::bad_alloc&) {
-                return ErrnoCode(ENOMEM);
-            }
-            platform::PreferLargePages(buffer.get(), size + 1);
-            const std::size_t pieces = std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
-            std::vector<std::size_t> read(pieces);
-            std::vector<std::error_code> errors(pieces);
-            const auto start = [&](std::size_t piece) { return size / pieces * piece; };
-            const auto end = [&](std::size_t piece) { return piece + 1 == pieces ? size : start(piece + 1); };
-            RunInParallel(pieces, threads, [&](std::size_t piece) {
-                read[piece] = platform::ReadAt(file_, start(piece), buffer.get() + start(piece),
-                                               end(piece) - start(piece), errors[piece]);
-            });
-            for (std::size_t piece = 0; piece < pieces; ++piece) {
-                if (errors[piece]) return errors[piece];
-                inTurn |= read[piece] != end(piece) - start(piece);
-            }
-            // A byte past the size taken: the file has grown since.
-            std::error_code error;
-            if (!inTurn) inTurn = platform::ReadAt(file_, size, buffer.get() + size, 1, error) != 0;
-            if (error) return error;
-            image.Bytes = std::string_view(buffer.get(), size);
-            image.Owner = std::move(buffer);
-            return std::error_code();
-        });
-    }
-    if (inTurn) {
-        std::rewind(file_);
-        auto bytes = std::make_shared<std::string>(ReadToEnd());
-        image.Bytes = *bytes;
-        image.Owner = std::move(bytes);
-    }
-    return image;
 }
 
 void Stream::Seek(std::uint64_t offset) {
@@ -215,6 +137,112 @@ void Stream::Close() {
     const bool closed = std::fclose(file) == 0;
     if (injected) Throw("close", shown_, InjectedError(Operation::Close));
     if (!closed) Throw("close", shown_, LastErrno());
+}
+
+WholeFileReader::~WholeFileReader() {
+    if (descriptor_ >= 0) (void)platform::CloseDescriptor(descriptor_);
+}
+
+void WholeFileReader::Open(const Path& path) {
+    Checked(Operation::Open, "open", shown_, [&] {
+        std::error_code error;
+        descriptor_ = platform::OpenRegularDescriptor(path, false, reportedSize_, error);
+        return error;
+    });
+}
+
+std::string WholeFileReader::ReadToEnd() {
+    std::string bytes;
+    Checked(Operation::Read, "read", shown_, [&] {
+        // One byte more than reported, so that a file of the reported size
+        // ends in one short read; a file that holds more (procfs reports 0)
+        // grows the buffer until a read finds nothing more.
+        const std::size_t reported = static_cast<std::size_t>(std::min<std::uint64_t>(reportedSize_, SIZE_MAX - 1));
+        Grow(bytes, reported + 1, shown_);
+        std::size_t have = 0;
+        for (;;) {
+            const std::size_t room = bytes.size() - have;
+            std::size_t got = 0;
+            if (const std::error_code error = platform::ReadSome(descriptor_, bytes.data() + have, room, got))
+                return error;
+            have += got;
+            if (got == 0 || (got < room && have == reported)) break;  // the end of the file
+            if (have == bytes.size()) Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
+        }
+        bytes.resize(have);
+        return std::error_code();
+    });
+    return bytes;
+}
+
+namespace {
+
+// Files smaller than this are read as ReadToEnd reads them; a piece read on
+// a thread of its own is at least this large.
+constexpr std::uint64_t kImageFrom = std::uint64_t{1} << 20;
+constexpr std::size_t kLeastPiece = std::size_t{1} << 20;
+
+}  // namespace
+
+FileImage WholeFileReader::ReadImage(unsigned threads) {
+    const std::uint64_t reported = reportedSize_;
+    // Small files, and files that change size while they are read, are read
+    // in turn to their end.
+    bool inTurn = reported < kImageFrom;
+    FileImage image;
+    if (!inTurn) {
+        Checked(Operation::Read, "read", shown_, [&] {
+            if (reported >= SIZE_MAX) return ErrnoCode(ENOMEM);
+            const auto size = static_cast<std::size_t>(reported);
+            std::shared_ptr<char[]> buffer;
+            try {
+                buffer.reset(new char[size + 1]);  // uninitialized: every byte is read into
+            } catch (const std::bad_alloc&) {
+                return ErrnoCode(ENOMEM);
+            }
+            platform::PreferLargePages(buffer.get(), size + 1);
+            const std::size_t pieces = std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
+            std::vector<std::size_t> read(pieces);
+            std::vector<std::error_code> errors(pieces);
+            const auto start = [&](std::size_t piece) { return size / pieces * piece; };
+            const auto end = [&](std::size_t piece) { return piece + 1 == pieces ? size : start(piece + 1); };
+            RunInParallel(pieces, threads, [&](std::size_t piece) {
+                read[piece] = platform::ReadAt(descriptor_, start(piece), buffer.get() + start(piece),
+                                               end(piece) - start(piece), errors[piece]);
+            });
+            for (std::size_t piece = 0; piece < pieces; ++piece) {
+                if (errors[piece]) return errors[piece];
+                inTurn |= read[piece] != end(piece) - start(piece);
+            }
+            // A byte past the size taken: the file has grown since.
+            std::error_code error;
+            if (!inTurn) inTurn = platform::ReadAt(descriptor_, size, buffer.get() + size, 1, error) != 0;
+            if (error) return error;
+            image.Bytes = std::string_view(buffer.get(), size);
+            image.Owner = std::move(buffer);
+            return std::error_code();
+        });
+    }
+    if (inTurn) {
+        // Reads at an offset may have moved the file's position (Windows).
+        if (reported >= kImageFrom) {
+            if (const std::error_code error = platform::SeekToStart(descriptor_)) Throw("read", shown_, error);
+        }
+        auto bytes = std::make_shared<std::string>(ReadToEnd());
+        image.Bytes = *bytes;
+        image.Owner = std::move(bytes);
+    }
+    return image;
+}
+
+
+void WholeFileReader::Close() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    const bool injected = ShouldFail(Operation::Close);
+    const std::error_code error = platform::CloseDescriptor(descriptor);
+    if (injected) Throw("close", shown_, InjectedError(Operation::Close));
+    if (error) Throw("close", shown_, error);
 }
 
 }  // namespace korvat::files::detail

@@ -48,15 +48,11 @@ public:
     Stream& operator=(const Stream&) = delete;
     ~Stream();
 
-    // An existing regular file (see platform::OpenRegularFile).
-    void OpenExisting(const Path& path, bool forUpdate);
+    // An existing regular file, for update (see platform::OpenRegularFile).
+    void OpenForUpdate(const Path& path);
     // A new file beside `replaced` (see platform::CreateNewFile).
     void CreateNew(const Path& path, const std::optional<Path>& replaced);
 
-    // Everything up to the end of the file, whatever size the system reports.
-    std::string ReadToEnd();
-    // The same, as ReadFileImage reads it.
-    FileImage ReadImage(unsigned threads);
     void Seek(std::uint64_t offset);
     void WriteAll(std::string_view bytes);
     // Hands the data to the system; Durable also waits until the disk has it.
@@ -66,6 +62,31 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    Path shown_;
+};
+
+// An existing regular file open for reading it whole, as a plain
+// descriptor: no stream buffer between the system and the bytes, so that a
+// file of the size the system reports costs one open, one status, one read
+// and one close. Closed without a check if the checked Close never ran.
+class WholeFileReader {
+public:
+    explicit WholeFileReader(Path shown) : shown_(std::move(shown)) {}
+    WholeFileReader(const WholeFileReader&) = delete;
+    WholeFileReader& operator=(const WholeFileReader&) = delete;
+    ~WholeFileReader();
+
+    // See platform::OpenRegularDescriptor.
+    void Open(const Path& path);
+    // Everything up to the end of the file, whatever size the system reports.
+    std::string ReadToEnd();
+    // The same, as ReadFileImage reads it.
+    FileImage ReadImage(unsigned threads);
+    void Close();
+
+private:
+    int descriptor_ = -1;
+    std::uint64_t reportedSize_ = 0;
     Path shown_;
 };
 

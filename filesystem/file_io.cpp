@@ -58,18 +58,18 @@ bool FileExists(const Path& path) {
 }
 
 std::string ReadWholeFile(const Path& path) {
-    detail::Stream stream(path);
-    stream.OpenExisting(path, false);
-    std::string bytes = stream.ReadToEnd();
-    stream.Close();
+    detail::WholeFileReader file(path);
+    file.Open(path);
+    std::string bytes = file.ReadToEnd();
+    file.Close();
     return bytes;
 }
 
 FileImage ReadFileImage(const Path& path, unsigned threads) {
-    detail::Stream stream(path);
-    stream.OpenExisting(path, false);
-    FileImage image = stream.ReadImage(threads);
-    stream.Close();
+    detail::WholeFileReader file(path);
+    file.Open(path);
+    FileImage image = file.ReadImage(threads);
+    file.Close();
     return image;
 }
 
@@ -97,7 +97,7 @@ void SafeWriteFile(const Path& target, std::string_view bytes, const std::option
 
 void WriteAt(const Path& path, std::uint64_t offset, std::string_view bytes) {
     detail::Stream stream(path);
-    stream.OpenExisting(path, true);
+    stream.OpenForUpdate(path);
     stream.Seek(offset);
     stream.WriteAll(bytes);
     stream.Flush(Durability::Durable);

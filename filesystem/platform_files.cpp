@@ -59,25 +59,34 @@ std::error_code NotRegularFile() {
 
 #ifndef _WIN32
 
-std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error) {
+int OpenRegularDescriptor(const Path& path, bool forUpdate, std::uint64_t& reportedSize,
+                          std::error_code& error) {
     std::error_code statusError;
-    if ((error = KindError(fs::status(path, statusError)))) return nullptr;
+    if ((error = KindError(fs::status(path, statusError)))) return -1;
     errno = 0;
     // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer, and
     // is then refused by its kind like any other non-file.
     const int fd = ::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = LastErrno();
-        return nullptr;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = S_ISDIR(info.st_mode) ? Errno(EISDIR) : NotRegularFile();
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Clears O_NONBLOCK, the only status flag the file was opened with.
+    (void)::fcntl(fd, F_SETFL, 0);
+    reportedSize = info.st_size < 0 ? 0 : static_cast<std::uint64_t>(info.st_size);
+    return fd;
+}
+
+std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error) {
+    std::uint64_t size = 0;
+    const int fd = OpenRegularDescriptor(path, forUpdate, size, error);
+    if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, forUpdate ? "r+b" : "rb");
     if (file == nullptr) {
         error = LastErrno();
@@ -86,10 +95,26 @@ std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& er
     return file;
 }
 
-std::uint64_t ReportedSize(std::FILE* file) {
-    struct stat info {};
-    if (::fstat(fileno(file), &info) != 0 || info.st_size < 0) return 0;
-    return static_cast<std::uint64_t>(info.st_size);
+std::error_code ReadSome(int descriptor, char* into, std::size_t size, std::size_t& got) {
+    for (;;) {
+        errno = 0;
+        const ssize_t count = ::read(descriptor, into, size);
+        if (count >= 0) {
+            got = static_cast<std::size_t>(count);
+            return {};
+        }
+        if (errno != EINTR) return LastErrno();
+    }
+}
+
+std::error_code CloseDescriptor(int descriptor) {
+    errno = 0;
+    return ::close(descriptor) == 0 ? std::error_code() : LastErrno();
+}
+
+std::error_code SeekToStart(int descriptor) {
+    errno = 0;
+    return ::lseek(descriptor, 0, SEEK_SET) == 0 ? std::error_code() : LastErrno();
 }
 
 void PreferLargePages(char* buffer, std::size_t size) {
@@ -105,12 +130,12 @@ void PreferLargePages(char* buffer, std::size_t size) {
 #endif
 }
 
-std::size_t ReadAt(std::FILE* file, std::uint64_t offset, char* buffer, std::size_t size,
+std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
                    std::error_code& error) {
     std::size_t have = 0;
     while (have < size) {
         errno = 0;
-        const ssize_t got = ::pread(fileno(file), buffer + have, size - have, static_cast<off_t>(offset + have));
+        const ssize_t got = ::pread(descriptor, buffer + have, size - have, static_cast<off_t>(offset + have));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error = LastErrno();
@@ -252,36 +277,66 @@ std::optional<FileIdentity> IdentityOf(const Path& path) {
 
 #else  // Windows
 
-std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error) {
+int OpenRegularDescriptor(const Path& path, bool forUpdate, std::uint64_t& reportedSize,
+                          std::error_code& error) {
     std::error_code statusError;
-    if ((error = KindError(fs::status(path, statusError)))) return nullptr;
-    errno = 0;
-    std::FILE* file = _wfopen(path.c_str(), forUpdate ? L"r+b" : L"rb");
-    if (file == nullptr) {
-        error = errno != 0 ? Errno(errno) : Errno(ENOENT);
-        return nullptr;
+    if ((error = KindError(fs::status(path, statusError)))) return -1;
+    int fd = -1;
+    const errno_t failed =
+        _wsopen_s(&fd, path.c_str(), (forUpdate ? _O_RDWR : _O_RDONLY) | _O_BINARY, _SH_DENYNO, 0);
+    if (failed != 0 || fd < 0) {
+        error = Errno(failed != 0 ? failed : ENOENT);
+        return -1;
     }
     // A pipe or a device has a handle that is not a disk file's.
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-        std::fclose(file);
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    struct _stat64 info {};
+    if (GetFileType(handle) != FILE_TYPE_DISK || _fstat64(fd, &info) != 0) {
+        _close(fd);
         error = NotRegularFile();
-        return nullptr;
+        return -1;
+    }
+    reportedSize = info.st_size < 0 ? 0 : static_cast<std::uint64_t>(info.st_size);
+    return fd;
+}
+
+std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error) {
+    std::uint64_t size = 0;
+    const int fd = OpenRegularDescriptor(path, forUpdate, size, error);
+    if (fd < 0) return nullptr;
+    std::FILE* file = _fdopen(fd, forUpdate ? "r+b" : "rb");
+    if (file == nullptr) {
+        error = LastErrno();
+        _close(fd);
     }
     return file;
 }
 
-std::uint64_t ReportedSize(std::FILE* file) {
-    struct _stat64 info {};
-    if (_fstat64(_fileno(file), &info) != 0 || info.st_size < 0) return 0;
-    return static_cast<std::uint64_t>(info.st_size);
+std::error_code ReadSome(int descriptor, char* into, std::size_t size, std::size_t& got) {
+    // One call reads at most INT_MAX bytes.
+    const auto most = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+    errno = 0;
+    const int count = _read(descriptor, into, most);
+    if (count < 0) return LastErrno();
+    got = static_cast<std::size_t>(count);
+    return {};
+}
+
+std::error_code CloseDescriptor(int descriptor) {
+    errno = 0;
+    return _close(descriptor) == 0 ? std::error_code() : LastErrno();
+}
+
+std::error_code SeekToStart(int descriptor) {
+    errno = 0;
+    return _lseeki64(descriptor, 0, SEEK_SET) == 0 ? std::error_code() : LastErrno();
 }
 
 void PreferLargePages(char*, std::size_t) {}
 
-std::size_t ReadAt(std::FILE* file, std::uint64_t offset, char* buffer, std::size_t size,
+std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
                    std::error_code& error) {
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     constexpr std::size_t kMostPerCall = std::size_t{1} << 30;  // ReadFile counts in 32 bits
     std::size_t have = 0;
     while (have < size) {

@@ -18,12 +18,19 @@ std::error_code NotRegularFile();
 
 // Opens an existing regular file for reading (or for reading and writing)
 // without ever waiting: a FIFO or a device is refused before anything blocks
-// on it, a folder with EISDIR.
+// on it, a folder with EISDIR. Gives the descriptor (-1 on failure) and the
+// size the system reports for the file (0 for procfs and the like, whatever
+// they hold).
+int OpenRegularDescriptor(const Path& path, bool forUpdate, std::uint64_t& reportedSize,
+                          std::error_code& error);
+// The same file as a C stream.
 std::FILE* OpenRegularFile(const Path& path, bool forUpdate, std::error_code& error);
 
-// Size the system reports for an open file (0 for procfs and the like,
-// whatever they hold).
-std::uint64_t ReportedSize(std::FILE* file);
+// Reads at most `size` bytes at the descriptor's position into `into`;
+// `got` is the count read, 0 at the end of the file.
+std::error_code ReadSome(int descriptor, char* into, std::size_t size, std::size_t& got);
+// Closes a descriptor of OpenRegularDescriptor.
+std::error_code CloseDescriptor(int descriptor);
 
 // Asks the system to back a buffer about to be filled with large pages (the
 // whole 2 MiB pages inside it), where it has them: reading a large file then
@@ -31,12 +38,14 @@ std::uint64_t ReportedSize(std::FILE* file);
 // changes when the system declines.
 void PreferLargePages(char* buffer, std::size_t size);
 
-// Reads up to `size` bytes at `offset` of an open file into `buffer`,
-// neither using nor moving the stream's position; fewer only at the end of
-// the file. Several threads may read one file at once (on Windows the system
-// may take their reads in turn).
-std::size_t ReadAt(std::FILE* file, std::uint64_t offset, char* buffer, std::size_t size,
+// Reads up to `size` bytes at `offset` of a descriptor of
+// OpenRegularDescriptor into `buffer`; fewer only at the end of the file.
+// Several threads may read one file at once (on Windows the system may take
+// their reads in turn, and the reads move the descriptor's position).
+std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
                    std::error_code& error);
+// Moves the descriptor's position back to the file's start.
+std::error_code SeekToStart(int descriptor);
 
 // Creates `path`, which must not exist, never following a link there. With
 // `replaced`, the new file is private while it is made and then takes the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 #include "filesystem/file_io.h"
@@ -26,28 +25,45 @@ ImportOutcome Failure(ImportStatus status, std::string message) {
 // The entries of each key's hash in turn, in key order. An exported file
 // lists the keys in the table's order, which is normally hash order, so the
 // next line's entries usually follow the last ones found; only when they do
-// not is the index searched.
+// not is the index searched. A table in hash order is its own index.
 class EntryFinder {
 public:
-    explicit EntryFinder(const TTable& table) : index_(table) {}
+    explicit EntryFinder(const TTable& table) : keys_(table.Keys) {
+        const auto byHash = [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; };
+        if (!std::is_sorted(keys_.begin(), keys_.end(), byHash)) index_ = HashIndex(table).Entries();
+    }
 
     template <typename Visit>
     void ForEachEntry(std::uint32_t hash, Visit visit) {
-        const auto& entries = index_.Entries();
         std::size_t at = next_;
-        const bool runStartsAtNext = at < entries.size() && entries[at].first == hash &&
-                                     (at == 0 || entries[at - 1].first != hash);
-        if (!runStartsAtNext) {
-            at = static_cast<std::size_t>(
-                std::lower_bound(entries.begin(), entries.end(), std::pair<std::uint32_t, std::size_t>(hash, 0)) -
-                entries.begin());
-        }
-        for (; at < entries.size() && entries[at].first == hash; ++at) visit(entries[at].second);
+        const bool runStartsAtNext = at < Size() && HashAt(at) == hash && (at == 0 || HashAt(at - 1) != hash);
+        if (!runStartsAtNext) at = FirstNotBelow(hash);
+        for (; at < Size() && HashAt(at) == hash; ++at) visit(EntryAt(at));
         next_ = at;
     }
 
 private:
-    HashIndex index_;
+    bool OwnIndex() const { return index_.empty(); }
+    std::size_t Size() const { return OwnIndex() ? keys_.size() : index_.size(); }
+    std::uint32_t HashAt(std::size_t at) const { return OwnIndex() ? keys_[at].Hash : index_[at].first; }
+    std::size_t EntryAt(std::size_t at) const { return OwnIndex() ? at : index_[at].second; }
+    // The first position whose hash is not below `hash`.
+    std::size_t FirstNotBelow(std::uint32_t hash) const {
+        std::size_t low = 0;
+        std::size_t high = Size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (HashAt(middle) < hash) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
+
+    const std::vector<TGxtKey>& keys_;
+    std::vector<std::pair<std::uint32_t, std::size_t>> index_;  // empty while the table is its own
     std::size_t next_ = 0;  // where the last run ended
 };
 
@@ -107,12 +123,15 @@ int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
     return SetPlannedTexts(table, plan, position);
 }
 
-PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tables,
+ImportTarget FindImportTarget(const ImportTableIndex& tables, const std::filesystem::path& file,
+                              ExchangeFormat format) {
+    return tables.Find(Utf8ToCp1251(files::PathText(file.filename())), format);
+}
+
+PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
                              const std::filesystem::path& file, ExchangeFormat format,
                              const TextSettings& settings) {
     PreparedImport prepared;
-    const std::string fileName = Utf8ToCp1251(files::PathText(file.filename()));
-    const ImportTarget target = tables.Find(fileName, format);
     if (!target.TableIndex) {
         prepared.Outcome = Failure(ImportStatus::NoSuchTable,
                                    "В вашем GXT файле нет таблицы " + Cp1251ToUtf8(target.Stem));
@@ -130,32 +149,18 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tab
         return prepared;
     }
     const std::vector<ImportLineView> lines = SplitImportLines(read.Bytes);
+    const TTable& table = doc.Tables[*target.TableIndex];
+    prepared.Plan = PlanImport(table, std::move(read.Bytes), lines, format, settings);
     prepared.Outcome.TableIndex = *target.TableIndex;
-    prepared.Plan = PlanImport(doc.Tables[*target.TableIndex], std::move(read.Bytes), lines, format, settings);
+    prepared.Outcome.Replaced = prepared.Plan.Replaced();
+    prepared.Outcome.Message = ImportAppliedMessage(table, prepared.Outcome.Replaced);
     return prepared;
 }
 
-namespace {
-
-ImportOutcome Applied(GxtDocument& doc, const PreparedImport& prepared,
-                      const std::function<int(TTable&, const ImportPlan&)>& apply) {
-    ImportOutcome outcome = prepared.Outcome;
-    if (outcome.Status != ImportStatus::Applied) return outcome;
-    TTable& table = doc.Tables[outcome.TableIndex];
-    outcome.Replaced = apply(table, prepared.Plan);
-    outcome.Message = ImportAppliedMessage(table, outcome.Replaced);
-    return outcome;
-}
-
-}  // namespace
-
 ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared) {
-    return Applied(doc, prepared, ApplyImportPlan);
-}
-
-ImportOutcome ApplyCopiedImport(GxtDocument& doc, const PreparedImport& prepared, std::uint32_t position) {
-    return Applied(doc, prepared,
-                   [position](TTable& table, const ImportPlan& plan) { return SetPlannedTexts(table, plan, position); });
+    if (prepared.Outcome.Status == ImportStatus::Applied)
+        ApplyImportPlan(doc.Tables[prepared.Outcome.TableIndex], prepared.Plan);
+    return prepared.Outcome;
 }
 
 }  // namespace korvat

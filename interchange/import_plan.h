@@ -50,15 +50,20 @@ void CopyPlannedTexts(const ImportPlan& plan, char* out);
 int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t position);
 
 struct PreparedImport {
-    ImportOutcome Outcome;  // a failure, or Applied with the table
+    // A failure, or Applied with the table, the count and the message that
+    // applying the plan gives (neither depends on the texts the table has).
+    ImportOutcome Outcome;
     ImportPlan Plan;
 };
-PreparedImport PrepareImport(const GxtDocument& doc, const ImportTableIndex& tables,
+// The table that an import file designates by its name.
+ImportTarget FindImportTarget(const ImportTableIndex& tables, const std::filesystem::path& file,
+                              ExchangeFormat format);
+// Prepares the import of `file` into the table `target` names (a failure
+// when it names none).
+PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
                              const std::filesystem::path& file, ExchangeFormat format,
                              const TextSettings& settings);
 // Applies a prepared import (nothing when it failed) and gives its outcome.
 ImportOutcome ApplyPreparedImport(GxtDocument& doc, const PreparedImport& prepared);
-// The same for an import whose texts CopyPlannedTexts has put at `position`.
-ImportOutcome ApplyCopiedImport(GxtDocument& doc, const PreparedImport& prepared, std::uint32_t position);
 
 }  // namespace korvat

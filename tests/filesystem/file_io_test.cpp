@@ -8,6 +8,11 @@
 #include "filesystem/file_io.h"
 #include "tests/support/temp_folder.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace korvat::files {
 namespace {
 
@@ -42,6 +47,32 @@ TEST_F(FileIo, ReadsEveryByteAsStored) {
     EXPECT_EQ(FileSize(folder / "data.bin"), bytes.size());
     WriteFile(folder / "empty", "");
     EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
+}
+
+// Files whose size the system reports as 0 whatever they hold are read to
+// their end all the same, past the first read's room too.
+TEST_F(FileIo, FilesReportedEmptyAreReadToTheirEnd) {
+#ifdef __linux__
+    for (const char* name : {"/proc/self/cmdline", "/proc/self/environ"}) {
+        ASSERT_EQ(FileSize(name), 0u) << name;
+        const std::string bytes = ReadWholeFile(name);
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(bytes, ReadFile(name)) << name;
+    }
+    // Pages of alternating protection: one line each in the process's map,
+    // which then holds far more than the buffer's first growth.
+    constexpr std::size_t kPages = 128;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* pages = mmap(nullptr, kPages * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    for (std::size_t p = 0; p < kPages; p += 2) mprotect(static_cast<char*>(pages) + p * page, page, PROT_NONE);
+    const std::string maps = ReadWholeFile("/proc/self/maps");
+    munmap(pages, kPages * page);
+    EXPECT_GT(maps.size(), 8192u);
+    EXPECT_EQ(maps.back(), '\n') << "read to the end of its last line";
+#else
+    GTEST_SKIP() << "no files reported empty with bytes in them here";
+#endif
 }
 
 TEST_F(FileIo, MissingFileIsReportedWithPathAndReason) {
