@@ -1,6 +1,7 @@
 // The document operations on the synthetic files: read, write, key names,
 // text export and import, and Find String, each beside its baseline.
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -91,16 +92,39 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit) {
     KeyNamesBench(state, size, sixteenBit, [](GxtDocument& doc) { SortKeysByName(doc); });
 }
 
-// ApplyKeyNames alone, the first half of the row above; not a row of the
-// summary, only its counters.
-void RegisterApplyKeyNamesAlone() {
+// ApplyKeyNames alone, the first half of the row above.
+void ApplyKeyNamesAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
+    KeyNamesBench(state, size, sixteenBit, [](GxtDocument&) {});
+}
+
+// SortKeysByName alone, the second half, on a document named once; every
+// round sorts from key order again, as after a read.
+void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
+    const auto path = GxtFile(size, sixteenBit);
+    const auto names = LoadKeyNames(DictionaryFolder(size), !sixteenBit);
+    if (!names) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    GxtDocument doc = ReadDocument(path);
+    ApplyKeyNames(doc, *names, !sixteenBit);
+    GxtDocument baseline;
+    MeasurePaired(
+        state, FileBytes(path),
+        [&] {
+            for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
+        },
+        [&] { ReadGxt(baseline, path); }, [&] { SortKeysByName(doc); });
+}
+
+// A part of a row measured alone: not a row of the summary, only its counters.
+void RegisterPartOfRow(const std::string& name, void (*run)(benchmark::State&, Size, bool)) {
     for (const bool sixteenBit : {false, true}) {
         for (const Size size : {Size::M, Size::L}) {
-            const std::string name =
-                std::string("ApplyKeyNamesAlone/") + VariantName(sixteenBit) + "/" + synth::SizeName(size);
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [size, sixteenBit](benchmark::State& state) {
-                                             KeyNamesBench(state, size, sixteenBit, [](GxtDocument&) {});
+            const std::string full = name + "/" + VariantName(sixteenBit) + "/" + synth::SizeName(size);
+            benchmark::RegisterBenchmark(full.c_str(),
+                                         [run, size, sixteenBit](benchmark::State& state) {
+                                             run(state, size, sixteenBit);
                                          })
                 ->UseManualTime()
                 ->Iterations(size == Size::L ? 10 : 20)
@@ -198,7 +222,8 @@ void RegisterCoreBenchmarks() {
     RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
     RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
                          KeyNamesBench);
-    RegisterApplyKeyNamesAlone();
+    RegisterPartOfRow("ApplyKeyNamesAlone", ApplyKeyNamesAloneBench);
+    RegisterPartOfRow("SortByNameAlone", SortByNameAloneBench);
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
                          "the same files written from memory by a bare loop", 1.5,
                          ExportBench);

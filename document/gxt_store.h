@@ -49,6 +49,12 @@ public:
     std::uint32_t InternName(std::string_view name);
     // The name a reference other than kHexName gives.
     std::string_view NameAt(std::uint32_t reference) const;
+    // The first eight bytes of that name as a big-endian number, zero past
+    // the name's end: two names' numbers compare as the names do, unless
+    // they are equal.
+    std::uint64_t NamePrefix(std::uint32_t reference) const;
+    // Asks for that name's bytes to be brought into the cache.
+    void PrefetchName(std::uint32_t reference) const;
 
     std::size_t Size() const { return end_; }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/gxt_store.h"
 
 namespace korvat {
 namespace {
@@ -31,6 +33,22 @@ TTable TableOf(const std::vector<std::string>& names) {
     return table;
 }
 
+// The same with the names in a dictionary image, each ended by a zero byte,
+// as the key names a program folder gives.
+TTable TableWithDictionaryNames(const std::vector<std::string>& names) {
+    auto image = std::make_shared<std::string>();
+    std::vector<std::uint32_t> starts;
+    for (const std::string& name : names) {
+        starts.push_back(static_cast<std::uint32_t>(image->size()));
+        *image += name;
+        *image += '\0';
+    }
+    TTable table = TableOf(std::vector<std::string>(names.size()));
+    const std::uint32_t base = table.WritableStore().AddChunk(image);
+    for (std::size_t i = 0; i < names.size(); ++i) table.Keys[i].NameRef = (base + starts[i]) | kZeroEndedName;
+    return table;
+}
+
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> names;
     for (std::int32_t index : table.Order) names.push_back(table.Key(index).Name());
@@ -39,11 +57,12 @@ std::vector<std::string> RowNames(const TTable& table) {
 
 // Random table: names from a small alphabet so that equal names are common,
 // shown in a random display order.
-TTable RandomTable(std::mt19937& rng, std::size_t size, const std::vector<std::string>& alphabet) {
+TTable RandomTable(std::mt19937& rng, std::size_t size, const std::vector<std::string>& alphabet,
+                   bool dictionaryNames = false) {
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::vector<std::string> names(size);
     for (auto& name : names) name = alphabet[pick(rng)];
-    TTable table = TableOf(names);
+    TTable table = dictionaryNames ? TableWithDictionaryNames(names) : TableOf(names);
     std::shuffle(table.Order.begin(), table.Order.end(), rng);
     return table;
 }
@@ -136,6 +155,21 @@ TEST(SortTableByName, MatchesExchangeSortWhereNamesShareTheirFirstEightBytes) {
     ExpectSameAsExchangeSort(table);
 }
 
+// Names from a dictionary are read up to their zero byte: a short name is
+// compared as itself, not with the bytes of the names after it.
+TEST(SortTableByName, MatchesExchangeSortWithDictionaryNames) {
+    std::mt19937 rng(53);
+    const std::vector<std::string> alphabet = {
+        "", "A", "AB", "ABC", "ABCDEFG", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGHJ", "B", "\x80", "\xff\x01",
+    };
+    for (std::size_t size : {12, 255, 256, 600})
+        for (int trial = 0; trial < 5; ++trial)
+            ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet, true));
+    TTable table = TableWithDictionaryNames({"B", "AB", "A", "ABCDEFGHI", "ABCDEFGH", ""});
+    SortTableByName(table);
+    EXPECT_EQ(RowNames(table), (std::vector<std::string>{"", "A", "AB", "ABCDEFGH", "ABCDEFGHI", "B"}));
+}
+
 // Realistic tables: mostly distinct hexadecimal names, a few repeated, in key
 // order or shuffled, and reversed runs (where the exchange sort moves the most).
 TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
@@ -161,6 +195,32 @@ TEST(SortKeysByName, SortsEveryTable) {
     EXPECT_EQ(doc.Tables[0].Order, (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_TRUE(doc.Tables[1].Order.empty());
     EXPECT_EQ(doc.Tables[2].Order, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+// A document large enough for its tables to be shared over threads: every
+// table, small or large, with equal names or without, in key order or
+// shuffled, comes out as the exchange sort leaves it.
+TEST(SortKeysByName, LargeDocumentsMatchTheExchangeSortInEveryTable) {
+    std::mt19937 rng(2024);
+    const std::vector<std::string> fewNames = {"A", "B", "C", "AB", "ABCDEFGHX", "ABCDEFGHY"};
+    GxtDocument doc;
+    std::size_t entries = 0;
+    for (int t = 0; entries < 60000; ++t) {
+        const std::size_t size = t % 50 == 0 ? 700 : rng() % 120;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < size; ++i)
+            names.push_back(t % 3 == 0 ? fewNames[rng() % fewNames.size()]
+                                       : HexKeyName(static_cast<std::uint32_t>(rng())));
+        TTable table = t % 2 == 0 ? TableWithDictionaryNames(names) : TableOf(names);
+        if (t % 4 < 2) std::shuffle(table.Order.begin(), table.Order.end(), rng);
+        doc.Tables.push_back(std::move(table));
+        entries += size;
+    }
+    GxtDocument expected = doc;
+    for (TTable& table : expected.Tables) ExchangeSortByName(table);
+    SortKeysByName(doc);
+    for (std::size_t t = 0; t < doc.Tables.size(); ++t)
+        ASSERT_EQ(doc.Tables[t].Order, expected.Tables[t].Order) << "table " << t;
 }
 
 }  // namespace
