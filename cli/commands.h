@@ -4,9 +4,11 @@
 // turned into a message and status 1 by RunCommandLine.
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -25,11 +27,32 @@ public:
     explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Where FONTS.fmp and the dictionaries are read by default: beside the
+// program, or first in the user's folder when the program's cannot be
+// written, as the editor does. Found when a command first asks, since
+// finding out whether the program's folder can be written creates a file
+// there and removes it: the commands that read neither kind of file (info,
+// resave, ...) leave the program's folder alone.
+class DefaultPlaces {
+public:
+    // Places found before (implicit, so that a context may be given them).
+    DefaultPlaces(ConfigPlaces places) : places_(std::move(places)) {}
+    DefaultPlaces(std::filesystem::path programDir, std::filesystem::path userDir)
+        : program_dir_(std::move(programDir)), user_dir_(std::move(userDir)) {}
+
+    std::filesystem::path ReadFolder(std::string_view name) const {
+        if (!places_) places_ = ConfigPlaces::Find(program_dir_, user_dir_);
+        return places_->ReadFolder(name);
+    }
+
+private:
+    mutable std::optional<ConfigPlaces> places_;
+    std::filesystem::path program_dir_;
+    std::filesystem::path user_dir_;
+};
+
 struct Context {
-    // Where FONTS.fmp and the dictionaries are read by default: beside the
-    // program, or first in the user's folder when the program's cannot be
-    // written, as the editor does.
-    ConfigPlaces Places;
+    DefaultPlaces Places;
     std::ostream& Out;
     std::ostream& Err;
     bool ErrIsTerminal = false;  // progress is shown only then

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     using namespace korvat::cli;
     PrepareConsole();
-    Context context{korvat::ConfigPlaces::Find(ProgramFolder(), UserFolder()), std::cout, std::cerr,
+    Context context{DefaultPlaces(ProgramFolder(), UserFolder()), std::cout, std::cerr,
                     StandardErrorIsTerminal()};
     const int status = RunCommandLine(CommandLineUtf8(argc, argv), context);
     std::cout.flush();

@@ -1,7 +1,10 @@
-// GXT writer: recomputes the layout, assembles the whole file in memory and
-// hands it to the file layer's safe save.
+// GXT writer: recomputes the layout and makes the file's bytes in pieces,
+// which the file layer's safe save writes as they come.
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
@@ -31,33 +34,95 @@ TableLayout LayOut(const TTable& table, bool wide, bool isLast, bool withOffsets
     return layout;
 }
 
+// Each byte of a text spread to the low byte of a little-endian 16-bit
+// unit, eight at a time where the machine is little-endian.
+void Widen(const char* from, std::size_t count, char* to) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto spread = [](std::uint64_t four) {
+            four = (four | (four << 16)) & 0x0000FFFF0000FFFFu;
+            return (four | (four << 8)) & 0x00FF00FF00FF00FFu;
+        };
+        for (; i + 8 <= count; i += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from + i, 8);
+            const std::uint64_t low = spread(eight & 0xFFFFFFFFu);
+            const std::uint64_t high = spread(eight >> 32);
+            std::memcpy(to + 2 * i, &low, 8);
+            std::memcpy(to + 2 * i + 8, &high, 8);
+        }
+    }
+    for (; i < count; ++i) {
+        to[2 * i] = from[i];
+        to[2 * i + 1] = 0;
+    }
+}
+
+// The file image, made in a buffer of fixed size that is handed to `write`
+// each time it fills: a large file is written without a buffer of its size,
+// whose fresh pages would cost more to fault in and clear than the bytes
+// cost to make, and each piece is still in the cache when it is copied out.
 class Output {
 public:
-    explicit Output(std::size_t size) : bytes_(files::ZeroedFileBuffer(size)), at_(bytes_.data()) {}
+    explicit Output(const files::PieceWriter& write)
+        : write_(write), buffer_(new char[kPieceSize]), at_(buffer_.get()) {}
+
     void Word(std::uint32_t value) {
-        at_[0] = static_cast<char>(value);
-        at_[1] = static_cast<char>(value >> 8);
-        at_[2] = static_cast<char>(value >> 16);
-        at_[3] = static_cast<char>(value >> 24);
+        char* to = Room(4);
+        to[0] = static_cast<char>(value);
+        to[1] = static_cast<char>(value >> 8);
+        to[2] = static_cast<char>(value >> 16);
+        to[3] = static_cast<char>(value >> 24);
         at_ += 4;
     }
     void Bytes(std::string_view bytes) {
-        if (!bytes.empty()) std::memcpy(at_, bytes.data(), bytes.size());
-        at_ += bytes.size();
+        Fill(bytes.size(), 1, [&](std::size_t done, std::size_t count, char* to) {
+            std::memcpy(to, bytes.data() + done, count);
+        });
     }
-    // The buffer starts zeroed: terminators, padding and high bytes are there.
-    void Zeros(std::size_t count) { at_ += count; }
+    void Zeros(std::size_t count) {
+        Fill(count, 1, [](std::size_t, std::size_t n, char* to) { std::memset(to, 0, n); });
+    }
     void Wide(std::string_view text) {
-        for (const char c : text) {
-            *at_ = c;
-            at_ += 2;
-        }
-        at_ += 2;
+        Fill(text.size(), 2, [&](std::size_t done, std::size_t count, char* to) {
+            Widen(text.data() + done, count, to);
+        });
+        Zeros(2);
     }
-    std::string Take() { return std::move(bytes_); }
+    // Hands on what is left; the image is never empty, so a small file is
+    // one piece.
+    void Finish() { Flush(); }
 
 private:
-    std::string bytes_;
+    static constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+
+    std::size_t Free() const { return static_cast<std::size_t>(buffer_.get() + kPieceSize - at_); }
+    void Flush() {
+        write_(std::string_view(buffer_.get(), static_cast<std::size_t>(at_ - buffer_.get())));
+        at_ = buffer_.get();
+    }
+    char* Room(std::size_t size) {
+        if (Free() < size) Flush();
+        return at_;
+    }
+    // Makes `count` units of `unitSize` bytes, as many at a time as the
+    // buffer holds: make(done, n, to) writes units done..done+n-1 at `to`.
+    template <class Make>
+    void Fill(std::size_t count, std::size_t unitSize, Make make) {
+        for (std::size_t done = 0; done < count;) {
+            std::size_t units = std::min(count - done, Free() / unitSize);
+            if (units == 0) {
+                Flush();
+                continue;
+            }
+            make(done, units, at_);
+            at_ += units * unitSize;
+            done += units;
+        }
+    }
+
+    const files::PieceWriter& write_;
+    std::unique_ptr<char[]> buffer_;
     char* at_;
 };
 
@@ -85,23 +150,11 @@ void WriteTable(Output& out, const TTable& table, const TableLayout& layout, boo
     out.Zeros(layout.PadCount);
 }
 
-}  // namespace
-
-TableLayout LayOutTable(const GxtDocument& doc, std::size_t table) {
-    return LayOut(doc.Tables.at(table), IsSixteenBit(doc), table + 1 == doc.Tables.size(), true);
-}
-
-std::string WideText(std::string_view text) {
-    std::string wide(2 * text.size() + 2, '\0');
-    for (std::size_t i = 0; i < text.size(); ++i) wide[2 * i] = text[i];
-    return wide;
-}
-
-std::string SerializeGxt(GxtDocument& doc) {
+// Recomputes the tables' offsets and hands the file's bytes to `write`.
+void EmitGxt(GxtDocument& doc, const files::PieceWriter& write) {
     const bool wide = IsSixteenBit(doc);
     const std::size_t count = doc.Tables.size();
     std::vector<TableLayout> layouts(count);
-    std::size_t size = kDirectoryStart + kRecordSize * count;
     for (std::size_t i = 0; i < count; ++i) {
         TTable& table = doc.Tables[i];
         layouts[i] = LayOut(table, wide, i + 1 == count, false);
@@ -113,9 +166,8 @@ std::string SerializeGxt(GxtDocument& doc) {
                 static_cast<std::uint32_t>(doc.Tables[i - 1].Offset) + blockStart +
                 layouts[i - 1].KeySize + layouts[i - 1].DataSize);
         }
-        size += (i > 0 ? 24 : 16) + std::size_t{layouts[i].KeySize} + layouts[i].DataSize;
     }
-    Output out(size);
+    Output out(write);
     out.Word(doc.GxtVersion);
     out.Bytes("TABL");
     out.Word(static_cast<std::uint32_t>(kRecordSize * count));
@@ -124,7 +176,24 @@ std::string SerializeGxt(GxtDocument& doc) {
         out.Word(static_cast<std::uint32_t>(table.Offset));
     }
     for (std::size_t i = 0; i < count; ++i) WriteTable(out, doc.Tables[i], layouts[i], i == 0, wide);
-    std::string bytes = out.Take();
+    out.Finish();
+}
+
+}  // namespace
+
+TableLayout LayOutTable(const GxtDocument& doc, std::size_t table) {
+    return LayOut(doc.Tables.at(table), IsSixteenBit(doc), table + 1 == doc.Tables.size(), true);
+}
+
+std::string WideText(std::string_view text) {
+    std::string wide(2 * text.size() + 2, '\0');
+    Widen(text.data(), text.size(), wide.data());
+    return wide;
+}
+
+std::string SerializeGxt(GxtDocument& doc) {
+    std::string bytes;
+    EmitGxt(doc, [&](std::string_view piece) { bytes += piece; });
     CompactStoresIfWasteful(doc);
     return bytes;
 }
@@ -139,12 +208,13 @@ std::filesystem::path BackupPath(const std::filesystem::path& path) {
 }
 
 void WriteGxt(GxtDocument& doc, const std::filesystem::path& path, bool backup) {
-    const std::string bytes = SerializeGxt(doc);
-    std::optional<files::BackupRequest> request;
+    files::WriteOptions options;
     // The backup sits beside the file that is replaced: through a symbolic
     // link, that is the file the link points to.
-    if (backup) request = files::BackupRequest{BackupPath(files::ResolveLinks(path))};
-    files::SafeWriteFile(path, bytes, request);
+    if (backup) options.backup = files::BackupRequest{BackupPath(files::ResolveLinks(path))};
+    files::SafeWriteFile(
+        path, [&](const files::PieceWriter& write) { EmitGxt(doc, write); }, options);
+    CompactStoresIfWasteful(doc);
 }
 
 }  // namespace korvat

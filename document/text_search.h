@@ -31,9 +31,15 @@ public:
     explicit SearchedText(const TextSettings& settings);
     // Valid until the next call.
     std::string_view operator()(std::string_view stored);
-    // Whether the searched form of `stored` holds `needle`: the same answer
-    // as operator()(stored).find(needle), mostly without decoding.
-    bool Contains(std::string_view stored, std::string_view needle);
+    // Where the searched form of `stored` holds `needle` from `from` on: the
+    // same answer as operator()(stored).find(needle, from), mostly without
+    // decoding.
+    std::size_t Find(std::string_view stored, std::string_view needle, std::size_t from = 0);
+    bool Contains(std::string_view stored, std::string_view needle) {
+        return Find(stored, needle) != std::string_view::npos;
+    }
+    // How one stored byte is shown.
+    unsigned char Shown(unsigned char stored) const { return decode_[stored]; }
 
 private:
     // The stored bytes that show as `shown` go to firstCodes_; returns how

@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -143,6 +144,17 @@ struct WriteResult {
 // later. A failure to remove it exchanges the names back, so that the
 // failure leaves everything as it was.
 WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options);
+
+// A file's bytes made in pieces: the source hands each piece, in order, to
+// the writer it is given, so that a large file needs no buffer of its size.
+// A piece is written before the source goes on; what the source throws ends
+// the save as a failed write does.
+using PieceWriter = std::function<void(std::string_view piece)>;
+using ContentSource = std::function<void(const PieceWriter& write)>;
+
+// The same safe save, of the bytes that `content` makes.
+WriteResult SafeWriteFile(const Path& target, const ContentSource& content,
+                          const WriteOptions& options);
 
 // The user's own file, durable, links followed, with an optional backup.
 void SafeWriteFile(const Path& target, std::string_view bytes,

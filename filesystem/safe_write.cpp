@@ -38,15 +38,19 @@ std::error_code SyncFolderOf(const Path& path) {
     return CountedStep(Operation::SyncFolder, [&] { return platform::SyncFolder(FolderOf(path)); });
 }
 
-// Writes `bytes` to the new file `path`, which takes the permissions of
-// `replaced`; messages name `shown`.
-void CreateWithBytes(const Path& path, const std::optional<Path>& replaced, std::string_view bytes,
-                     Durability durability, const Path& shown) {
+// Writes what `content` makes to the new file `path`, which takes the
+// permissions of `replaced`; messages name `shown`.
+void CreateWithContent(const Path& path, const std::optional<Path>& replaced,
+                       const ContentSource& content, Durability durability, const Path& shown) {
     detail::Stream stream(shown);
     stream.CreateNew(path, replaced);
-    stream.WriteAll(bytes);
+    content([&](std::string_view piece) { stream.WriteAll(piece); });
     stream.Flush(durability);
     stream.Close();
+}
+
+ContentSource Whole(std::string_view bytes) {
+    return [bytes](const PieceWriter& write) { write(bytes); };
 }
 
 // A second name for an existing file: a hard link, or a copy where the file
@@ -57,7 +61,8 @@ bool SecondName(const Path& existing, const Path& name, Durability durability) {
     if (!error) return true;
     if (!platform::NoHardLinks(error)) return false;
     try {
-        CreateWithBytes(name, existing, ReadWholeFile(existing), durability, existing);
+        const std::string bytes = ReadWholeFile(existing);
+        CreateWithContent(name, existing, Whole(bytes), durability, existing);
         return true;
     } catch (const GxtError&) {
         RemoveQuietly(name);
@@ -195,6 +200,11 @@ void ExchangeIntoPlace(const Path& temp, const Path& real) {
 }  // namespace
 
 WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const WriteOptions& options) {
+    return SafeWriteFile(target, Whole(bytes), options);
+}
+
+WriteResult SafeWriteFile(const Path& target, const ContentSource& content,
+                          const WriteOptions& options) {
     WriteResult result;
     const Path real = options.links == Links::Follow ? ResolveLinks(target) : target;
     const fs::file_status status = EntryStatus(real);
@@ -215,8 +225,8 @@ WriteResult SafeWriteFile(const Path& target, std::string_view bytes, const Writ
     bool renamed = false;
     std::optional<Backup> backup;
     try {
-        CreateWithBytes(temp, replacesFile ? std::optional<Path>(real) : std::nullopt, bytes,
-                        options.durability, real);
+        CreateWithContent(temp, replacesFile ? std::optional<Path>(real) : std::nullopt, content,
+                          options.durability, real);
         if (options.backup) {
             backup.emplace(real, options.backup->backupPath, options.durability);
             backup->Make();

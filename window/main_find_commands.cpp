@@ -18,6 +18,9 @@ namespace {
 // this often: refilling the entry list for every change would take minutes
 // on a big file.
 constexpr int kFollowIntervalMs = 50;
+// The clock is read once in so many changes: a change takes well under a
+// microsecond, a reading of the clock a tenth of that.
+constexpr int kChangesPerClockReading = 64;
 
 }  // namespace
 
@@ -134,7 +137,10 @@ void TmainF::Replase1Click() {
 ReplaceRun TmainF::ReplaceAll(std::string_view find, std::string_view replacement) {
     QElapsedTimer sinceShown;
     sinceShown.start();
-    const auto follow = [this, &sinceShown](const EntryRef& changed) {
+    int unread = 0;
+    const auto follow = [this, &sinceShown, &unread](const EntryRef& changed) {
+        if (++unread < kChangesPerClockReading) return;
+        unread = 0;
         if (sinceShown.elapsed() < kFollowIntervalMs) return;
         ShowChangedEntry(changed);
         sinceShown.restart();

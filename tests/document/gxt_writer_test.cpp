@@ -86,6 +86,20 @@ TEST(WriteGxtBytes, EmptyTextsEmptyTablesAndFullNames) {
     EXPECT_EQ(TableName(doc.Tables[1]), "NONE");
 }
 
+TEST(WriteGxtBytes, WideTextsOfEveryLengthAroundEightAtATime) {
+    for (std::size_t length = 0; length <= 33; ++length) {
+        std::string text;
+        std::string expected;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char c = static_cast<char>(1 + (0x7B + 37 * i) % 255);  // high bytes too, never 0
+            text += c;
+            expected += {c, '\0'};
+        }
+        expected += {'\0', '\0'};
+        EXPECT_EQ(WideText(text), expected) << "length " << length;
+    }
+}
+
 TEST(BackupPathOf, ReplacesTheLastExtensionOrAppends) {
     const struct {
         const char* path;
@@ -138,6 +152,49 @@ TEST_F(WriteGxtFile, FailedWriteKeepsTheOldFileAndBackup) {
     files::testing::FailNthOperation(2);  // the write of the new bytes
     EXPECT_THROW(WriteGxt(doc, folder / "main.gxt", true), GxtError);
     EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+}
+
+// Three tables of about a megabyte in all, whose middle one holds a text
+// longer than the writer makes at a time: a file written in many pieces.
+GxtDocument LargeDocument(std::uint32_t version) {
+    std::vector<TTable> tables;
+    std::uint32_t hash = 1;
+    for (const char* name : {"FIRST", "LONG", "LAST"}) {
+        std::vector<EntrySpec> entries;
+        for (int k = 0; k < 12000; ++k, ++hash) {
+            std::string text(static_cast<std::size_t>(hash % 41), 'x');
+            for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(1 + (hash + i) % 255);
+            entries.push_back({hash * 2654435761u, text});
+            if (k == 6000 && std::string_view(name) == "LONG")
+                entries.push_back({++hash, std::string(600000, '\xE9')});
+        }
+        tables.push_back(MakeTable(name, entries));
+    }
+    return MakeDocument(version, std::move(tables));
+}
+
+TEST_F(WriteGxtFile, ALargeFileIsWrittenWholeAndAFailureInItsMiddleChangesNothing) {
+    for (const std::uint32_t version : {kGxtVersionSA, kGxtVersionIV}) {
+        GxtDocument doc = LargeDocument(version);
+        const fs::path path = folder / "large.gxt";
+        WriteGxt(doc, path, false);
+        const std::string bytes = ReadFile(path);
+        const std::string serialized = SerializeGxt(doc);
+        EXPECT_TRUE(bytes == serialized) << bytes.size() << " bytes against " << serialized.size();
+        GxtDocument back;
+        const ReadOutcome outcome = ParseGxt(back, bytes);
+        ASSERT_TRUE(outcome.Accepted);
+        EXPECT_FALSE(outcome.TruncatedTable.has_value());
+        ExpectSameContent(back, doc);
+
+        const auto before = TakeSnapshot(folder.Path());
+        files::testing::Reset();
+        files::testing::FailNthOperation(3);  // the create, the first piece, the second piece
+        EXPECT_THROW(WriteGxt(back, path, false), GxtError);
+        EXPECT_EQ(files::testing::LastInjectedFailure(), "write");
+        EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+        files::testing::Reset();
+    }
 }
 
 TEST_F(WriteGxtFile, BackupThroughALinkLiesBesideTheRealFile) {

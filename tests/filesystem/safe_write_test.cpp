@@ -165,12 +165,36 @@ TEST_F(SafeWrite, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
 #endif
 }
 
+TEST_F(SafeWrite, ASourceThatFailsHalfwayLeavesTheFolderAsItWas) {
+    WriteFile(folder / "t.gxt", "old");
+    WriteFile(folder / "t.bak", "older");
+    const auto before = TakeSnapshot(folder.Path());
+    const ContentSource failing = [](const PieceWriter& write) {
+        write("the first piece");
+        throw GxtError("made up");
+    };
+    for (const bool backup : {false, true}) {
+        WriteOptions options;
+        if (backup) options.backup = BackupRequest{folder / "t.bak"};
+        EXPECT_THROW(SafeWriteFile(folder / "t.gxt", failing, options), GxtError);
+        EXPECT_EQ(TakeSnapshot(folder.Path()), before) << "backup " << backup;
+    }
+}
+
 struct Scenario {
     const char* name;
     bool oldTarget;
     bool oldBackup;
     bool backup;
+    bool inPieces = false;  // the bytes made by a source, piece after piece
 };
+
+// "new bytes" made in three pieces.
+void NewBytesInPieces(const PieceWriter& write) {
+    write("new");
+    write(" ");
+    write("bytes");
+}
 
 class SafeWriteFaults : public SafeWrite, public ::testing::WithParamInterface<Scenario> {
 protected:
@@ -184,7 +208,13 @@ protected:
     void Act() {
         std::optional<BackupRequest> request;
         if (GetParam().backup) request = BackupRequest{folder / "t.bak"};
-        SafeWriteFile(folder / "t.gxt", "new bytes", request);
+        if (!GetParam().inPieces) {
+            SafeWriteFile(folder / "t.gxt", "new bytes", request);
+            return;
+        }
+        WriteOptions options;
+        options.backup = request;
+        SafeWriteFile(folder / "t.gxt", ContentSource(NewBytesInPieces), options);
     }
 };
 
@@ -215,7 +245,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, SafeWriteFaults,
                                            Scenario{"Replace", true, false, false},
                                            Scenario{"ReplaceBesideBackup", true, true, false},
                                            Scenario{"Backup", true, false, true},
-                                           Scenario{"BackupOverOldBackup", true, true, true}),
+                                           Scenario{"BackupOverOldBackup", true, true, true},
+                                           Scenario{"ReplaceInPieces", true, false, false, true},
+                                           Scenario{"BackupInPieces", true, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

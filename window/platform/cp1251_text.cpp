@@ -1,5 +1,7 @@
 #include "window/platform/cp1251_text.h"
 
+#include <array>
+
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -8,12 +10,17 @@
 namespace korvat::ui {
 
 QString BytesToQString(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char byte : bytes) {
-        const char32_t code = Cp1251ToUnicode(static_cast<unsigned char>(byte));
-        text.append(QChar(static_cast<char16_t>(code)));  // every byte maps into the BMP
-    }
+    static const std::array<char16_t, 256> kCharacters = [] {
+        std::array<char16_t, 256> characters{};
+        for (int byte = 0; byte < 256; ++byte)  // every byte maps into the BMP
+            characters[byte] = static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
+        return characters;
+    }();
+    // Filled in place: the list of a large table converts tens of thousands
+    // of names, where appending character by character cost twice as much.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* to = text.data();
+    for (const char byte : bytes) *to++ = QChar(kCharacters[static_cast<unsigned char>(byte)]);
     return text;
 }
 
