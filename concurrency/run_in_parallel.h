@@ -10,8 +10,9 @@ namespace korvat {
 unsigned WorkerThreads(unsigned most);
 
 // Runs work(i) for every i below `count` on up to `threads` threads, the
-// calling one among them, each taking the next i when it is free. A thread
-// that cannot be started leaves its share to the others. When work throws,
+// calling one among them, each taking the next i when it is free. The other
+// threads are kept waiting between calls, and shared by all callers; a
+// thread that cannot be started leaves its share to the others. When work throws,
 // that thread takes no more pieces, and the first exception is rethrown
 // once every thread has finished.
 void RunInParallel(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work);

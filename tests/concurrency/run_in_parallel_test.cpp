@@ -62,6 +62,20 @@ TEST(RunInParallel, RethrowsTheFirstFailureAfterEveryThreadHasFinished) {
     EXPECT_GE(finished.load(), 1);
 }
 
+// The threads are kept and shared: a call made inside a piece, or from
+// several threads at once, must neither wait forever nor lose a piece.
+TEST(RunInParallel, CallsInsidePiecesAndFromSeveralThreadsAllFinish) {
+    std::atomic<int> inner{0};
+    const auto nested = [&] {
+        RunInParallel(8, 4, [&](std::size_t) { RunInParallel(16, 4, [&](std::size_t) { ++inner; }); });
+    };
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 3; ++c) callers.emplace_back(nested);
+    nested();
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(inner.load(), 4 * 8 * 16);
+}
+
 TEST(WorkerThreads, StaysWithinOneAndTheLimit) {
     EXPECT_EQ(WorkerThreads(1), 1u);
     EXPECT_EQ(WorkerThreads(0), 1u);
