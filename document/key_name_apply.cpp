@@ -379,6 +379,62 @@ KeyNameDictionary DictionaryOf(const std::vector<std::string>& names) {
     return dictionary;
 }
 
+struct SplitDocument {
+    Parts<NameRecord> Names;
+    Parts<EntryRecord> Entries;
+};
+
+// The names (hashed on the way) and the entries split into the same parts,
+// both in one run over their pieces, then both copied in another.
+template <typename KeyHashOf>
+SplitDocument SplitByHash(const KeyNameDictionary& names, const EntryNumbers& numbers,
+                          const KeyHashOf& keyHash, int partBits, unsigned threads) {
+    const auto nameCount = static_cast<std::uint32_t>(names.Size());
+    SplitDocument split{Parts<NameRecord>(nameCount, partBits),
+                        Parts<EntryRecord>(numbers.Count(), partBits)};
+    const std::uint32_t namePieces = split.Names.Pieces();
+    const std::uint32_t pieces = namePieces + split.Entries.Pieces();
+    const auto forEntries = [&](std::uint32_t piece, auto&& visit) {
+        const Range range = PieceOf(piece, numbers.Count());
+        numbers.ForEach(range.Begin, range.End, visit);
+    };
+    const auto hashes = std::make_unique_for_overwrite<std::uint32_t[]>(nameCount);
+    RunInParallel(pieces, threads, [&](std::size_t i) {
+        const auto piece = static_cast<std::uint32_t>(i);
+        if (piece < namePieces) {
+            const Range range = PieceOf(piece, nameCount);
+            split.Names.Count(piece, [&](auto&& sink) {
+                for (NameId id = range.Begin; id < range.End; ++id)
+                    sink(hashes[id] = keyHash(names.Name(id)));
+            });
+        } else {
+            split.Entries.Count(piece - namePieces, [&](auto&& sink) {
+                forEntries(piece - namePieces,
+                           [&](std::uint32_t, const TGxtKey& key) { sink(key.Hash); });
+            });
+        }
+    });
+    split.Names.Place();
+    split.Entries.Place();
+    RunInParallel(pieces, threads, [&](std::size_t i) {
+        const auto piece = static_cast<std::uint32_t>(i);
+        if (piece < namePieces) {
+            const Range range = PieceOf(piece, nameCount);
+            split.Names.Fill(piece, [&](auto&& sink) {
+                for (NameId id = range.Begin; id < range.End; ++id)
+                    sink(NameRecord{hashes[id], id, names.Starts[id]});
+            });
+        } else {
+            split.Entries.Fill(piece - namePieces, [&](auto&& sink) {
+                forEntries(piece - namePieces, [&](std::uint32_t entry, const TGxtKey& key) {
+                    sink(EntryRecord{key.Hash, entry});
+                });
+            });
+        }
+    });
+    return split;
+}
+
 template <typename KeyHashOf>
 void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashOf& keyHash) {
     if (doc.Tables.empty() || names.Size() == 0) return;
@@ -389,51 +445,9 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
     const unsigned threads =
         std::size_t{nameCount} + numbers.Count() > 4 * kPiece ? WorkerThreads(kMostThreads) : 1;
     const int partBits = PartBitsFor(nameCount);
-
-    // The names and the entries split by hash, both in one run over their
-    // pieces, then both copied in another.
-    Parts<NameRecord> nameParts(nameCount, partBits);
-    Parts<EntryRecord> entryParts(numbers.Count(), partBits);
-    const std::uint32_t namePieces = nameParts.Pieces();
-    const std::uint32_t pieces = namePieces + entryParts.Pieces();
-    const auto forEntries = [&](std::uint32_t piece, auto&& visit) {
-        const Range range = PieceOf(piece, numbers.Count());
-        numbers.ForEach(range.Begin, range.End, visit);
-    };
-    const auto hashes = std::make_unique_for_overwrite<std::uint32_t[]>(nameCount);
-    RunInParallel(pieces, threads, [&](std::size_t i) {
-        const auto piece = static_cast<std::uint32_t>(i);
-        if (piece < namePieces) {
-            const Range range = PieceOf(piece, nameCount);
-            nameParts.Count(piece, [&](auto&& sink) {
-                for (NameId id = range.Begin; id < range.End; ++id)
-                    sink(hashes[id] = keyHash(names.Name(id)));
-            });
-        } else {
-            entryParts.Count(piece - namePieces, [&](auto&& sink) {
-                forEntries(piece - namePieces,
-                           [&](std::uint32_t, const TGxtKey& key) { sink(key.Hash); });
-            });
-        }
-    });
-    nameParts.Place();
-    entryParts.Place();
-    RunInParallel(pieces, threads, [&](std::size_t i) {
-        const auto piece = static_cast<std::uint32_t>(i);
-        if (piece < namePieces) {
-            const Range range = PieceOf(piece, nameCount);
-            nameParts.Fill(piece, [&](auto&& sink) {
-                for (NameId id = range.Begin; id < range.End; ++id)
-                    sink(NameRecord{hashes[id], id, names.Starts[id]});
-            });
-        } else {
-            entryParts.Fill(piece - namePieces, [&](auto&& sink) {
-                forEntries(piece - namePieces, [&](std::uint32_t entry, const TGxtKey& key) {
-                    sink(EntryRecord{key.Hash, entry});
-                });
-            });
-        }
-    });
+    const SplitDocument split = SplitByHash(names, numbers, keyHash, partBits, threads);
+    const Parts<NameRecord>& nameParts = split.Names;
+    const Parts<EntryRecord>& entryParts = split.Entries;
 
     Join join(nameParts, entryParts, numbers, partBits, base);
     RunInParallel(nameParts.PartCount(), threads,
@@ -444,7 +458,8 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
         const auto piece = static_cast<std::uint32_t>(i);
         std::vector<std::uint32_t> next(entryParts.PieceStarts(piece),
                                         entryParts.PieceStarts(piece) + entryParts.PartCount());
-        forEntries(piece, [&](std::uint32_t, TGxtKey& key) {
+        const Range range = PieceOf(piece, numbers.Count());
+        numbers.ForEach(range.Begin, range.End, [&](std::uint32_t, TGxtKey& key) {
             const std::uint32_t given = join.Given[next[entryParts.PartOf(key.Hash)]++];
             if (given != kNowhere) key.NameRef = given;
         });

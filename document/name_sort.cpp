@@ -120,7 +120,7 @@ std::vector<std::size_t> EqualNameOrder(const std::vector<int>& smallerBefore, i
 }
 
 // Documents with this many entries for each thread share their tables out
-// over a few threads, largest first (150,000 entries: 12 ms on one, 4.5 on four).
+// over a few threads, largest first (150,000 entries: 11 ms on one, 5 on four).
 constexpr std::size_t kEntriesPerThread = 20000;
 constexpr unsigned kMostThreads = 4;
 // Small tables go to the threads a few at a time.
@@ -184,9 +184,9 @@ public:
 private:
     void ReadPrefixes();
     std::string_view NameOfRow(std::uint32_t row, char (&hex)[8]) const;
-    bool NameLess(std::uint32_t a, std::uint32_t b) const;
     bool SameName(const PrefixRow& a, const PrefixRow& b) const;
     void ResolveEqualPrefixes();
+    void SortByWholeName(std::size_t begin, std::size_t end);
     bool AllDistinct() const;
     void SortWithEqualNames();
 
@@ -194,16 +194,19 @@ private:
     std::vector<PrefixRow> rows_;  // by row, then in name order
     std::vector<PrefixRow> scratch_;
     std::vector<std::int32_t> sorted_;
+    struct HexName {
+        char Digits[8];
+    };
+    struct NamedRow {
+        std::string_view Name;
+        PrefixRow Row;
+    };
+    std::vector<HexName> hex_;  // derived names of the rows in group_
+    std::vector<NamedRow> group_;
 };
 
 std::string_view NameSorter::NameOfRow(std::uint32_t row, char (&hex)[8]) const {
     return table_->Key(static_cast<std::size_t>(table_->Order[row])).NameView(hex);
-}
-
-bool NameSorter::NameLess(std::uint32_t a, std::uint32_t b) const {
-    char hexA[8];
-    char hexB[8];
-    return NameOfRow(a, hexA) < NameOfRow(b, hexB);
 }
 
 bool NameSorter::SameName(const PrefixRow& a, const PrefixRow& b) const {
@@ -264,12 +267,20 @@ void NameSorter::ResolveEqualPrefixes() {
     for (std::size_t begin = 0; begin < rows_.size();) {
         std::size_t end = begin + 1;
         while (end < rows_.size() && rows_[end].prefix == rows_[begin].prefix) ++end;
-        if (end - begin > 1)
-            std::stable_sort(rows_.begin() + static_cast<std::ptrdiff_t>(begin),
-                             rows_.begin() + static_cast<std::ptrdiff_t>(end),
-                             [&](const PrefixRow& a, const PrefixRow& b) { return NameLess(a.row, b.row); });
+        if (end - begin > 1) SortByWholeName(begin, end);
         begin = end;
     }
+}
+
+// Sorts rows [begin, end) by their whole names, each read once.
+void NameSorter::SortByWholeName(std::size_t begin, std::size_t end) {
+    group_.clear();
+    hex_.resize(end - begin);
+    for (std::size_t i = begin; i < end; ++i)
+        group_.push_back({NameOfRow(rows_[i].row, hex_[i - begin].Digits), rows_[i]});
+    std::stable_sort(group_.begin(), group_.end(),
+                     [](const NamedRow& a, const NamedRow& b) { return a.Name < b.Name; });
+    for (std::size_t i = begin; i < end; ++i) rows_[i] = group_[i - begin].Row;
 }
 
 bool NameSorter::AllDistinct() const {
