@@ -121,6 +121,9 @@ void CompactStores(GxtDocument& doc) {
         TGxtKey* Key;
     };
     std::vector<Span> spans;
+    std::size_t entries = 0;
+    for (const TTable& table : doc.Tables) entries += table.Keys.size();
+    spans.reserve(entries);
     for (TTable& table : doc.Tables)
         for (TGxtKey& key : table.Keys)
             if (key.TextLength > 0)
@@ -132,7 +135,15 @@ void CompactStores(GxtDocument& doc) {
     // After an import of every table the texts already lie in key order; not
     // sorting them again saves a third of the compaction that follows it.
     if (!std::is_sorted(spans.begin(), spans.end(), byPlace)) std::sort(spans.begin(), spans.end(), byPlace);
-    std::size_t total = 0;
+
+    // Regions: runs of overlapping spans, each inside one chunk of its store.
+    struct Region {
+        std::uint32_t Start;
+        std::uint32_t End;
+        std::size_t FirstSpan;
+        std::size_t EndSpan;
+    };
+    std::vector<Region> regions;
     for (std::size_t i = 0; i < spans.size();) {
         std::size_t j = i + 1;
         std::uint32_t end = spans[i].End;
@@ -140,33 +151,52 @@ void CompactStores(GxtDocument& doc) {
             end = std::max(end, spans[j].End);
             ++j;
         }
-        total += end - spans[i].Start;
+        regions.push_back({spans[i].Start, end, i, j});
         i = j;
     }
+    // A chunk at least half of which is still in use is taken over whole,
+    // without copying (the block an import of every table has just filled);
+    // the texts of the others are copied. The new store thus holds at most
+    // twice the bytes in use.
+    struct ChunkRegions {
+        GxtStore::HeldChunk Chunk;
+        std::size_t FirstRegion;
+        std::size_t EndRegion;
+        bool Kept;
+    };
+    std::vector<ChunkRegions> chunks;
+    std::size_t copied = 0;
+    for (std::size_t r = 0; r < regions.size();) {
+        const GxtStore& store = *spans[regions[r].FirstSpan].Store;
+        ChunkRegions group{store.ChunkHolding(regions[r].Start), r, r, false};
+        const std::uint64_t chunkEnd = std::uint64_t{group.Chunk.Start} + group.Chunk.Bytes.size();
+        std::size_t inUse = 0;
+        for (; r < regions.size() && spans[regions[r].FirstSpan].Store == &store && regions[r].Start < chunkEnd; ++r)
+            inUse += regions[r].End - regions[r].Start;
+        group.EndRegion = r;
+        group.Kept = 2 * inUse >= group.Chunk.Bytes.size();
+        if (!group.Kept) copied += inUse;
+        chunks.push_back(std::move(group));
+    }
+    for (ChunkRegions& group : chunks) {
+        if (!group.Kept) continue;
+        const std::uint32_t start = fresh->AddChunk(group.Chunk.Owner, group.Chunk.Bytes);
+        for (std::size_t s = regions[group.FirstRegion].FirstSpan; s < regions[group.EndRegion - 1].EndSpan; ++s)
+            spans[s].Key->TextStart = start + (spans[s].Start - group.Chunk.Start);
+    }
     std::uint32_t base = 0;
-    char* out = total > 0 ? fresh->AppendSpace(total, base) : nullptr;
+    char* out = copied > 0 ? fresh->AppendSpace(copied, base) : nullptr;
     std::uint32_t written = 0;
-    for (std::size_t i = 0; i < spans.size();) {
-        const GxtStore& old = *spans[i].Store;
-        const std::uint32_t regionStart = spans[i].Start;
-        std::uint32_t regionEnd = spans[i].End;
-        std::size_t j = i;
-        // A region is a run of overlapping spans; a span reaching past the
-        // region so far extends it, from its own bytes.
-        std::memcpy(out + written, old.Slice(regionStart, regionEnd - regionStart).data(),
-                    regionEnd - regionStart);
-        for (; j < spans.size() && spans[j].Store == spans[i].Store && spans[j].Start < regionEnd;
-             ++j) {
-            if (spans[j].End > regionEnd) {
-                const std::string_view more =
-                    old.Slice(regionEnd, spans[j].End - regionEnd);
-                std::memcpy(out + written + (regionEnd - regionStart), more.data(), more.size());
-                regionEnd = spans[j].End;
-            }
-            spans[j].Key->TextStart = base + written + (spans[j].Start - regionStart);
+    for (const ChunkRegions& group : chunks) {
+        if (group.Kept) continue;
+        for (std::size_t r = group.FirstRegion; r < group.EndRegion; ++r) {
+            const Region& region = regions[r];
+            const std::uint32_t length = region.End - region.Start;
+            std::memcpy(out + written, group.Chunk.Bytes.data() + (region.Start - group.Chunk.Start), length);
+            for (std::size_t s = region.FirstSpan; s < region.EndSpan; ++s)
+                spans[s].Key->TextStart = base + written + (spans[s].Start - region.Start);
+            written += length;
         }
-        written += regionEnd - regionStart;
-        i = j;
     }
     // Names given by key name are interned again; the derived ones cost nothing.
     std::unordered_map<std::string_view, std::uint32_t> interned;

@@ -122,6 +122,11 @@ const GxtStore::Chunk& GxtStore::ChunkAt(std::uint32_t position) const {
     return *(after - 1);
 }
 
+GxtStore::HeldChunk GxtStore::ChunkHolding(std::uint32_t position) const {
+    const Chunk& chunk = ChunkAt(position);
+    return {chunk.Start, chunk.Owner, {chunk.Data, chunk.Size}};
+}
+
 std::string_view GxtStore::Slice(std::uint32_t position, std::uint32_t length) const {
     if (length == 0) return {};
     const Chunk& chunk = ChunkAt(position);

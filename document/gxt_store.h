@@ -58,6 +58,15 @@ public:
 
     std::size_t Size() const { return end_; }
 
+    // The chunk that holds `position`: where it starts, what keeps its bytes
+    // alive, and the bytes, so that another store can take it over whole.
+    struct HeldChunk {
+        std::uint32_t Start;
+        std::shared_ptr<const void> Owner;
+        std::string_view Bytes;
+    };
+    HeldChunk ChunkHolding(std::uint32_t position) const;
+
     // Whether the store has doubled since it was last weighed for
     // compaction: weighing costs a pass over the document, so it is done
     // only that often.
