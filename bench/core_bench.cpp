@@ -184,7 +184,12 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     for (const TTable& table : doc.Tables) requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
     int replaced = 0;
     MeasurePaired(
-        state, FileBytes(path), [&] { replaced = 0; }, [&] { ReadGxt(baseline, path); },
+        state, FileBytes(path),
+        [&] {  // each round imports into the file as opened, as a user's import does
+            replaced = 0;
+            doc = ReadDocument(path);
+        },
+        [&] { ReadGxt(baseline, path); },
         [&] {
             for (const ImportOutcome& outcome : ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
                 replaced += outcome.Replaced;
