@@ -78,7 +78,9 @@ void GxtStore::Reserve(std::size_t length) {
     if (!chunks_.empty()) chunks_.back().Room = 0;
     std::size_t size = kFirstBlock;
     if (!chunks_.empty()) size = std::clamp(chunks_.back().Size * 2, kFirstBlock, kLargestBlock);
-    size = std::max(size, length);
+    // A large request (the texts of an import of many tables) gets a block
+    // of exactly its size, which a compaction can take over without waste.
+    size = length >= kLargestBlock / 2 ? length : std::max(size, length);
     std::shared_ptr<char[]> block(new char[size]);
     Chunk chunk;
     chunk.Start = static_cast<std::uint32_t>(end_);
