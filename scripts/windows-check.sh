@@ -111,7 +111,12 @@ if qt_mingw_ready; then
   exclude=(-E "$not_under_wine")
   say "NOT RUN under Wine (known faults of these tests there, see this script): $not_under_wine"
 fi
-ctest --test-dir "$windows_build" --output-on-failure --parallel "$jobs" --timeout 300 "${exclude[@]}"
+# Now and then Wine's server drops a test program's connection ("wine client
+# error: recvmsg: Connection reset by peer"), which fails a test with nothing
+# wrong in it: a test that fails here runs once more. The same tests run
+# natively, without a second chance, before this.
+ctest --test-dir "$windows_build" --output-on-failure --parallel "$jobs" --timeout 300 \
+  --repeat until-pass:2 "${exclude[@]}"
 compare_round_trips "$build/round-trip" "$build/linux/cli/korvat-gxt" "$windows_build/cli/korvat-gxt.exe"
 if qt_mingw_ready; then
   say "all passed, the editor window's tests included"
