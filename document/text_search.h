@@ -40,6 +40,7 @@ public:
     }
     // How one stored byte is shown.
     unsigned char Shown(unsigned char stored) const { return decode_[stored]; }
+    const std::array<unsigned char, 256>& ShownBytes() const { return decode_; }
 
 private:
     // The stored bytes that show as `shown` go to firstCodes_; returns how
