@@ -101,6 +101,10 @@ unsigned WorkerThreads(unsigned most) {
     return std::clamp(std::thread::hardware_concurrency(), 1u, std::max(1u, most));
 }
 
+unsigned ThreadsFor(std::size_t units, std::size_t perThread, unsigned most) {
+    return static_cast<unsigned>(std::clamp<std::size_t>(units / std::max<std::size_t>(perThread, 1), 1, WorkerThreads(most)));
+}
+
 void RunInParallel(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
     if (count == 0) return;
     std::atomic<std::size_t> next{0};

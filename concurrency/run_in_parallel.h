@@ -9,6 +9,11 @@ namespace korvat {
 // The machine's hardware threads, at least 1 and at most `most`.
 unsigned WorkerThreads(unsigned most);
 
+// The threads that `units` units of work are worth: one for every
+// `perThread` of them (fewer do not pay for a thread), at least 1 and at
+// most WorkerThreads(most).
+unsigned ThreadsFor(std::size_t units, std::size_t perThread, unsigned most);
+
 // Runs work(i) for every i below `count` on up to `threads` threads, the
 // calling one among them, each taking the next i when it is free. The other
 // threads are kept waiting between calls, and shared by all callers; a

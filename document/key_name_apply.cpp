@@ -442,8 +442,7 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
     const std::uint32_t base = SharedStore(doc).AddChunk(names.Image);
     const EntryNumbers numbers(doc);
     const auto nameCount = static_cast<std::uint32_t>(names.Size());
-    const unsigned threads =
-        std::size_t{nameCount} + numbers.Count() > 4 * kPiece ? WorkerThreads(kMostThreads) : 1;
+    const unsigned threads = ThreadsFor(std::size_t{nameCount} + numbers.Count(), 2 * kPiece, kMostThreads);
     const int partBits = PartBitsFor(nameCount);
     const SplitDocument split = SplitByHash(names, numbers, keyHash, partBits, threads);
     const Parts<NameRecord>& nameParts = split.Names;

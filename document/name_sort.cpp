@@ -326,8 +326,7 @@ void SortTableByName(TTable& table) { NameSorter().Sort(table); }
 void SortKeysByName(GxtDocument& doc) {
     std::size_t entries = 0;
     for (const TTable& table : doc.Tables) entries += table.Order.size();
-    const auto threads = static_cast<unsigned>(
-        std::min<std::size_t>(WorkerThreads(kMostThreads), entries / kEntriesPerThread));
+    const unsigned threads = ThreadsFor(entries, kEntriesPerThread, kMostThreads);
     if (threads <= 1) {
         NameSorter sorter;
         for (TTable& table : doc.Tables) sorter.Sort(table);

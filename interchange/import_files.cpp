@@ -18,10 +18,6 @@ constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kFilesPerThread = 250;
 constexpr std::size_t kEntriesPerThread = 20000;
 
-unsigned ThreadsFor(std::size_t units, std::size_t perThread) {
-    return static_cast<unsigned>(std::clamp<std::size_t>(units / perThread, 1, WorkerThreads(kMostThreads)));
-}
-
 struct Prepared {
     std::vector<PreparedImport> Imports;
     std::vector<std::exception_ptr> Failures;  // what preparing a file threw
@@ -46,7 +42,7 @@ std::vector<std::size_t> LargestFirst(const std::vector<std::size_t>& sizes) {
 Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files,
                     const TextSettings& settings) {
     const ImportTableIndex tables(doc);
-    const unsigned threads = ThreadsFor(files.size(), kFilesPerThread);
+    const unsigned threads = ThreadsFor(files.size(), kFilesPerThread, kMostThreads);
     Prepared all;
     all.Imports.resize(files.size());
     all.Failures.resize(files.size());
@@ -115,7 +111,7 @@ void ApplyAll(GxtDocument& doc, Prepared& prepared, std::size_t count) {
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (const std::size_t i : groups[g]) groupBytes[g] += prepared.Imports[i].Plan.TextBytes;
     const std::vector<std::size_t> order = LargestFirst(groupBytes);
-    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread), [&](std::size_t n) {
+    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread, kMostThreads), [&](std::size_t n) {
         for (const std::size_t i : groups[order[n]]) {
             PreparedImport& import = prepared.Imports[i];
             if (out != nullptr) CopyPlannedTexts(import.Plan, out + offsets[i]);

@@ -8,7 +8,6 @@
 #include "document/display_rows.h"
 #include "workspace/attempt.h"
 #include "workspace/progress_count.h"
-#include "workspace/worker_threads.h"
 #include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
@@ -18,6 +17,9 @@ const char* const kNotInOriginal = "Not in the original";
 const char* const kNoUntranslatedMessage = "No untranslated entries.";
 
 namespace {
+
+// The original is read in pieces on this many threads at most.
+constexpr unsigned kReadingThreads = 4;
 
 std::string Joined(const std::vector<std::string>& tokens) {
     std::string out;
@@ -43,7 +45,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
     Attempt(shown, [&] {
         GxtView view;
-        const ReadOutcome outcome = view.Read(path, WorkerThreads(workers::kMostWorkers));
+        const ReadOutcome outcome = view.Read(path, WorkerThreads(kReadingThreads));
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;

@@ -4,13 +4,16 @@
 #include <optional>
 
 #include "concurrency/run_in_parallel.h"
-#include "workspace/worker_threads.h"
 
 namespace korvat {
 
 namespace {
 
 constexpr std::size_t kLeastShare = 4096;  // entries of a piece, unless the table has fewer
+// The comparisons with the original: one thread for every so many entries
+// (fewer are not worth one), a few at most.
+constexpr std::size_t kEntriesPerThread = 20000;
+constexpr unsigned kMostThreads = 4;
 
 // A piece of the work: the entries [From, To) of one table, or the whole
 // tables [From, To) of the counted ones.
@@ -62,17 +65,17 @@ MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, cons
     result.Counted.resize(counted.size());
     std::size_t entries = marked != nullptr ? marked->Keys.size() : 0;
     for (const TTable* table : counted) entries += table->Keys.size();
-    const std::size_t threads = std::max<std::size_t>(1, workers::WorkersFor(entries));
+    const unsigned threads = ThreadsFor(entries, kEntriesPerThread, kMostThreads);
     // Several pieces a thread, so that one that is slowed down leaves its
     // share to the others.
-    const std::vector<Piece> pieces = CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * threads)));
+    const std::vector<Piece> pieces = CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * std::size_t{threads})));
     std::optional<Original::TablePairing> markedPairing;
     if (marked != nullptr) {
         result.Marks.resize(marked->Keys.size());
         markedPairing = original.Pair(TableName(*marked));
     }
     std::vector<Progress> partial(pieces.size());  // of the runs of a counted table's entries
-    RunInParallel(pieces.size(), static_cast<unsigned>(threads), [&](std::size_t p) {
+    RunInParallel(pieces.size(), threads, [&](std::size_t p) {
         const Piece& piece = pieces[p];
         switch (piece.Of) {
         case Piece::Kind::MarkedEntries:

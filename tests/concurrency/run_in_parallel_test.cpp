@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -81,6 +82,20 @@ TEST(WorkerThreads, StaysWithinOneAndTheLimit) {
     EXPECT_EQ(WorkerThreads(0), 1u);
     EXPECT_GE(WorkerThreads(4), 1u);
     EXPECT_LE(WorkerThreads(4), 4u);
+}
+
+TEST(ThreadsFor, OneForEachShareWithinOneAndTheLimit) {
+    const unsigned most = WorkerThreads(4);
+    struct Case {
+        std::size_t Units;
+        std::size_t PerThread;
+        unsigned Expected;
+    };
+    for (const Case& c : {Case{0, 100, 1}, Case{99, 100, 1}, Case{199, 100, 1}, Case{200, 100, std::min(2u, most)},
+                          Case{1000000, 100, most}, Case{5, 0, most}}) {
+        EXPECT_EQ(ThreadsFor(c.Units, c.PerThread, 4), c.Expected) << c.Units << " / " << c.PerThread;
+    }
+    EXPECT_EQ(ThreadsFor(1000000, 1, 0), 1u);
 }
 
 }  // namespace
