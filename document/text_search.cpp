@@ -9,7 +9,6 @@
 #define KORVAT_SEARCH_SSE2 1
 #endif
 
-#include "document/needle_scan.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
 
@@ -136,63 +135,6 @@ std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash
 void LearnKeyName(TTable& table, int key, std::string_view name) {
     table.SetName(static_cast<std::size_t>(key), name);
     SortTableByName(table);
-}
-
-namespace {
-
-// Texts this far apart in the store or less are still searched as one run:
-// the bytes between them (a file's terminators) are scanned with them.
-constexpr std::uint64_t kLargestGapInRun = 64;
-
-// The first key from `from` on whose text holds the needle. A file's texts
-// lie one after another in the store, in key order: each run of them is
-// scanned as one, and a place found is a hit when it lies within one text.
-std::optional<std::size_t> FirstKeyHolding(const TTable& table, std::size_t from, const NeedleScan& scan) {
-    const std::vector<TGxtKey>& keys = table.Keys;
-    const std::size_t least = scan.NeedleSize();  // shorter texts cannot hold it
-    const auto end = [](const TGxtKey& key) { return std::uint64_t{key.TextStart} + key.TextLength; };
-    GxtStore::HeldChunk chunk{0, nullptr, {}};
-    std::size_t k = from;
-    for (;;) {
-        while (k < keys.size() && keys[k].TextLength < least) ++k;
-        if (k >= keys.size()) return std::nullopt;
-        const TGxtKey& first = keys[k];
-        if (first.TextStart < chunk.Start || end(first) > chunk.Start + chunk.Bytes.size())
-            chunk = table.Store()->ChunkHolding(first.TextStart);
-        const std::uint64_t chunkEnd = chunk.Start + chunk.Bytes.size();
-        std::uint64_t runEnd = end(first);
-        std::size_t after = k + 1;  // the keys of the run are [k, after)
-        for (; after < keys.size(); ++after) {
-            const TGxtKey& key = keys[after];
-            if (key.TextLength < least) continue;
-            if (key.TextStart < runEnd || key.TextStart - runEnd > kLargestGapInRun || end(key) > chunkEnd) break;
-            runEnd = end(key);
-        }
-        const std::string_view run(chunk.Bytes.data() + (first.TextStart - chunk.Start), runEnd - first.TextStart);
-        std::size_t holder = k;  // the first text of the run that ends after the place
-        for (std::size_t at = scan.FindIn(run); at != std::string_view::npos; at = scan.FindIn(run, at + 1)) {
-            const std::uint64_t place = first.TextStart + at;
-            while (keys[holder].TextLength < least || end(keys[holder]) <= place) ++holder;
-            if (keys[holder].TextStart <= place && place + least <= end(keys[holder])) return holder;
-        }
-        k = after;
-    }
-}
-
-}  // namespace
-
-std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int resumeIndex,
-                                    std::string_view needle, const TextSettings& settings) {
-    if (needle.empty() || firstTable < 0) return std::nullopt;
-    const NeedleScan scan(SearchedText(settings).ShownBytes(), needle);
-    std::size_t start = static_cast<std::size_t>(std::max(resumeIndex, 0));
-    for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, start = 0) {
-        if (const auto key = FirstKeyHolding(doc.Tables[t], start, scan)) {
-            const EntryRef hit{static_cast<int>(t), static_cast<int>(*key)};
-            return StringHit{hit, hit.Key + 1};
-        }
-    }
-    return std::nullopt;
 }
 
 namespace {
