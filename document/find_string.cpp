@@ -19,6 +19,7 @@ constexpr std::uint64_t kLargestGapInRun = 64;
 
 // A search of fewer entries per thread stays on the calling one (the M
 // file, 15,000 entries, does), and it is shared over at most this many.
+// (8-bit L file without a hit: 3.3-5 ms on one thread, 2.0 ms on 4, 1.5 ms on 8.)
 constexpr std::size_t kEntriesPerThread = 20'000;
 constexpr unsigned kMostThreads = 8;
 
@@ -27,7 +28,7 @@ std::uint64_t TextEnd(const TGxtKey& key) { return std::uint64_t{key.TextStart} 
 // The first key in [from, to) whose text holds the needle. A file's texts
 // lie one after another in the store, in key order: each run of them is
 // scanned as one, and a place found there is a hit when it lies within one
-// text.
+// text. (One thread, 8-bit L file without a hit: 6-9 ms text by text, 3.3-5 ms.)
 std::optional<std::size_t> FirstKeyHolding(const TTable& table, std::size_t from, std::size_t to,
                                            const NeedleScan& scan) {
     const std::vector<TGxtKey>& keys = table.Keys;
@@ -78,6 +79,7 @@ public:
     // nullopt, where `stop()` says so between tables.
     template <class Stop>
     std::optional<EntryRef> FirstHit(std::size_t begin, std::size_t end, const NeedleScan& scan, Stop stop) const {
+        if (begin >= end) return std::nullopt;
         // The last table numbered from `begin` or before holds it (tables
         // before it with the same number have no entries).
         std::size_t i = static_cast<std::size_t>(
@@ -107,7 +109,8 @@ private:
 // The first hit over the pieces shared by `threads` threads: each piece
 // keeps its own first hit, and a piece stops once an earlier one has found
 // one, as its own could no longer be the first.
-std::optional<EntryRef> FirstHitInPieces(const SearchedEntries& entries, const NeedleScan& scan, unsigned threads) {
+std::optional<EntryRef> FirstHitInPieces(const SearchedEntries& entries, const NeedleScan& scan,
+                                         unsigned threads) {
     const std::size_t pieces = (entries.Count() + kFindStringPiece - 1) / kFindStringPiece;
     std::vector<std::optional<EntryRef>> hits(pieces);
     std::atomic<std::size_t> earliestHit{pieces};  // the first piece known to hold a hit
@@ -115,10 +118,12 @@ std::optional<EntryRef> FirstHitInPieces(const SearchedEntries& entries, const N
         const auto overtaken = [&] { return earliestHit.load(std::memory_order_relaxed) < piece; };
         if (overtaken()) return;
         const std::size_t begin = piece * kFindStringPiece;
-        hits[piece] = entries.FirstHit(begin, std::min(begin + kFindStringPiece, entries.Count()), scan, overtaken);
+        const std::size_t end = std::min(begin + kFindStringPiece, entries.Count());
+        hits[piece] = entries.FirstHit(begin, end, scan, overtaken);
         if (!hits[piece]) return;
         std::size_t earliest = earliestHit.load(std::memory_order_relaxed);
-        while (piece < earliest && !earliestHit.compare_exchange_weak(earliest, piece, std::memory_order_relaxed)) {
+        while (piece < earliest &&
+               !earliestHit.compare_exchange_weak(earliest, piece, std::memory_order_relaxed)) {
         }
     });
     for (const auto& hit : hits)

@@ -14,7 +14,9 @@ NeedleScan::NeedleScan(const std::array<unsigned char, 256>& shown, std::string_
     : shown_(shown), needle_(needle) {
     std::array<int, 256> codesShowing{};
     for (const unsigned char screen : shown_) ++codesShowing[screen];
-    const auto codes = [&](std::size_t offset) { return codesShowing[static_cast<unsigned char>(needle_[offset])]; };
+    const auto codes = [&](std::size_t offset) {
+        return codesShowing[static_cast<unsigned char>(needle_[offset])];
+    };
     // The probes: the place shown by the fewest stored bytes, then the one
     // of the rest shown by the fewest, as far from the first as ties allow.
     std::size_t first = needle_.size(), second = needle_.size();
@@ -98,7 +100,8 @@ std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const
     const ProbeCodes firstCodes(first_.Codes.data(), first_.Count);
     const ProbeCodes secondCodes(second_.Codes.data(), second_.Count);
     for (; at <= last && bytes.size() - at >= reach; at += 16) {
-        // The second probe only where the first holds somewhere.
+        // The second probe only where the first holds somewhere
+        // (7.0 -> 4.6 ms for the 8-bit L file's texts).
         const __m128i first = firstCodes.In(Load(data + at + first_.Offset));
         if (_mm_movemask_epi8(first) == 0) continue;
         const __m128i both = _mm_and_si128(first, secondCodes.In(Load(data + at + second_.Offset)));
