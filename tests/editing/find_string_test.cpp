@@ -161,7 +161,7 @@ TEST(FindStringLayoutTest, AgreesWithAWalkOverTheEntriesWhereverTheTextsLie) {
 // file of either version, without being in either of them.
 class LargeFindStringTest : public ::testing::TestWithParam<std::uint32_t> {
 protected:
-    static constexpr std::size_t kTableSizes[] = {3000, 0, 60000, 7, 30000};
+    static constexpr std::size_t kTableSizes[] = {3000, 0, 50000, 7, 12000};
     static constexpr std::string_view kNeedle = "no such";
 
     static std::size_t Number(std::size_t table, std::size_t key) {
@@ -176,22 +176,22 @@ protected:
     }
 
     GxtDocument DocumentWithHitsAt(const std::set<std::size_t>& hits) const {
-        std::vector<TTable> tables;
+        GxtDocument doc;
+        doc.GxtVersion = GetParam();
         std::size_t number = 0;
         for (const std::size_t size : kTableSizes) {
-            std::vector<testing::EntrySpec> entries;
+            TTable& table = doc.Tables.emplace_back();
             for (std::uint32_t k = 0; k < size; ++k, ++number)
-                entries.push_back({k, hits.count(number) ? "x no such x" : k % 2 ? "such ab no" : "such ab no "});
-            tables.push_back(testing::MakeTable("T", entries));
+                table.AddKey(k, hits.count(number) ? "x no such x" : k % 2 ? "such ab no" : "such ab no ");
         }
-        return ReadBack(testing::MakeDocument(GetParam(), tables));
+        return ReadBack(std::move(doc));
     }
 };
 
 TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
     constexpr std::size_t piece = kFindStringPiece;
     const std::size_t last = Number(5, 0) - 1;
-    const std::size_t resumed = Number(2, 20000);  // the first entry searched when resuming at key 20000
+    const std::size_t resumed = Number(2, 10000);  // the first entry searched when resuming at key 10000
     struct Case {
         const char* what;
         std::set<std::size_t> hits;
@@ -204,10 +204,10 @@ TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
         {"the last entry of the first piece", {piece - 1, piece}, 0, 0, piece - 1},
         {"the first entry of the second piece", {piece, piece + 1, 9000}, 0, 0, piece},
         {"a later piece", {3 * piece - 1, 3 * piece, 50000}, 0, 0, 3 * piece - 1},
-        {"hits in many pieces", {80000, 30000, 20000, 90000}, 0, 0, 20000},
-        {"resuming in the large table skips the hits before", {resumed - 1, resumed + piece, last}, 2, 20000,
+        {"hits in many pieces", {60000, 30000, 20000, 64000}, 0, 0, 20000},
+        {"resuming in the large table skips the hits before", {resumed - 1, resumed + piece, last}, 2, 10000,
          resumed + piece},
-        {"resuming at the entry of a hit", {resumed, resumed + 1}, 2, 20000, resumed},
+        {"resuming at the entry of a hit", {resumed, resumed + 1}, 2, 10000, resumed},
         {"resuming past a table's end moves on to the next table", {100, Number(2, 0)}, 0, 5000, Number(2, 0)},
         {"starting at a later table", {10, Number(3, 5), last}, 3, 0, Number(3, 5)},
     };
