@@ -69,6 +69,7 @@ std::uint32_t GxtStore::AddChunk(std::shared_ptr<const void> owner, std::string_
     chunk.Owner = std::move(owner);
     chunks_.push_back(std::move(chunk));
     end_ += chunks_.back().Size;
+    held_ += chunks_.back().Size;
     return chunks_.back().Start;
 }
 
@@ -98,11 +99,13 @@ char* GxtStore::AppendSpace(std::size_t length, std::uint32_t& position) {
     chunk.Size += length;
     chunk.Room -= length;
     end_ += length;
+    held_ += length;
     return at;
 }
 
 void GxtStore::CutLastChunk(std::size_t size) {
     Chunk& chunk = chunks_.back();
+    held_ -= chunk.Size - std::min(chunk.Size, size);
     chunk.Size = std::min(chunk.Size, size);
     end_ = chunk.Start + chunk.Size;
 }
@@ -116,12 +119,25 @@ std::uint32_t GxtStore::Append(std::string_view bytes) {
     return position;
 }
 
-const GxtStore::Chunk& GxtStore::ChunkAt(std::uint32_t position) const {
+std::size_t GxtStore::ChunkIndex(std::uint32_t position) const {
     // Nearly every text lies in the first chunk, the file's bytes.
-    if (chunks_.size() == 1 || position < chunks_[1].Start) return chunks_.front();
+    if (chunks_.size() == 1 || position < chunks_[1].Start) return 0;
     const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), position,
                                         [](std::uint32_t p, const Chunk& c) { return p < c.Start; });
-    return *(after - 1);
+    return static_cast<std::size_t>(after - chunks_.begin()) - 1;
+}
+
+void GxtStore::DropChunksNotIn(const ChunksInUse& used) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        if (used.Used(i)) {
+            if (kept != i) chunks_[kept] = std::move(chunks_[i]);
+            ++kept;
+        } else {
+            held_ -= chunks_[i].Size;
+        }
+    }
+    chunks_.resize(kept);
 }
 
 GxtStore::HeldChunk GxtStore::ChunkHolding(std::uint32_t position) const {

@@ -6,8 +6,10 @@
 // names entries use, and the blocks that edits append to. Positions are
 // 32-bit; a chunk is never changed once bytes in it are referred to, and
 // appends never move bytes already there, so views of a store stay valid as
-// long as the store lives. Garbage (texts replaced since) is dropped only by
-// building a new store (see CompactStores).
+// long as the store lives and keeps their chunk. Garbage (texts replaced
+// since) is dropped by building a new store (see CompactStores), or, where a
+// whole chunk is no longer used, by dropping that chunk where it lies: the
+// others keep their positions, and the dropped positions are not used again.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +58,15 @@ public:
     // Asks for that name's bytes to be brought into the cache.
     void PrefetchName(std::uint32_t reference) const;
 
-    std::size_t Size() const { return end_; }
+    // The bytes the store holds, its chunks' sizes added up.
+    std::size_t Size() const { return held_; }
+    // The first position not yet used: positions of dropped chunks count.
+    std::size_t End() const { return end_; }
+
+    // Frees the chunks that hold none of the positions marked; the others
+    // keep their bytes and positions. Nothing may refer into a freed chunk.
+    class ChunksInUse;
+    void DropChunksNotIn(const ChunksInUse& used);
 
     // The chunk that holds `position`: where it starts, what keeps its bytes
     // alive, and the bytes, so that another store can take it over whole.
@@ -70,8 +80,8 @@ public:
     // Whether the store has doubled since it was last weighed for
     // compaction: weighing costs a pass over the document, so it is done
     // only that often.
-    bool GrewSinceWeighed() const { return end_ > 2 * weighedAt_ + kWeighSlack; }
-    void MarkWeighed() { weighedAt_ = end_; }
+    bool GrewSinceWeighed() const { return held_ > 2 * weighedAt_ + kWeighSlack; }
+    void MarkWeighed() { weighedAt_ = held_; }
 
 private:
     struct Chunk {
@@ -81,7 +91,8 @@ private:
         std::size_t Size = 0;
         std::size_t Room = 0;  // bytes free after Size (the block appends go to)
     };
-    const Chunk& ChunkAt(std::uint32_t position) const;
+    std::size_t ChunkIndex(std::uint32_t position) const;
+    const Chunk& ChunkAt(std::uint32_t position) const { return chunks_[ChunkIndex(position)]; }
     void Reserve(std::size_t length);
     void Grow(std::size_t length);
 
@@ -89,7 +100,32 @@ private:
 
     std::vector<Chunk> chunks_;
     std::size_t end_ = 0;
+    std::size_t held_ = 0;
     std::size_t weighedAt_ = 0;
+};
+
+// The chunks of a store that hold the positions marked: the texts and names
+// a document still uses.
+class GxtStore::ChunksInUse {
+public:
+    explicit ChunksInUse(const GxtStore& store) : store_(&store), used_(store.chunks_.size(), false) {}
+
+    const GxtStore* Store() const { return store_; }
+    void Mark(std::uint32_t position) {
+        // Texts that follow each other mostly lie in one chunk.
+        if (position - lastStart_ < lastSize_) return;
+        const std::size_t index = store_->ChunkIndex(position);
+        used_[index] = true;
+        lastStart_ = store_->chunks_[index].Start;
+        lastSize_ = store_->chunks_[index].Size;
+    }
+    bool Used(std::size_t chunk) const { return used_[chunk]; }
+
+private:
+    const GxtStore* store_;
+    std::vector<bool> used_;  // by chunk
+    std::uint32_t lastStart_ = 0;
+    std::size_t lastSize_ = 0;  // of the chunk last marked; none at first
 };
 
 }  // namespace korvat

@@ -18,7 +18,7 @@ void AddLine(std::vector<ImportLineView>& lines, std::string_view line) {
 }
 
 // Drops every CR of bytes[start, end) in place; returns the new end.
-std::size_t DropCarriageReturns(std::string& bytes, std::size_t start, std::size_t end) {
+std::size_t DropCarriageReturns(std::span<char> bytes, std::size_t start, std::size_t end) {
     const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(start);
     const auto last = bytes.begin() + static_cast<std::ptrdiff_t>(end);
     return static_cast<std::size_t>(std::remove(first, last, '\r') - bytes.begin());
@@ -26,21 +26,22 @@ std::size_t DropCarriageReturns(std::string& bytes, std::size_t start, std::size
 
 }  // namespace
 
-std::vector<ImportLineView> SplitImportLines(std::string& bytes) {
+std::vector<ImportLineView> SplitImportLines(std::span<char> bytes) {
+    const std::string_view all(bytes.data(), bytes.size());
     std::vector<ImportLineView> lines;
     // About one line per 64 bytes; counting the line feeds would cost a pass.
     lines.reserve(bytes.size() / 64 + 1);
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t lineFeed = bytes.find('\n', start);
-        const std::size_t next = lineFeed == std::string::npos ? bytes.size() : lineFeed + 1;
-        std::size_t end = lineFeed == std::string::npos ? bytes.size() : lineFeed;
+    while (start < all.size()) {
+        const std::size_t lineFeed = all.find('\n', start);
+        const std::size_t next = lineFeed == std::string_view::npos ? all.size() : lineFeed + 1;
+        std::size_t end = lineFeed == std::string_view::npos ? all.size() : lineFeed;
         // The CR of a CR LF ends the line; any other CR is dropped from it.
-        if (end > start && bytes[end - 1] == '\r') --end;
-        if (std::string_view(bytes).substr(start, end - start).find('\r') != std::string_view::npos) {
+        if (end > start && all[end - 1] == '\r') --end;
+        if (all.substr(start, end - start).find('\r') != std::string_view::npos) {
             end = DropCarriageReturns(bytes, start, end);
         }
-        AddLine(lines, std::string_view(bytes).substr(start, end - start));
+        AddLine(lines, all.substr(start, end - start));
         start = next;
     }
     return lines;

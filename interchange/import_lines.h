@@ -2,6 +2,7 @@
 // The import's lines as views, so that a whole file is split without copying
 // any text.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,6 @@ struct ImportLineView {
 
 // The lines of ParseImportBytes, viewing into `bytes`. A line that holds a CR
 // of its own is compacted in place within its stretch of `bytes`.
-std::vector<ImportLineView> SplitImportLines(std::string& bytes);
+std::vector<ImportLineView> SplitImportLines(std::span<char> bytes);
 
 }  // namespace korvat

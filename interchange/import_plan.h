@@ -39,6 +39,18 @@ struct ImportPlan {
 // Plans the import of `lines`, views into `bytes`, which the plan takes over.
 ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const ImportLineView> lines,
                       ExchangeFormat format, const TextSettings& settings);
+
+// A file larger than this is split, planned and stored in pieces of about
+// this size, each cut after a line feed, on several threads at once.
+inline constexpr std::size_t kImportPieceBytes = std::size_t{256} << 10;
+// The most threads an import's reading and planning takes: more only contend.
+inline constexpr unsigned kImportThreads = 8;
+
+// Splits a file's bytes into lines (SplitImportLines) and plans their
+// import, as PlanImport of all its lines at once would: the same plan
+// whatever `pieceBytes`.
+ImportPlan PlanImportFile(const TTable& table, std::string&& bytes, ExchangeFormat format,
+                          const TextSettings& settings, std::size_t pieceBytes = kImportPieceBytes);
 // Sets the planned texts in line order, so that a later line for the same
 // entry wins; returns Replaced(). Leaves compacting the store to the caller.
 int ApplyImportPlan(TTable& table, const ImportPlan& plan);

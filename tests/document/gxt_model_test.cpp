@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "document/SA_GXT.h"
 #include "gxt_fixtures.h"
@@ -83,6 +85,97 @@ TEST(CompactStoresTest, KeepsTextsDropsUnusedBytesAndTakesOverBusyChunks) {
         std::size_t inUse = 6 + 9;
         for (const std::string& text : expected) inUse += text.size();
         EXPECT_LE(main.Store()->Size(), 2 * inUse + 64 * 16) << "names included";
+    }
+}
+
+// After an edit of many texts, a chunk that no entry uses any more is freed
+// where it lies and the texts in use stay where they are; a dictionary's
+// image that names refer into stays, and nothing is freed while a copy of
+// the document shares the store.
+TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesThem) {
+    struct Case {
+        const char* What;
+        bool Named;     // every entry is named from a dictionary image
+        bool Copied;    // a copy of the document is kept
+        bool OldFreed;  // the old texts' bytes are no longer held
+    };
+    for (const Case c : {Case{"every text replaced", false, false, true},
+                         Case{"names keep their image", true, false, true},
+                         Case{"a copy shares the store", false, true, false}}) {
+        SCOPED_TRACE(c.What);
+        constexpr std::size_t kEntries = 100;
+        constexpr std::size_t kTextSize = 2000;
+        std::vector<EntrySpec> entries;
+        for (std::uint32_t k = 0; k < kEntries; ++k)
+            entries.push_back({k + 1, std::string(kTextSize, static_cast<char>('a' + k % 26))});
+        GxtDocument doc = MakeDocument({MakeTable("MAIN", entries)});
+        const GxtDocument copy = c.Copied ? doc : GxtDocument{};
+        TTable& main = doc.Tables[0];
+        if (c.Named) {
+            std::string image;
+            std::vector<std::uint32_t> starts;
+            for (std::size_t k = 0; k < kEntries; ++k) {
+                starts.push_back(static_cast<std::uint32_t>(image.size()));
+                image += "NAME" + std::to_string(k) + '\0';
+            }
+            const std::uint32_t base = main.WritableStore().AddChunk(std::make_shared<const std::string>(image));
+            for (std::size_t k = 0; k < kEntries; ++k) main.Keys[k].NameRef = (base + starts[k]) | kZeroEndedName;
+        }
+        const std::vector<std::string> oldTexts = Texts(main);
+        const std::vector<std::string> names = RowNames(main);
+        std::vector<std::string> expected;
+        std::vector<const char*> placed;
+        for (std::size_t k = 0; k < kEntries; ++k) {
+            expected.push_back(std::string(kTextSize, static_cast<char>('A' + k % 26)));
+            main.SetText(k, expected.back());
+            placed.push_back(main.Key(k).Text().data());
+        }
+
+        CompactStoresIfWasteful(doc);
+
+        EXPECT_EQ(Texts(main), expected);
+        EXPECT_EQ(RowNames(main), names);
+        if (c.Copied) {
+            EXPECT_EQ(Texts(copy.Tables[0]), oldTexts);
+        }
+        const std::size_t newBytes = kEntries * kTextSize;
+        EXPECT_EQ(main.Store()->Size() < newBytes + newBytes / 2, c.OldFreed) << main.Store()->Size();
+        for (std::size_t k = 0; k < kEntries; ++k) EXPECT_EQ(main.Key(k).Text().data(), placed[k]) << k;
+    }
+}
+
+// Many rounds of new texts, each round 1 MiB in all: the bytes held stay
+// within a few times those in use, and the positions that freed chunks
+// leave unused never run out (a new store numbers them afresh).
+TEST(CompactStoresIfWastefulTest, ManyRoundsOfEditsStayBoundedInBytesAndPositions) {
+    struct Case {
+        const char* What;
+        std::size_t Entries;
+        std::size_t TextSize;
+        int Rounds;
+    };
+    // The second case uses 1.2 GiB of positions, more than half of them.
+    for (const Case c : {Case{"texts sharing blocks", 4, 256 * 1024, 300},
+                         Case{"one block a round, as an import of every table", 1, 8 << 20, 150}}) {
+        SCOPED_TRACE(c.What);
+        std::vector<EntrySpec> entries;
+        for (std::uint32_t k = 0; k < c.Entries; ++k) entries.push_back({k + 1, "x"});
+        GxtDocument doc = MakeDocument({MakeTable("MAIN", entries)});
+        TTable& main = doc.Tables[0];
+        const auto textOf = [&](int round, std::size_t k) {
+            return std::string(c.TextSize, static_cast<char>('A' + (round + k) % 26));
+        };
+        std::size_t mostHeld = 0;
+        std::size_t mostEnd = 0;
+        for (int round = 0; round < c.Rounds; ++round) {
+            for (std::size_t k = 0; k < c.Entries; ++k) main.SetText(k, textOf(round, k));
+            CompactStoresIfWasteful(doc);
+            mostHeld = std::max(mostHeld, main.Store()->Size());
+            mostEnd = std::max(mostEnd, main.Store()->End());
+        }
+        EXPECT_LE(mostHeld, 5 * c.Entries * c.TextSize);
+        EXPECT_LT(mostEnd, GxtStore::kCapacity / 2);
+        for (std::size_t k = 0; k < c.Entries; ++k) EXPECT_EQ(main.Key(k).Text(), textOf(c.Rounds - 1, k));
     }
 }
 
