@@ -137,22 +137,6 @@ void LearnKeyName(TTable& table, int key, std::string_view name) {
     SortTableByName(table);
 }
 
-std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int resumeIndex,
-                                    std::string_view needle, const TextSettings& settings) {
-    if (needle.empty() || firstTable < 0) return std::nullopt;
-    SearchedText searched(settings);
-    std::size_t start = static_cast<std::size_t>(std::max(resumeIndex, 0));
-    for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, start = 0) {
-        const TTable& table = doc.Tables[t];
-        for (std::size_t k = start; k < table.Keys.size(); ++k) {
-            if (!searched.Contains(table.Key(k).Text(), needle)) continue;
-            const EntryRef hit{static_cast<int>(t), static_cast<int>(k)};
-            return StringHit{hit, hit.Key + 1};
-        }
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 // Replace All's rule, whatever the text's form: each occurrence that

@@ -40,6 +40,7 @@ public:
     }
     // How one stored byte is shown.
     unsigned char Shown(unsigned char stored) const { return decode_[stored]; }
+    const std::array<unsigned char, 256>& ShownBytes() const { return decode_; }
 
 private:
     // The stored bytes that show as `shown` go to firstCodes_; returns how
@@ -71,6 +72,8 @@ std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash
 // Gives entry `key` the name and sorts the table's display order by name.
 void LearnKeyName(TTable& table, int key, std::string_view name);
 
+inline constexpr std::size_t kFindStringPiece = 4096;
+
 struct StringHit {
     EntryRef Entry;
     int ResumeIndex = 0;  // where the next search starts: the hit's key + 1
@@ -80,6 +83,9 @@ struct StringHit {
 // `firstTable` on, starting at key `resumeIndex` in that table and at key 0 in
 // the later ones; never wraps round. An empty needle finds nothing. When
 // nothing is found the next search starts at key 0.
+// Many entries are searched on several threads, in pieces of
+// kFindStringPiece entries counted in table/key order from the start; the
+// hit is the same as on one.
 std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int resumeIndex,
                                     std::string_view needle, const TextSettings& settings);
 
