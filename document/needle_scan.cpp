@@ -100,8 +100,8 @@ std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const
     const ProbeCodes firstCodes(first_.Codes.data(), first_.Count);
     const ProbeCodes secondCodes(second_.Codes.data(), second_.Count);
     for (; at <= last && bytes.size() - at >= reach; at += 16) {
-        // The second probe only where the first holds somewhere
-        // (7.0 -> 4.6 ms for the 8-bit L file's texts).
+        // The second probe only where the first holds somewhere (Find
+        // String over the 8-bit L file on one thread: 7.0 -> 4.6 ms).
         const __m128i first = firstCodes.In(Load(data + at + first_.Offset));
         if (_mm_movemask_epi8(first) == 0) continue;
         const __m128i both = _mm_and_si128(first, secondCodes.In(Load(data + at + second_.Offset)));
