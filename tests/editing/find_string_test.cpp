@@ -12,24 +12,14 @@
 
 #include "document/needle_scan.h"
 #include "document/text_search.h"
+#include "tests/editing/repeated_letters_map.h"
 #include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
 
 namespace korvat {
 namespace {
 
-// A map whose slots repeat a few letters: "a" and "b" are shown by a few
-// stored bytes, "d" by many.
-FontMapTable MapWithRepeatedLetters() {
-    std::array<unsigned char, kFontSlots> slots{};
-    for (int slot = 0; slot < kFontSlots; ++slot) slots[slot] = MapCodes[slot];
-    slots[40] = slots[41] = 'a';
-    slots[42] = slots[43] = slots[44] = 'b';
-    for (int slot = 45; slot < 51; ++slot) slots[slot] = 'd';
-    FontMapTable map;
-    map.SetSlots(slots);
-    return map;
-}
+using testing::MapWithRepeatedLetters;
 
 // Stored bytes among which the repeated letters' codes come often.
 std::string RandomStored(std::mt19937& random, std::size_t most) {
