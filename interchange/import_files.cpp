@@ -11,8 +11,6 @@
 namespace korvat {
 namespace {
 
-// Enough threads to keep the disk and the splitting busy; more only contend.
-constexpr unsigned kMostThreads = 8;
 // Fewer files are read and split on the calling thread, fewer entries set
 // there: a thread costs more than it saves on them.
 constexpr std::size_t kFilesPerThread = 250;
@@ -42,7 +40,7 @@ std::vector<std::size_t> LargestFirst(const std::vector<std::size_t>& sizes) {
 Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files,
                     const TextSettings& settings) {
     const ImportTableIndex tables(doc);
-    const unsigned threads = ThreadsFor(files.size(), kFilesPerThread, kMostThreads);
+    const unsigned threads = ThreadsFor(files.size(), kFilesPerThread, kImportThreads);
     Prepared all;
     all.Imports.resize(files.size());
     all.Failures.resize(files.size());
@@ -111,7 +109,7 @@ void ApplyAll(GxtDocument& doc, Prepared& prepared, std::size_t count) {
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (const std::size_t i : groups[g]) groupBytes[g] += prepared.Imports[i].Plan.TextBytes;
     const std::vector<std::size_t> order = LargestFirst(groupBytes);
-    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread, kMostThreads), [&](std::size_t n) {
+    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread, kImportThreads), [&](std::size_t n) {
         for (const std::size_t i : groups[order[n]]) {
             PreparedImport& import = prepared.Imports[i];
             if (out != nullptr) CopyPlannedTexts(import.Plan, out + offsets[i]);

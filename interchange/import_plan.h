@@ -43,7 +43,8 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const 
 // A file larger than this is split, planned and stored in pieces of about
 // this size, each cut after a line feed, on several threads at once.
 inline constexpr std::size_t kImportPieceBytes = std::size_t{256} << 10;
-// The most threads an import's reading and planning takes: more only contend.
+// The most threads an import's reading, planning and applying take: enough
+// to keep the disk and the splitting busy; more only contend.
 inline constexpr unsigned kImportThreads = 8;
 
 // Splits a file's bytes into lines (SplitImportLines) and plans their
