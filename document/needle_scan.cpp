@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KORVAT_NEEDLE_SSE2 1
-#endif
+#include "document/byte_probe.h"
 
 namespace korvat {
 
@@ -63,27 +60,6 @@ std::size_t NeedleScan::FindIn(std::string_view bytes, std::size_t from) const {
     return FindFrom(bytes, from);
 }
 
-#ifdef KORVAT_NEEDLE_SSE2
-namespace {
-
-// The lanes of `block` that hold one of the probe's codes; the last code
-// fills the places of those missing.
-struct ProbeCodes {
-    explicit ProbeCodes(const unsigned char* codes, int count) {
-        for (int i = 0; i < 4; ++i) code[i] = _mm_set1_epi8(static_cast<char>(codes[std::min(i, count - 1)]));
-    }
-    __m128i In(__m128i block) const {
-        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, code[0]), _mm_cmpeq_epi8(block, code[1])),
-                            _mm_or_si128(_mm_cmpeq_epi8(block, code[2]), _mm_cmpeq_epi8(block, code[3])));
-    }
-    __m128i code[4];
-};
-
-__m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-
-}  // namespace
-#endif
-
 std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const {
     constexpr std::size_t npos = std::string_view::npos;
     const char* const data = bytes.data();
@@ -94,7 +70,7 @@ std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const
             if (MatchesAt(data + at)) return at;
         return npos;
     }
-#ifdef KORVAT_NEEDLE_SSE2
+#ifdef KORVAT_BYTE_PROBE_SSE2
     // Sixteen places at a time, while both probes' blocks lie in the bytes.
     const std::size_t reach = std::max(first_.Offset, second_.Offset) + 16;
     const ProbeCodes firstCodes(first_.Codes.data(), first_.Count);
@@ -102,9 +78,9 @@ std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const
     for (; at <= last && bytes.size() - at >= reach; at += 16) {
         // The second probe only where the first holds somewhere (Find
         // String over the 8-bit L file on one thread: 7.0 -> 4.6 ms).
-        const __m128i first = firstCodes.In(Load(data + at + first_.Offset));
+        const __m128i first = firstCodes.In(LoadSixteen(data + at + first_.Offset));
         if (_mm_movemask_epi8(first) == 0) continue;
-        const __m128i both = _mm_and_si128(first, secondCodes.In(Load(data + at + second_.Offset)));
+        const __m128i both = _mm_and_si128(first, secondCodes.In(LoadSixteen(data + at + second_.Offset)));
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(mask));
             if (place > last) return npos;

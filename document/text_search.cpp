@@ -4,11 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KORVAT_SEARCH_SSE2 1
-#endif
-
+#include "document/byte_probe.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
 
@@ -54,15 +50,10 @@ namespace {
 std::size_t SkipToCandidate(const char* data, std::size_t from, std::size_t end, std::size_t size,
                             const unsigned char* codes, int count) {
     std::size_t at = from;
-#ifdef KORVAT_SEARCH_SSE2
-    // The last code fills the places of those missing.
-    const auto code = [&](int i) { return _mm_set1_epi8(static_cast<char>(codes[std::min(i, count - 1)])); };
-    const __m128i c0 = code(0), c1 = code(1), c2 = code(2), c3 = code(3);
+#ifdef KORVAT_BYTE_PROBE_SSE2
+    const ProbeCodes probe(codes, count);
     for (; at < end && size - at >= 16; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, c0), _mm_cmpeq_epi8(v, c1)),
-                                          _mm_or_si128(_mm_cmpeq_epi8(v, c2), _mm_cmpeq_epi8(v, c3)));
-        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+        if (const int mask = _mm_movemask_epi8(probe.In(LoadSixteen(data + at))); mask != 0)
             return std::min(end, at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask))));
     }
 #else
