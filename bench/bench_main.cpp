@@ -26,7 +26,7 @@ struct Figures {
 
 // Prints as the console reporter does and keeps the counters of each run.
 class CollectingReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -35,8 +35,9 @@ public:
                 const auto it = run.counters.find(name);
                 return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
             };
-            figures[run.run_name.function_name] = {counter("ratio"), counter("op_ms"), counter("bytes"), counter("memory"),
-                                                      counter("io_ratio")};
+            figures[run.run_name.function_name] = {counter("ratio"), counter("op_ms"),
+                                                   counter("bytes"), counter("memory"),
+                                                   counter("io_ratio")};
         }
     }
     std::map<std::string, Figures> figures;
@@ -53,7 +54,9 @@ std::string Cell(const std::map<std::string, Figures>& figures, const std::strin
 }
 
 void PrintSummary(const std::map<std::string, Figures>& figures) {
-    std::printf("\n| operation | baseline in the same run | target | ratio M | ratio L | L/M time ÷ L/M size | met | file I/O alone, L |\n");
+    std::printf(
+        "\n| operation | baseline in the same run | target | ratio M | ratio L | L/M time ÷ L/M "
+        "size | met | file I/O alone, L |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const OperationSpec& op : Operations()) {
         Figures m, l;
@@ -70,15 +73,19 @@ void PrintSummary(const std::map<std::string, Figures>& figures) {
         }
         char io[32] = "-";
         if (l.IoRatio > 0) std::snprintf(io, sizeof io, "%.2f", l.IoRatio);
-        std::printf("| %s | %s | ≤ %g | %s | %s | %s | %s | %s |\n", op.Title.c_str(), op.Baseline.c_str(),
-                    op.Target, ratioM.c_str(), ratioL.c_str(), scaling.c_str(),
-                    ratioL == "-" ? "-" : met ? "yes" : "NO", io);
+        std::printf("| %s | %s | ≤ %g | %s | %s | %s | %s | %s |\n", op.Title.c_str(),
+                    op.Baseline.c_str(), op.Target, ratioM.c_str(), ratioL.c_str(), scaling.c_str(),
+                    ratioL == "-" ? "-"
+                    : met         ? "yes"
+                                  : "NO",
+                    io);
     }
     for (const char* variant : {"8-bit", "16-bit"}) {
         const auto it = figures.find(std::string("ReadGxt/") + variant + "/L");
         if (it != figures.end() && it->second.Memory > 0)
-            std::printf("\nOpen L document (%s): %.2f × the file's %.0f bytes in heap (target ≤ 1.3)", variant,
-                        it->second.Memory, it->second.Bytes);
+            std::printf(
+                "\nOpen L document (%s): %.2f × the file's %.0f bytes in heap (target ≤ 1.3)",
+                variant, it->second.Memory, it->second.Bytes);
     }
     std::printf("\n");
 }

@@ -13,9 +13,12 @@ std::vector<OperationSpec>& Registry() {
 // Fewer rounds on the large files keep a full run within a few minutes.
 int IterationsFor(Size size) {
     switch (size) {
-        case Size::S: return 2;
-        case Size::M: return 12;
-        case Size::L: break;
+        case Size::S:
+            return 2;
+        case Size::M:
+            return 12;
+        case Size::L:
+            break;
     }
     return 6;
 }
@@ -26,7 +29,8 @@ constexpr const char* kDataVersion = "synthetic-v1";
 }  // namespace
 
 std::filesystem::path DataFolder() {
-    if (const char* folder = std::getenv("KORVAT_BENCH_DATA")) return std::filesystem::path(folder) / kDataVersion;
+    if (const char* folder = std::getenv("KORVAT_BENCH_DATA"))
+        return std::filesystem::path(folder) / kDataVersion;
     return std::filesystem::path(KORVAT_BENCH_DATA) / kDataVersion;
 }
 
@@ -50,8 +54,9 @@ std::filesystem::path ScratchFolder(const std::string& name) {
 void RegisterOperation(OperationSpec operation) {
     Registry().push_back(operation);
     for (const Size size : {Size::S, Size::M, Size::L}) {
-        benchmark::RegisterBenchmark((operation.Name + "/" + synth::SizeName(size)).c_str(),
-                                     [run = operation.Run, size](benchmark::State& state) { run(state, size); })
+        benchmark::RegisterBenchmark(
+            (operation.Name + "/" + synth::SizeName(size)).c_str(),
+            [run = operation.Run, size](benchmark::State& state) { run(state, size); })
             ->UseManualTime()
             ->Iterations(IterationsFor(size))
             ->Unit(benchmark::kMillisecond);

@@ -46,7 +46,12 @@ void ReadBench(benchmark::State& state, Size size, bool sixteenBit) {
     std::string image;
     GxtDocument doc;
     MeasurePaired(
-        state, FileBytes(path), [&] { image.clear(); image.shrink_to_fit(); ClearGxt(doc); },
+        state, FileBytes(path),
+        [&] {
+            image.clear();
+            image.shrink_to_fit();
+            ClearGxt(doc);
+        },
         [&] { image = files::ReadWholeFile(path); }, [&] { ReadGxt(doc, path); });
     state.counters["memory"] = MemoryPerFileByte(path);
 }
@@ -77,11 +82,7 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit, Afterwar
     GxtDocument doc;
     GxtDocument baseline;
     MeasurePaired(
-        state, FileBytes(path),
-        [&] {
-            ReadGxt(doc, path);
-        },
-        [&] { ReadGxt(baseline, path); },
+        state, FileBytes(path), [&] { ReadGxt(doc, path); }, [&] { ReadGxt(baseline, path); },
         [&] {
             ApplyKeyNames(doc, *names, gtasa);
             afterwards(doc);
@@ -121,11 +122,11 @@ void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
 void RegisterPartOfRow(const std::string& name, void (*run)(benchmark::State&, Size, bool)) {
     for (const bool sixteenBit : {false, true}) {
         for (const Size size : {Size::M, Size::L}) {
-            const std::string full = name + "/" + VariantName(sixteenBit) + "/" + synth::SizeName(size);
-            benchmark::RegisterBenchmark(full.c_str(),
-                                         [run, size, sixteenBit](benchmark::State& state) {
-                                             run(state, size, sixteenBit);
-                                         })
+            const std::string full =
+                name + "/" + VariantName(sixteenBit) + "/" + synth::SizeName(size);
+            benchmark::RegisterBenchmark(
+                full.c_str(),
+                [run, size, sixteenBit](benchmark::State& state) { run(state, size, sixteenBit); })
                 ->UseManualTime()
                 ->Iterations(size == Size::L ? 10 : 20)
                 ->Unit(benchmark::kMillisecond);
@@ -137,7 +138,8 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, const TTab
     return folder / (TableName(table) + ExchangeExtension(ExchangeFormat::Txt));
 }
 
-std::vector<std::filesystem::path> ExportPaths(const GxtDocument& doc, const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> ExportPaths(const GxtDocument& doc,
+                                               const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     for (const TTable& table : doc.Tables) paths.push_back(ExportPath(folder, table));
     return paths;
@@ -181,7 +183,8 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     ExportAll(doc, folder, sixteenBit);
     GxtDocument baseline;
     std::vector<ImportRequest> requests;
-    for (const TTable& table : doc.Tables) requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
+    for (const TTable& table : doc.Tables)
+        requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
     int replaced = 0;
     MeasurePaired(
         state, FileBytes(path),
@@ -191,13 +194,16 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
         },
         [&] { ReadGxt(baseline, path); },
         [&] {
-            for (const ImportOutcome& outcome : ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
+            for (const ImportOutcome& outcome :
+                 ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
                 replaced += outcome.Replaced;
         });
-    if (replaced != synth::ShapeOf(size).Entries) state.SkipWithError("import did not replace every entry");
+    if (replaced != synth::ShapeOf(size).Entries)
+        state.SkipWithError("import did not replace every entry");
     ReportIoFloor(state, BestSeconds(3, [&] {
-        for (const TTable& table : doc.Tables) benchmark::DoNotOptimize(files::ReadWholeFile(ExportPath(folder, table)));
-    }));
+                      for (const TTable& table : doc.Tables)
+                          benchmark::DoNotOptimize(files::ReadWholeFile(ExportPath(folder, table)));
+                  }));
 }
 
 void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
@@ -211,12 +217,15 @@ void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
     if (found) state.SkipWithError("the text was found");
 }
 
-void RegisterBothVariants(const std::string& name, const std::string& title, const std::string& baseline,
-                          double target, void (*run)(benchmark::State&, Size, bool)) {
+void RegisterBothVariants(const std::string& name, const std::string& title,
+                          const std::string& baseline, double target,
+                          void (*run)(benchmark::State&, Size, bool)) {
     for (const bool sixteenBit : {false, true}) {
         const std::string variant = VariantName(sixteenBit);
         RegisterOperation({name + "/" + variant, title + " (" + variant + ")", baseline, target,
-                           [run, sixteenBit](benchmark::State& state, Size size) { run(state, size, sixteenBit); }});
+                           [run, sixteenBit](benchmark::State& state, Size size) {
+                               run(state, size, sixteenBit);
+                           }});
     }
 }
 
@@ -230,8 +239,7 @@ void RegisterCoreBenchmarks() {
     RegisterPartOfRow("ApplyKeyNamesAlone", ApplyKeyNamesAloneBench);
     RegisterPartOfRow("SortByNameAlone", SortByNameAloneBench);
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
-                         "the same files written from memory by a bare loop", 1.5,
-                         ExportBench);
+                         "the same files written from memory by a bare loop", 1.5, ExportBench);
     RegisterBothVariants("ImportTxt", "import of every table from .txt, decoding on", "ReadGxt", 2,
                          ImportBench);
     RegisterBothVariants("FindString", "Find String without a hit, decoding on", "ReadGxt", 0.5,

@@ -21,7 +21,8 @@ void* Allocate(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
 #ifdef KORVAT_BLOCK_SIZE
-    live_bytes.fetch_add(static_cast<std::int64_t>(KORVAT_BLOCK_SIZE(block)), std::memory_order_relaxed);
+    live_bytes.fetch_add(static_cast<std::int64_t>(KORVAT_BLOCK_SIZE(block)),
+                         std::memory_order_relaxed);
 #endif
     return block;
 }
@@ -29,7 +30,8 @@ void* Allocate(std::size_t size) {
 void Release(void* block) noexcept {
     if (block == nullptr) return;
 #ifdef KORVAT_BLOCK_SIZE
-    live_bytes.fetch_sub(static_cast<std::int64_t>(KORVAT_BLOCK_SIZE(block)), std::memory_order_relaxed);
+    live_bytes.fetch_sub(static_cast<std::int64_t>(KORVAT_BLOCK_SIZE(block)),
+                         std::memory_order_relaxed);
 #endif
     std::free(block);
 }

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QString>
-
 #include <memory>
 
 #include "bench_support.h"
@@ -19,7 +18,7 @@ namespace {
 
 // Answers nothing and shows nothing; remembers the last message.
 class SilentDialogs final : public ui::Dialogs {
-public:
+  public:
     void Message(QWidget*, const QString& text) override { last = text; }
     void Warning(QWidget*, const QString& text) override { last = text; }
     void Error(QWidget*, const QString& text) override { last = text; }
@@ -37,7 +36,7 @@ public:
 
 // The main window with its dialogs, in GTA SA mode with decoding on.
 class Editor {
-public:
+  public:
     Editor() {
         WindowEnvironment environment;
         environment.ProgramDir = ScratchFolder("window-program");
@@ -54,13 +53,15 @@ public:
     TmainF& W() { return *window_; }
     SilentDialogs& Dialogs() { return dialogs_; }
 
-    void Open(const std::filesystem::path& path) { window_->OpenGxtFile(QString::fromStdString(path.string())); }
+    void Open(const std::filesystem::path& path) {
+        window_->OpenGxtFile(QString::fromStdString(path.string()));
+    }
     void ChooseTable(int row) {
         window_->ListBox1->SetItemIndex(row);
         window_->ListBox1Click();
     }
 
-private:
+  private:
     SilentDialogs dialogs_;
     std::unique_ptr<TmainF> window_;
 };
@@ -72,8 +73,9 @@ void OpenBench(benchmark::State& state, Size size) {
     Editor editor;
     GxtDocument baseline;
     MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)), [&] { editor.W().CloseFile1Click(); },
-        [&] { ReadGxt(baseline, path); }, [&] { editor.Open(path); });
+        state, static_cast<double>(std::filesystem::file_size(path)),
+        [&] { editor.W().CloseFile1Click(); }, [&] { ReadGxt(baseline, path); },
+        [&] { editor.Open(path); });
     if (!BothListsFilled(editor.W())) state.SkipWithError("the lists were not filled");
 }
 
@@ -84,8 +86,9 @@ void ChooseBigTableBench(benchmark::State& state, Size size) {
     editor.Open(path);
     GxtDocument baseline;
     MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)), [&] { editor.ChooseTable(0); },
-        [&] { ReadGxt(baseline, path); }, [&] { editor.ChooseTable(big); });
+        state, static_cast<double>(std::filesystem::file_size(path)),
+        [&] { editor.ChooseTable(0); }, [&] { ReadGxt(baseline, path); },
+        [&] { editor.ChooseTable(big); });
     if (editor.W().ListBox2->Count() != synth::ShapeOf(size).BigTableEntries)
         state.SkipWithError("the large table was not shown");
 }
@@ -99,14 +102,16 @@ void ReplaceAllBench(benchmark::State& state, Size size) {
         state, static_cast<double>(std::filesystem::file_size(path)),
         [&] {
             editor.Open(path);
-            replace.FindEdit->setText(QString::fromLatin1(synth::kReplaceMarker.data(), static_cast<qsizetype>(synth::kReplaceMarker.size())));
+            replace.FindEdit->setText(
+                QString::fromLatin1(synth::kReplaceMarker.data(),
+                                    static_cast<qsizetype>(synth::kReplaceMarker.size())));
             replace.RepEdit->setText(QStringLiteral("Korvet"));
         },
-        [&] { ReadGxt(baseline, path); },
-        [&] { replace.ReplaBTNClick(); });
+        [&] { ReadGxt(baseline, path); }, [&] { replace.ReplaBTNClick(); });
     // The dialog resets its count when it closes; the report holds it.
     const QString expected = QString::number(synth::ShapeOf(size).Entries / 3);
-    if (!editor.Dialogs().last.contains(expected)) state.SkipWithError("unexpected number of changes");
+    if (!editor.Dialogs().last.contains(expected))
+        state.SkipWithError("unexpected number of changes");
 }
 
 // "Open Original..." of a file as large as the open translation (the same
@@ -120,8 +125,9 @@ void OpenOriginalBench(benchmark::State& state, Size size) {
     editor.Dialogs().nextOpen = path;
     GxtDocument baseline;
     MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)), [&] { editor.W().CloseOriginal1Click(); },
-        [&] { ReadGxt(baseline, path); }, [&] { editor.W().OpenOriginal1Click(); });
+        state, static_cast<double>(std::filesystem::file_size(path)),
+        [&] { editor.W().CloseOriginal1Click(); }, [&] { ReadGxt(baseline, path); },
+        [&] { editor.W().OpenOriginal1Click(); });
     if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
@@ -142,15 +148,17 @@ void MarkBigTableBench(benchmark::State& state, Size size) {
 }  // namespace
 
 void RegisterWindowBenchmarks() {
-    RegisterOperation({"WindowOpen", "OpenGxtFile until both lists are filled (window)", "ReadGxt", 2, OpenBench});
+    RegisterOperation({"WindowOpen", "OpenGxtFile until both lists are filled (window)", "ReadGxt",
+                       2, OpenBench});
     RegisterOperation({"WindowChooseTable", "choosing the large table (window)", "ReadGxt", 1,
                        ChooseBigTableBench});
-    RegisterOperation({"WindowOpenOriginal", "Open Original beside a translation of the same size (window)",
-                       "ReadGxt", 1, OpenOriginalBench});
+    RegisterOperation({"WindowOpenOriginal",
+                       "Open Original beside a translation of the same size (window)", "ReadGxt", 1,
+                       OpenOriginalBench});
     RegisterOperation({"WindowMarkTable", "marking the large table's list (window)",
                        "filling the list's rows", 1, MarkBigTableBench});
-    RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)", "ReadGxt", 2,
-                       ReplaceAllBench});
+    RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)",
+                       "ReadGxt", 2, ReplaceAllBench});
 }
 
 }  // namespace korvat::bench

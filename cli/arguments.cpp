@@ -43,16 +43,28 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands{
         {"info", CommandKind::Info, 1, 1, {}},
         {"resave", CommandKind::Resave, 2, 2, {}},
-        {"export", CommandKind::Export, 1, kMany,
+        {"export",
+         CommandKind::Export,
+         1,
+         kMany,
          {Option::Dir, Option::Named, Option::Mode, Option::Decoding, Option::FontMap,
           Option::Dictionary}},
-        {"import", CommandKind::Import, 2, kMany,
+        {"import",
+         CommandKind::Import,
+         2,
+         kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
-        {"po-export", CommandKind::PoExport, 1, kMany,
+        {"po-export",
+         CommandKind::PoExport,
+         1,
+         kMany,
          {Option::Original, Option::Dir, Option::Mode, Option::Decoding, Option::FontMap,
           Option::Dictionary},
          {Option::Original}},
-        {"po-import", CommandKind::PoImport, 2, kMany,
+        {"po-import",
+         CommandKind::PoImport,
+         2,
+         kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check", CommandKind::Check, 2, 2, {}},
@@ -82,8 +94,10 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
         return true;
     };
     switch (id) {
-        case Option::Dir: return setNonEmpty(args.Dir, value) ? "" : "--dir needs a folder";
-        case Option::Out: return setNonEmpty(args.Out, value) ? "" : "--out needs a file";
+        case Option::Dir:
+            return setNonEmpty(args.Dir, value) ? "" : "--dir needs a folder";
+        case Option::Out:
+            return setNonEmpty(args.Out, value) ? "" : "--out needs a file";
         case Option::FontMap:
             return setNonEmpty(args.FontMapPath, value) ? "" : "--fontmap needs a path";
         case Option::Dictionary:
@@ -91,13 +105,22 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
         case Option::Original:
             return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
         case Option::Mode:
-            if (value == "sa") args.GTASA = true;
-            else if (value == "iv") args.GTASA = false;
-            else return "--mode takes sa or iv, not '" + value + "'";
+            if (value == "sa")
+                args.GTASA = true;
+            else if (value == "iv")
+                args.GTASA = false;
+            else
+                return "--mode takes sa or iv, not '" + value + "'";
             return "";
-        case Option::Named: args.Named = true; return "";
-        case Option::Bak: args.Bak = true; return "";
-        case Option::Decoding: args.Decoding = true; return "";
+        case Option::Named:
+            args.Named = true;
+            return "";
+        case Option::Bak:
+            args.Bak = true;
+            return "";
+        case Option::Decoding:
+            args.Decoding = true;
+            return "";
     }
     return "unknown option";
 }
@@ -155,9 +178,12 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
 
         std::string value;
         if (option->TakesValue) {
-            if (eq != std::string::npos) value = arg.substr(eq + 1);
-            else if (i + 1 < args.size()) value = args[++i];
-            else return Fail(name + " needs a value");
+            if (eq != std::string::npos)
+                value = arg.substr(eq + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return Fail(name + " needs a value");
         } else if (eq != std::string::npos) {
             return Fail(name + " takes no value");
         }
@@ -166,9 +192,11 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
     }
     for (const Option required : command->Required) {
         if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
-            const auto missing = std::find_if(kOptions.begin(), kOptions.end(),
-                                           [&](const OptionSpec& o) { return o.Id == required; });
-            return Fail(std::string(command->Name) + ": " + std::string(missing->Name) + " is required");
+            const auto missing =
+                std::find_if(kOptions.begin(), kOptions.end(),
+                             [&](const OptionSpec& o) { return o.Id == required; });
+            return Fail(std::string(command->Name) + ": " + std::string(missing->Name) +
+                        " is required");
         }
     }
     if (result.Operands.size() < command->MinOperands)
@@ -186,7 +214,8 @@ const char* UsageText() {
            "       korvat-gxt import FILE TEXTFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt po-export FILE [TABLE ...] --original ORIGINAL [--dir DIR]\n"
-           "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary PATH]\n"
+           "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary "
+           "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"

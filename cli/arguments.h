@@ -8,7 +8,18 @@
 
 namespace korvat::cli {
 
-enum class CommandKind { Help, Version, Info, Resave, Export, Import, PoExport, PoImport, Hash, Check };
+enum class CommandKind {
+    Help,
+    Version,
+    Info,
+    Resave,
+    Export,
+    Import,
+    PoExport,
+    PoImport,
+    Hash,
+    Check
+};
 
 struct Arguments {
     CommandKind Command = CommandKind::Help;

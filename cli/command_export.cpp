@@ -27,11 +27,12 @@ int RunExport(const Arguments& args, Context& context) {
     }
     const std::vector<int> chosen = ChooseTables(doc, args.Operands);
     const auto dir = ExportFolder(args);
-    const int refused = ExportEachTable(
-        doc, chosen, dir, ExchangeExtension(format), context,
-        [&](const TTable& table, const std::filesystem::path& path, const files::WriteOptions& how) {
-            return ExportTable(table, format, settings, path, how).ReplacedLink;
-        });
+    const int refused =
+        ExportEachTable(doc, chosen, dir, ExchangeExtension(format), context,
+                        [&](const TTable& table, const std::filesystem::path& path,
+                            const files::WriteOptions& how) {
+                            return ExportTable(table, format, settings, path, how).ReplacedLink;
+                        });
     return refused ? kExitFailure : kExitOk;
 }
 

@@ -49,15 +49,16 @@ int RunPoExport(const Arguments& args, Context& context) {
     const std::vector<int> chosen = ChooseTables(doc, args.Operands);
     const auto dir = ExportFolder(args);
     bool leftOut = false;
-    const int refused = ExportEachTable(
-        doc, chosen, dir, ".po", context,
-        [&](const TTable& table, const std::filesystem::path& path, const files::WriteOptions& how) {
-            const PoExport written =
-                ExportPoTable(table, OriginalTableOf(original.Doc, table), options, path, how);
-            ReportLeftOut(table, written, context);
-            leftOut = leftOut || !written.LeftOut.empty();
-            return written.ReplacedLink;
-        });
+    const int refused =
+        ExportEachTable(doc, chosen, dir, ".po", context,
+                        [&](const TTable& table, const std::filesystem::path& path,
+                            const files::WriteOptions& how) {
+                            const PoExport written = ExportPoTable(
+                                table, OriginalTableOf(original.Doc, table), options, path, how);
+                            ReportLeftOut(table, written, context);
+                            leftOut = leftOut || !written.LeftOut.empty();
+                            return written.ReplacedLink;
+                        });
     return refused || leftOut ? kExitFailure : kExitOk;
 }
 

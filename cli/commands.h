@@ -23,7 +23,7 @@ inline constexpr int kExitUsage = 2;
 // A failure of the companion itself (the core throws GxtError). The message is
 // UTF-8 and complete.
 class Failure : public std::runtime_error {
-public:
+  public:
     explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -34,7 +34,7 @@ public:
 // there and removes it: the commands that read neither kind of file (info,
 // resave, ...) leave the program's folder alone.
 class DefaultPlaces {
-public:
+  public:
     // Places found before (implicit, so that a context may be given them).
     DefaultPlaces(ConfigPlaces places) : places_(std::move(places)) {}
     DefaultPlaces(std::filesystem::path programDir, std::filesystem::path userDir)
@@ -45,7 +45,7 @@ public:
         return places_->ReadFolder(name);
     }
 
-private:
+  private:
     mutable std::optional<ConfigPlaces> places_;
     std::filesystem::path program_dir_;
     std::filesystem::path user_dir_;

@@ -4,8 +4,8 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif

@@ -25,8 +25,7 @@ std::string TruncationWarning(const LoadedDocument& loaded, const std::filesyste
 }
 
 void RequireComplete(const LoadedDocument& loaded, const std::filesystem::path& file) {
-    if (loaded.TruncatedTable)
-        throw Failure(TruncationWarning(loaded, file) + "; not writing it");
+    if (loaded.TruncatedTable) throw Failure(TruncationWarning(loaded, file) + "; not writing it");
 }
 
 bool ChooseGtaSa(const Arguments& args, const GxtDocument& doc) {
@@ -52,8 +51,7 @@ std::filesystem::path FontMapFolder(const std::filesystem::path& given) {
 
 }  // namespace
 
-void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
-                    FontMapTable& map) {
+void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa, FontMapTable& map) {
     if (!args.Decoding || !gtasa) return;
     if (!args.FontMapPath) {
         LoadFontMapOrDefault(context.Places.ReadFolder("FONTS.fmp"), map);
@@ -61,9 +59,11 @@ void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
     }
     const auto folder = FontMapFolder(PathFromUtf8(*args.FontMapPath));
     const auto file = folder / "FONTS.fmp";
-    if (!files::FileExists(file)) throw Failure("--fontmap: " + files::MessagePath(file) + " not found");
+    if (!files::FileExists(file))
+        throw Failure("--fontmap: " + files::MessagePath(file) + " not found");
     if (!LoadFontMap(folder, map))
-        throw Failure("--fontmap: " + files::MessagePath(file) + " is not a font map (no \"FONT\")");
+        throw Failure("--fontmap: " + files::MessagePath(file) +
+                      " is not a font map (no \"FONT\")");
 }
 
 TextSettings MakeTextSettings(const Arguments& args, bool gtasa, const FontMapTable& map) {

@@ -34,8 +34,7 @@ bool ChooseGtaSa(const Arguments& args, const GxtDocument& doc);
 
 // The font map the settings need: --fontmap, else FONTS.fmp beside the
 // program, else the default map. Loaded only when decoding in GTA SA mode.
-void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa,
-                    FontMapTable& map);
+void LoadFontMapFor(const Arguments& args, const Context& context, bool gtasa, FontMapTable& map);
 
 TextSettings MakeTextSettings(const Arguments& args, bool gtasa, const FontMapTable& map);
 

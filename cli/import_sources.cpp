@@ -38,10 +38,11 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
         if (it->is_regular_file(kindError) && HasExtension(it->path(), extensions))
             found.push_back(it->path());
     }
-    if (error) throw Failure(files::MessagePath(folder) + ": cannot list the folder: " + error.message());
+    if (error)
+        throw Failure(files::MessagePath(folder) + ": cannot list the folder: " + error.message());
     if (found.empty())
-        throw Failure(files::MessagePath(folder) + ": the folder holds no " + ExtensionList(extensions) +
-                      " file");
+        throw Failure(files::MessagePath(folder) + ": the folder holds no " +
+                      ExtensionList(extensions) + " file");
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.filename().u8string() < b.filename().u8string();
     });

@@ -18,8 +18,8 @@ std::filesystem::path ProgramFolder() {
 #ifdef _WIN32
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(),
-                                                static_cast<DWORD>(buffer.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return {};
         if (length < buffer.size())
             return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();

@@ -8,8 +8,12 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 }  // namespace
 
 Progress::Progress(std::ostream& err, bool terminal, std::string label, std::size_t total)
-    : err_(err), terminal_(terminal), label_(std::move(label)), total_(total),
-      start_(Clock::now()), lastDrawn_(start_) {}
+    : err_(err),
+      terminal_(terminal),
+      label_(std::move(label)),
+      total_(total),
+      start_(Clock::now()),
+      lastDrawn_(start_) {}
 
 Progress::~Progress() {
     // Blank the line with spaces: not every Windows console understands escapes.

@@ -11,7 +11,7 @@
 namespace korvat::cli {
 
 class Progress {
-public:
+  public:
     Progress(std::ostream& err, bool terminal, std::string label, std::size_t total);
     ~Progress();
     Progress(const Progress&) = delete;
@@ -20,7 +20,7 @@ public:
     // One more item done.
     void Advance();
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     bool Wanted(Clock::time_point now) const;
 

@@ -25,16 +25,28 @@ std::string ForTerminal(std::string_view message) {
 
 int Dispatch(const Arguments& args, Context& context) {
     switch (args.Command) {
-        case CommandKind::Help: context.Out << HelpText() << '\n' << UsageText(); return kExitOk;
-        case CommandKind::Version: context.Out << "korvat-gxt " KORVAT_VERSION "\n"; return kExitOk;
-        case CommandKind::Info: return RunInfo(args, context);
-        case CommandKind::Resave: return RunResave(args, context);
-        case CommandKind::Export: return RunExport(args, context);
-        case CommandKind::PoExport: return RunPoExport(args, context);
-        case CommandKind::PoImport: return RunPoImport(args, context);
-        case CommandKind::Import: return RunImport(args, context);
-        case CommandKind::Hash: return RunHash(args, context);
-        case CommandKind::Check: return RunCheck(args, context);
+        case CommandKind::Help:
+            context.Out << HelpText() << '\n' << UsageText();
+            return kExitOk;
+        case CommandKind::Version:
+            context.Out << "korvat-gxt " KORVAT_VERSION "\n";
+            return kExitOk;
+        case CommandKind::Info:
+            return RunInfo(args, context);
+        case CommandKind::Resave:
+            return RunResave(args, context);
+        case CommandKind::Export:
+            return RunExport(args, context);
+        case CommandKind::PoExport:
+            return RunPoExport(args, context);
+        case CommandKind::PoImport:
+            return RunPoImport(args, context);
+        case CommandKind::Import:
+            return RunImport(args, context);
+        case CommandKind::Hash:
+            return RunHash(args, context);
+        case CommandKind::Check:
+            return RunCheck(args, context);
     }
     return kExitUsage;
 }

@@ -12,7 +12,7 @@
 namespace korvat::cli {
 
 KeyNameDictionary LoadDictionary(const Arguments& args, const Context& context, bool gtasa,
-                                        std::string_view option) {
+                                 std::string_view option) {
     const std::string prefix = std::string(option) + ": cannot read the dictionary ";
     if (!args.DictionaryPath) {
         const auto folder = context.Places.ReadFolder(DictionaryFile(gtasa));
@@ -54,13 +54,14 @@ std::filesystem::path ExportFolder(const Arguments& args) {
     const auto dir = PathFromUtf8(*args.Dir);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) throw Failure("--dir: cannot create " + files::MessagePath(dir) + ": " + error.message());
+    if (error)
+        throw Failure("--dir: cannot create " + files::MessagePath(dir) + ": " + error.message());
     return dir;
 }
 
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
-                    const std::filesystem::path& dir, std::string_view extension,
-                    Context& context, const TableWriter& write) {
+                    const std::filesystem::path& dir, std::string_view extension, Context& context,
+                    const TableWriter& write) {
     // Each chosen table's file, or why it has none. Names are compared as
     // Windows compares file names, so that no file is written twice.
     struct Planned {
@@ -92,8 +93,8 @@ int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
                         << "\" not exported: " << table.Refusal << '\n';
             ++refused;
         } else if (write(doc.Tables[table.Index], table.File, files::kExportOfManyWrite)) {
-            context.Err << "korvat-gxt: replaced the symbolic link " << files::MessagePath(table.File)
-                        << " by the exported file\n";
+            context.Err << "korvat-gxt: replaced the symbolic link "
+                        << files::MessagePath(table.File) << " by the exported file\n";
         }
         progress.Advance();
     }

@@ -42,7 +42,7 @@ using TableWriter = std::function<bool(const TTable& table, const std::filesyste
 // left beside these files are removed first, in one scan of the folder.
 // Returns how many were refused.
 int ExportEachTable(const GxtDocument& doc, const std::vector<int>& chosen,
-                    const std::filesystem::path& dir, std::string_view extension,
-                    Context& context, const TableWriter& write);
+                    const std::filesystem::path& dir, std::string_view extension, Context& context,
+                    const TableWriter& write);
 
 }  // namespace korvat::cli

@@ -29,8 +29,8 @@ bool IsReservedDeviceName(std::string_view name) {
     std::string_view base = name.substr(0, name.find('.'));
     while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
     const std::string upper = AsciiUpper(base);
-    static const std::array<std::string_view, 6> fixed{"CON", "PRN", "AUX", "NUL", "CONIN$",
-                                                       "CONOUT$"};
+    static const std::array<std::string_view, 6> fixed{"CON", "PRN",    "AUX",
+                                                       "NUL", "CONIN$", "CONOUT$"};
     if (std::find(fixed.begin(), fixed.end(), upper) != fixed.end()) return true;
     return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
            upper[3] >= '1' && upper[3] <= '9';
@@ -57,13 +57,13 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
-                                       std::string_view tableName, ExchangeFormat format) {
+std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir, std::string_view tableName,
+                                       ExchangeFormat format) {
     return ExchangeFilePath(dir, tableName, ExchangeExtension(format));
 }
 
-std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
-                                       std::string_view tableName, std::string_view extension) {
+std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir, std::string_view tableName,
+                                       std::string_view extension) {
     return dir / PathFromUtf8(Cp1251ToUtf8(tableName) + std::string(extension));
 }
 

@@ -21,10 +21,10 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 // dir / (table name + ".txt" or ".ntxt", or another extension). The name
 // must have passed UnsafeFileNameReason.
-std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
-                                       std::string_view tableName, ExchangeFormat format);
-std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir,
-                                       std::string_view tableName, std::string_view extension);
+std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir, std::string_view tableName,
+                                       ExchangeFormat format);
+std::filesystem::path ExchangeFilePath(const std::filesystem::path& dir, std::string_view tableName,
+                                       std::string_view extension);
 
 // A table name for the terminal: UTF-8, with control bytes shown as \xNN so
 // that a name from a file can never move the cursor or change colours.

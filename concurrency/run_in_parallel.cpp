@@ -21,9 +21,10 @@ namespace {
 // one. A call made from inside a piece of work thus never waits for a
 // thread that is not already working for it.
 class WorkerPool {
-public:
+  public:
     static WorkerPool& Instance() {
-        static WorkerPool* pool = new WorkerPool;  // never ended: its threads wait until the program ends
+        static WorkerPool* pool =
+            new WorkerPool;  // never ended: its threads wait until the program ends
         return *pool;
     }
 
@@ -48,7 +49,7 @@ public:
         if (failure) std::rethrow_exception(failure);
     }
 
-private:
+  private:
     struct Job {
         const std::function<void()>* Worker;
         int Active = 0;  // helpers running it
@@ -102,10 +103,12 @@ unsigned WorkerThreads(unsigned most) {
 }
 
 unsigned ThreadsFor(std::size_t units, std::size_t perThread, unsigned most) {
-    return static_cast<unsigned>(std::clamp<std::size_t>(units / std::max<std::size_t>(perThread, 1), 1, WorkerThreads(most)));
+    return static_cast<unsigned>(std::clamp<std::size_t>(
+        units / std::max<std::size_t>(perThread, 1), 1, WorkerThreads(most)));
 }
 
-void RunInParallel(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+void RunInParallel(std::size_t count, unsigned threads,
+                   const std::function<void(std::size_t)>& work) {
     if (count == 0) return;
     std::atomic<std::size_t> next{0};
     const std::function<void()> worker = [&] {

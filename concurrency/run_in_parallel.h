@@ -20,6 +20,7 @@ unsigned ThreadsFor(std::size_t units, std::size_t perThread, unsigned most);
 // thread that cannot be started leaves its share to the others. When work throws,
 // that thread takes no more pieces, and the first exception is rethrown
 // once every thread has finished.
-void RunInParallel(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work);
+void RunInParallel(std::size_t count, unsigned threads,
+                   const std::function<void(std::size_t)>& work);
 
 }  // namespace korvat

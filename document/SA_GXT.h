@@ -53,8 +53,8 @@ inline constexpr std::uint32_t kGxtVersionIV = 0x00100004;  // 16-bit texts
 std::string HexKeyName(std::uint32_t hash);
 
 struct TGxtKey {
-    std::uint32_t Hash = 0;        // key hash of the entry's name: its identity
-    std::uint32_t TextStart = 0;   // the text in the store: file codes, never 0x00
+    std::uint32_t Hash = 0;       // key hash of the entry's name: its identity
+    std::uint32_t TextStart = 0;  // the text in the store: file codes, never 0x00
     std::uint32_t TextLength = 0;
     std::uint32_t NameRef = kHexName;  // see gxt_store.h
 };
@@ -64,7 +64,7 @@ struct TTable;
 
 // One entry seen through its table.
 class KeyView {
-public:
+  public:
     KeyView(const TTable& table, std::size_t key) : table_(&table), key_(key) {}
     std::uint32_t Hash() const;
     std::string_view Text() const;
@@ -73,7 +73,7 @@ public:
     // The name without a copy; `hex` holds a derived one.
     std::string_view NameView(char (&hex)[8]) const;
 
-private:
+  private:
     const TTable* table_;
     std::size_t key_;
 };
@@ -102,7 +102,7 @@ struct TTable {
     void UseStore(std::shared_ptr<GxtStore> store) { store_ = std::move(store); }
     GxtStore& WritableStore();
 
-private:
+  private:
     // Shared by every table of a document; copies of a table or a document
     // share it too, which is safe since a store only grows.
     std::shared_ptr<GxtStore> store_;
@@ -145,8 +145,8 @@ extern const char* const kBadHeaderMessage;
 extern const char* const kNoTablMessage;
 
 struct ReadOutcome {
-    bool Accepted = false;        // same as doc.GxtReadOk afterwards
-    std::string RejectMessage;    // the message to show when rejected
+    bool Accepted = false;      // same as doc.GxtReadOk afterwards
+    std::string RejectMessage;  // the message to show when rejected
     // Set when the key records or text data of a table were cut short: the
     // index of that table. The tables before it are complete.
     std::optional<int> TruncatedTable;
@@ -160,8 +160,7 @@ struct ReadObserver {
 
 // Parses GXT bytes into `doc` (emptied first). Throws GxtError when the data
 // ends while a header, size or tag is read; `doc` then holds what was read.
-ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes,
-                     const ReadObserver& observer = {});
+ReadOutcome ParseGxt(GxtDocument& doc, std::string_view bytes, const ReadObserver& observer = {});
 
 // Parses a file image read before, which the document's store takes over
 // (8-bit texts stay views into it, 16-bit texts are narrowed into it);

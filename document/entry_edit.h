@@ -12,16 +12,16 @@
 namespace korvat {
 
 inline constexpr const char* kNewEntryText = "Add string";
-extern const char* const kNameExistsMessage;         // "Такое Имя уже существует"
-extern const char* const kDeleteQuestion;            // "Удалить выбранную строку?"
-extern const char* const kCannotDeleteLastMessage;   // "Нельзя удвлять эту запись"
+extern const char* const kNameExistsMessage;  // "Такое Имя уже существует"
+extern const char* const kDeleteQuestion;     // "Удалить выбранную строку?"
+extern const char* const kCannotDeleteLastMessage;  // "Нельзя удвлять эту запись"
 
 struct AddOutcome {
     bool Added = false;
-    std::string Message;   // why it was refused (UTF-8), empty when added
-    std::string Name;      // the name as hashed: the typed text upper-cased
+    std::string Message;  // why it was refused (UTF-8), empty when added
+    std::string Name;     // the name as hashed: the typed text upper-cased
     std::uint32_t Hash = 0;
-    int Row = -1;          // the first display row of the new entry
+    int Row = -1;  // the first display row of the new entry
 };
 
 // Adds an entry named by `typed` (Windows-1251, upper-cased here, blanks

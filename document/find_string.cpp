@@ -47,16 +47,20 @@ std::optional<std::size_t> FirstKeyHolding(const TTable& table, std::size_t from
         for (; after < to; ++after) {
             const TGxtKey& key = keys[after];
             if (key.TextLength < least) continue;
-            if (key.TextStart < runEnd || key.TextStart - runEnd > kLargestGapInRun || TextEnd(key) > chunkEnd)
+            if (key.TextStart < runEnd || key.TextStart - runEnd > kLargestGapInRun ||
+                TextEnd(key) > chunkEnd)
                 break;
             runEnd = TextEnd(key);
         }
-        const std::string_view run(chunk.Bytes.data() + (first.TextStart - chunk.Start), runEnd - first.TextStart);
+        const std::string_view run(chunk.Bytes.data() + (first.TextStart - chunk.Start),
+                                   runEnd - first.TextStart);
         std::size_t holder = k;  // the first text of the run that ends after the place
-        for (std::size_t at = scan.FindIn(run); at != std::string_view::npos; at = scan.FindIn(run, at + 1)) {
+        for (std::size_t at = scan.FindIn(run); at != std::string_view::npos;
+             at = scan.FindIn(run, at + 1)) {
             const std::uint64_t place = first.TextStart + at;
             while (keys[holder].TextLength < least || TextEnd(keys[holder]) <= place) ++holder;
-            if (keys[holder].TextStart <= place && place + least <= TextEnd(keys[holder])) return holder;
+            if (keys[holder].TextStart <= place && place + least <= TextEnd(keys[holder]))
+                return holder;
         }
         k = after;
     }
@@ -64,12 +68,13 @@ std::optional<std::size_t> FirstKeyHolding(const TTable& table, std::size_t from
 
 // The entries a search walks, numbered in table/key order from its start.
 class SearchedEntries {
-public:
+  public:
     SearchedEntries(const GxtDocument& doc, std::size_t firstTable, std::size_t firstKey)
         : doc_(doc), firstTable_(firstTable), firstKey_(firstKey) {
         for (std::size_t t = firstTable; t < doc.Tables.size(); ++t) {
             tableStarts_.push_back(count_);
-            count_ += doc.Tables[t].Keys.size() - std::min(FirstKeyOf(t), doc.Tables[t].Keys.size());
+            count_ +=
+                doc.Tables[t].Keys.size() - std::min(FirstKeyOf(t), doc.Tables[t].Keys.size());
         }
     }
 
@@ -78,12 +83,14 @@ public:
     // The first hit among entries [begin, end), or nullopt; gives up, with
     // nullopt, where `stop()` says so between tables.
     template <class Stop>
-    std::optional<EntryRef> FirstHit(std::size_t begin, std::size_t end, const NeedleScan& scan, Stop stop) const {
+    std::optional<EntryRef> FirstHit(std::size_t begin, std::size_t end, const NeedleScan& scan,
+                                     Stop stop) const {
         if (begin >= end) return std::nullopt;
         // The last table numbered from `begin` or before holds it (tables
         // before it with the same number have no entries).
         std::size_t i = static_cast<std::size_t>(
-            std::upper_bound(tableStarts_.begin(), tableStarts_.end(), begin) - tableStarts_.begin() - 1);
+            std::upper_bound(tableStarts_.begin(), tableStarts_.end(), begin) -
+            tableStarts_.begin() - 1);
         for (; i < tableStarts_.size() && tableStarts_[i] < end; ++i) {
             const std::size_t t = firstTable_ + i;
             const std::size_t base = FirstKeyOf(t) - tableStarts_[i];  // key = number + base
@@ -96,7 +103,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::size_t FirstKeyOf(std::size_t table) const { return table == firstTable_ ? firstKey_ : 0; }
 
     const GxtDocument& doc_;
@@ -140,9 +147,9 @@ std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int 
     const SearchedEntries entries(doc, static_cast<std::size_t>(firstTable),
                                   static_cast<std::size_t>(std::max(resumeIndex, 0)));
     const unsigned threads = ThreadsFor(entries.Count(), kEntriesPerThread, kMostThreads);
-    const std::optional<EntryRef> hit = threads == 1
-        ? entries.FirstHit(0, entries.Count(), scan, [] { return false; })
-        : FirstHitInPieces(entries, scan, threads);
+    const std::optional<EntryRef> hit =
+        threads == 1 ? entries.FirstHit(0, entries.Count(), scan, [] { return false; })
+                     : FirstHitInPieces(entries, scan, threads);
     if (!hit) return std::nullopt;
     return StringHit{*hit, hit->Key + 1};
 }

@@ -40,7 +40,7 @@ struct GxtDataSpan {
 };
 
 class GxtLayout {
-public:
+  public:
     // `bytes` must outlive the layout; `source` names it in messages.
     explicit GxtLayout(std::string_view bytes, std::string source = {})
         : bytes_(bytes), source_(std::move(source)) {}
@@ -74,7 +74,7 @@ public:
 
     [[noreturn]] void Throw(std::string message) const;
 
-private:
+  private:
     [[noreturn]] void ThrowBeyondEnd() const { Throw("Read beyond end of file"); }
     std::uint32_t Word(std::size_t at) const {
         if (at > bytes_.size() || bytes_.size() - at < 4) ThrowBeyondEnd();

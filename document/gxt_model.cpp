@@ -127,14 +127,17 @@ void CompactStores(GxtDocument& doc) {
     for (TTable& table : doc.Tables)
         for (TGxtKey& key : table.Keys)
             if (key.TextLength > 0)
-                spans.push_back({table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
+                spans.push_back(
+                    {table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
     const auto byPlace = [](const Span& a, const Span& b) {
-        return a.Store != b.Store ? std::less<>()(a.Store, b.Store)
-                                  : a.Start != b.Start ? a.Start < b.Start : a.End > b.End;
+        return a.Store != b.Store   ? std::less<>()(a.Store, b.Store)
+               : a.Start != b.Start ? a.Start < b.Start
+                                    : a.End > b.End;
     };
     // After an import of every table the texts already lie in key order; not
     // sorting them again saves a third of the compaction that follows it.
-    if (!std::is_sorted(spans.begin(), spans.end(), byPlace)) std::sort(spans.begin(), spans.end(), byPlace);
+    if (!std::is_sorted(spans.begin(), spans.end(), byPlace))
+        std::sort(spans.begin(), spans.end(), byPlace);
 
     // Regions: runs of overlapping spans, each inside one chunk of its store.
     struct Region {
@@ -171,7 +174,9 @@ void CompactStores(GxtDocument& doc) {
         ChunkRegions group{store.ChunkHolding(regions[r].Start), r, r, false};
         const std::uint64_t chunkEnd = std::uint64_t{group.Chunk.Start} + group.Chunk.Bytes.size();
         std::size_t inUse = 0;
-        for (; r < regions.size() && spans[regions[r].FirstSpan].Store == &store && regions[r].Start < chunkEnd; ++r)
+        for (; r < regions.size() && spans[regions[r].FirstSpan].Store == &store &&
+               regions[r].Start < chunkEnd;
+             ++r)
             inUse += regions[r].End - regions[r].Start;
         group.EndRegion = r;
         group.Kept = 2 * inUse >= group.Chunk.Bytes.size();
@@ -181,7 +186,8 @@ void CompactStores(GxtDocument& doc) {
     for (ChunkRegions& group : chunks) {
         if (!group.Kept) continue;
         const std::uint32_t start = fresh->AddChunk(group.Chunk.Owner, group.Chunk.Bytes);
-        for (std::size_t s = regions[group.FirstRegion].FirstSpan; s < regions[group.EndRegion - 1].EndSpan; ++s)
+        for (std::size_t s = regions[group.FirstRegion].FirstSpan;
+             s < regions[group.EndRegion - 1].EndSpan; ++s)
             spans[s].Key->TextStart = start + (spans[s].Start - group.Chunk.Start);
     }
     std::uint32_t base = 0;
@@ -192,7 +198,8 @@ void CompactStores(GxtDocument& doc) {
         for (std::size_t r = group.FirstRegion; r < group.EndRegion; ++r) {
             const Region& region = regions[r];
             const std::uint32_t length = region.End - region.Start;
-            std::memcpy(out + written, group.Chunk.Bytes.data() + (region.Start - group.Chunk.Start), length);
+            std::memcpy(out + written,
+                        group.Chunk.Bytes.data() + (region.Start - group.Chunk.Start), length);
             for (std::size_t s = region.FirstSpan; s < region.EndSpan; ++s)
                 spans[s].Key->TextStart = base + written + (spans[s].Start - region.Start);
             written += length;
@@ -217,9 +224,8 @@ void CompactStores(GxtDocument& doc) {
 
 GxtStore& SharedStore(GxtDocument& doc) {
     const auto& first = doc.Tables.at(0).Store();
-    const bool shared = first && std::all_of(doc.Tables.begin(), doc.Tables.end(), [&](const TTable& t) {
-        return t.Store() == first;
-    });
+    const bool shared = first && std::all_of(doc.Tables.begin(), doc.Tables.end(),
+                                             [&](const TTable& t) { return t.Store() == first; });
     if (!shared) CompactStores(doc);
     return *doc.Tables.front().Store();
 }
@@ -243,7 +249,8 @@ bool OnlyThisDocumentHolds(const GxtDocument& doc, const GxtStore* store) {
 
 void CompactStoresIfWasteful(GxtDocument& doc) {
     const std::vector<GxtStore*> stores = StoresOf(doc);
-    if (std::none_of(stores.begin(), stores.end(), [](const GxtStore* s) { return s->GrewSinceWeighed(); }))
+    if (std::none_of(stores.begin(), stores.end(),
+                     [](const GxtStore* s) { return s->GrewSinceWeighed(); }))
         return;
     // The texts in use, counted once per entry: shared texts count more
     // than they cost, so a store is compacted only when surely wasteful.
@@ -274,7 +281,8 @@ void CompactStoresIfWasteful(GxtDocument& doc) {
         stored += store->Size();
         // Freed chunks leave their positions unused: a new store numbers
         // them afresh long before they run out.
-        positionsRunningOut |= store->End() > GxtStore::kCapacity / 4 && store->End() > store->Size();
+        positionsRunningOut |=
+            store->End() > GxtStore::kCapacity / 4 && store->End() > store->Size();
     }
     if (stored > 2 * inUse + 65536 || positionsRunningOut) {
         CompactStores(doc);

@@ -37,7 +37,8 @@ std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
     const __m128i lowBytes = _mm_set1_epi16(0x00FF);
     const __m128i zero = _mm_setzero_si128();
     for (; units - done >= 8; done += 8) {
-        const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done)), lowBytes);
+        const __m128i low = _mm_and_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done)), lowBytes);
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) != 0) break;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, low));
     }
@@ -59,14 +60,17 @@ struct TextRef {
 };
 
 class GxtParser {
-public:
+  public:
     GxtParser(GxtDocument& doc, std::shared_ptr<std::string> file, std::string source)
-        : doc_(doc), file_(std::move(file)), bytes_(*file_), layout_(bytes_, std::move(source)),
+        : doc_(doc),
+          file_(std::move(file)),
+          bytes_(*file_),
+          layout_(bytes_, std::move(source)),
           store_(std::make_shared<GxtStore>()) {}
 
     ReadOutcome Parse(const ReadObserver& observer);
 
-private:
+  private:
     std::uint32_t LittleEndian(std::size_t at) const { return layout_.LittleEndian(at); }
 
     void ReadDirectory();
@@ -88,7 +92,8 @@ private:
     // they lie in the file when their offsets ascend (files this program
     // wrote) and the texts are 8-bit, else copied, and sorted, into refs_.
     TextRef Ref(std::size_t i) const {
-        return refsInFile_ ? TextRef{LittleEndian(keysAt_ + i * kKeyRecordSize), static_cast<std::uint32_t>(i)}
+        return refsInFile_ ? TextRef{LittleEndian(keysAt_ + i * kKeyRecordSize),
+                                     static_cast<std::uint32_t>(i)}
                            : refs_[i];
     }
     std::size_t refCount_ = 0;
@@ -173,7 +178,8 @@ void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
     bool ascending = true;
     for (std::size_t j = 0; j < count; ++j) {
         table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
-        if (j > 0 && LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
+        if (j > 0 &&
+            LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
             ascending = false;
     }
     // Narrowing in place may write over the key records.
@@ -206,7 +212,8 @@ void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bo
         if (!scanned || ref.Offset > runEnd) {
             const void* zero = std::memchr(begin + ref.Offset, 0, size - ref.Offset);
             terminated = zero != nullptr;
-            runEnd = terminated ? static_cast<std::size_t>(static_cast<const char*>(zero) - begin) : size;
+            runEnd = terminated ? static_cast<std::size_t>(static_cast<const char*>(zero) - begin)
+                                : size;
             scanned = true;
         }
         // A text the data does not end is dropped when the data is cut short.
@@ -262,9 +269,11 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
             if (terminated || at >= lastUnit) break;
             // Units up to the next text's start go in one tight loop: blocks
             // of plain units at once, then unit by unit to the block's end.
-            const std::size_t stop = next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
+            const std::size_t stop =
+                next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
             while (at < stop && !terminated) {
-                const std::size_t plain = NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
+                const std::size_t plain =
+                    NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
                 at += 2 * plain;
                 length += plain;
                 for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {

@@ -34,7 +34,8 @@ std::uint64_t BigEndianPrefix(const char* bytes, std::size_t count) {
 std::uint64_t ZeroEndedPrefix(const char* bytes, std::size_t left) {
     if (std::endian::native != std::endian::little || left < 8) {
         const void* zero = std::memchr(bytes, 0, std::min<std::size_t>(left, 8));
-        return BigEndianPrefix(bytes, zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes)
+        return BigEndianPrefix(bytes, zero != nullptr ? static_cast<std::size_t>(
+                                                            static_cast<const char*>(zero) - bytes)
                                                       : std::min<std::size_t>(left, 8));
     }
     std::uint64_t word;
@@ -122,8 +123,9 @@ std::uint32_t GxtStore::Append(std::string_view bytes) {
 std::size_t GxtStore::ChunkIndex(std::uint32_t position) const {
     // Nearly every text lies in the first chunk, the file's bytes.
     if (chunks_.size() == 1 || position < chunks_[1].Start) return 0;
-    const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), position,
-                                        [](std::uint32_t p, const Chunk& c) { return p < c.Start; });
+    const auto after =
+        std::upper_bound(chunks_.begin(), chunks_.end(), position,
+                         [](std::uint32_t p, const Chunk& c) { return p < c.Start; });
     return static_cast<std::size_t>(after - chunks_.begin()) - 1;
 }
 
@@ -167,14 +169,16 @@ std::string_view GxtStore::NameAt(std::uint32_t reference) const {
     if ((reference & kZeroEndedName) == 0) return {at + sizeof(std::uint32_t), ReadLength(at)};
     const std::size_t left = chunk.Size - (position - chunk.Start);
     const void* zero = std::memchr(at, 0, left);
-    return {at, zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - at) : left};
+    return {at,
+            zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - at) : left};
 }
 
 std::uint64_t GxtStore::NamePrefix(std::uint32_t reference) const {
     const std::uint32_t position = reference & ~kZeroEndedName;
     const Chunk& chunk = ChunkAt(position);
     const char* at = chunk.Data + (position - chunk.Start);
-    if ((reference & kZeroEndedName) != 0) return ZeroEndedPrefix(at, chunk.Size - (position - chunk.Start));
+    if ((reference & kZeroEndedName) != 0)
+        return ZeroEndedPrefix(at, chunk.Size - (position - chunk.Start));
     return BigEndianPrefix(at + sizeof(std::uint32_t), std::min<std::size_t>(ReadLength(at), 8));
 }
 

@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kHexName = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kZeroEndedName = 0x80000000u;  // flag on the position
 
 class GxtStore {
-public:
+  public:
     // The largest position a store may use: names tag positions with the top bit.
     static constexpr std::size_t kCapacity = 0x7FFFFFFFu;
 
@@ -83,7 +83,7 @@ public:
     bool GrewSinceWeighed() const { return held_ > 2 * weighedAt_ + kWeighSlack; }
     void MarkWeighed() { weighedAt_ = held_; }
 
-private:
+  private:
     struct Chunk {
         std::uint32_t Start = 0;
         std::shared_ptr<const void> Owner;  // keeps Data alive
@@ -107,8 +107,9 @@ private:
 // The chunks of a store that hold the positions marked: the texts and names
 // a document still uses.
 class GxtStore::ChunksInUse {
-public:
-    explicit ChunksInUse(const GxtStore& store) : store_(&store), used_(store.chunks_.size(), false) {}
+  public:
+    explicit ChunksInUse(const GxtStore& store)
+        : store_(&store), used_(store.chunks_.size(), false) {}
 
     const GxtStore* Store() const { return store_; }
     void Mark(std::uint32_t position) {
@@ -121,7 +122,7 @@ public:
     }
     bool Used(std::size_t chunk) const { return used_[chunk]; }
 
-private:
+  private:
     const GxtStore* store_;
     std::vector<bool> used_;  // by chunk
     std::uint32_t lastStart_ = 0;

@@ -18,7 +18,8 @@ std::string_view GxtViewTable::Text(std::size_t key) const {
     const char* const begin = data_ + offset;
     const std::size_t room = dataSize_ - offset;
     const void* zero = std::memchr(begin, 0, room);
-    if (zero != nullptr) return {begin, static_cast<std::size_t>(static_cast<const char*>(zero) - begin)};
+    if (zero != nullptr)
+        return {begin, static_cast<std::size_t>(static_cast<const char*>(zero) - begin)};
     return cutShort_ ? std::string_view() : std::string_view(begin, room);
 }
 
@@ -84,7 +85,8 @@ ReadOutcome GxtView::Read(const std::filesystem::path& path, unsigned threads) {
 ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string source) {
     *this = GxtView();
     const std::string_view bytes = *image;
-    if (GxtLayout(bytes, source).Header() == kGxtVersionIV) return ParseDocument(std::move(image), std::move(source));
+    if (GxtLayout(bytes, source).Header() == kGxtVersionIV)
+        return ParseDocument(std::move(image), std::move(source));
     return ParseImage(std::move(image), bytes, std::move(source));
 }
 
@@ -95,7 +97,8 @@ ReadOutcome GxtView::ParseDocument(std::shared_ptr<std::string> image, std::stri
     return outcome;
 }
 
-ReadOutcome GxtView::ParseImage(std::shared_ptr<const void> owner, std::string_view image, std::string source) {
+ReadOutcome GxtView::ParseImage(std::shared_ptr<const void> owner, std::string_view image,
+                                std::string source) {
     ReadOutcome outcome;
     const GxtLayout probe(image, source);
     if (probe.Header() != kGxtVersionSA) {

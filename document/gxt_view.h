@@ -29,7 +29,7 @@
 namespace korvat {
 
 class GxtViewTable {
-public:
+  public:
     // The table's name as shown (TableName).
     const std::string& Name() const { return name_; }
     std::size_t KeyCount() const { return count_; }
@@ -57,7 +57,7 @@ public:
     // The table as a document table (texts shared with the view).
     TTable Copy() const;
 
-private:
+  private:
     friend class GxtView;
     void OrderByHash();
     std::uint32_t RecordWord(std::size_t at) const {
@@ -73,7 +73,7 @@ private:
     const char* records_ = nullptr;
     const char* data_ = nullptr;
     std::size_t dataSize_ = 0;
-    bool cutShort_ = false;  // texts must end inside the data present
+    bool cutShort_ = false;            // texts must end inside the data present
     std::shared_ptr<GxtStore> store_;  // holds the file's bytes
     std::uint32_t dataPosition_ = 0;   // of data_ in store_
     char rawName_[8] = {};
@@ -82,7 +82,7 @@ private:
 };
 
 class GxtView {
-public:
+  public:
     GxtView() = default;
     GxtView(const GxtView&) = delete;
     GxtView& operator=(const GxtView&) = delete;
@@ -100,9 +100,10 @@ public:
     // The first table so named (TableName's bytes), nullptr when none is.
     const GxtViewTable* TableNamed(std::string_view name) const;
 
-private:
+  private:
     ReadOutcome ParseDocument(std::shared_ptr<std::string> image, std::string source);
-    ReadOutcome ParseImage(std::shared_ptr<const void> owner, std::string_view image, std::string source);
+    ReadOutcome ParseImage(std::shared_ptr<const void> owner, std::string_view image,
+                           std::string source);
     void ViewDocument();
 
     std::shared_ptr<GxtStore> store_;

@@ -63,7 +63,7 @@ void Widen(const char* from, std::size_t count, char* to) {
 // whose fresh pages would cost more to fault in and clear than the bytes
 // cost to make, and each piece is still in the cache when it is copied out.
 class Output {
-public:
+  public:
     explicit Output(const files::PieceWriter& write)
         : write_(write), buffer_(new char[kPieceSize]), at_(buffer_.get()) {}
 
@@ -93,7 +93,7 @@ public:
     // one piece.
     void Finish() { Flush(); }
 
-private:
+  private:
     static constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 
     std::size_t Free() const { return static_cast<std::size_t>(buffer_.get() + kPieceSize - at_); }
@@ -175,7 +175,8 @@ void EmitGxt(GxtDocument& doc, const files::PieceWriter& write) {
         out.Bytes(std::string_view(table.Name, sizeof table.Name));
         out.Word(static_cast<std::uint32_t>(table.Offset));
     }
-    for (std::size_t i = 0; i < count; ++i) WriteTable(out, doc.Tables[i], layouts[i], i == 0, wide);
+    for (std::size_t i = 0; i < count; ++i)
+        WriteTable(out, doc.Tables[i], layouts[i], i == 0, wide);
     out.Finish();
 }
 

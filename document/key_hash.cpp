@@ -28,7 +28,8 @@ constexpr std::size_t kMaxNameLengthSA = 7;
 
 std::uint32_t Crc32KeyHash(std::string_view name) {
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : name) crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+    for (const char c : name)
+        crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 

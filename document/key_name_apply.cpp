@@ -40,7 +40,7 @@ constexpr std::uint32_t kNowhere = static_cast<std::uint32_t>(-1);
 // The entries of the document in one numbering: tables in order, each
 // table's entries in key order.
 class EntryNumbers {
-public:
+  public:
     explicit EntryNumbers(GxtDocument& doc) : doc_(doc), starts_(doc.Tables.size() + 1, 0) {
         for (std::size_t t = 0; t < doc.Tables.size(); ++t)
             starts_[t + 1] = starts_[t] + static_cast<std::uint32_t>(doc.Tables[t].Keys.size());
@@ -76,7 +76,7 @@ public:
         }
     }
 
-private:
+  private:
     GxtDocument& doc_;
     std::vector<std::uint32_t> starts_;  // by table, then the count
 };
@@ -121,7 +121,7 @@ struct EntryRecord {
 // to Records[PartStarts[p + 1]].
 template <typename Record>
 class Parts {
-public:
+  public:
     Parts(std::uint32_t count, int partBits)
         : count_(count), partBits_(partBits), places_(std::size_t{Pieces()} << partBits, 0) {}
 
@@ -165,7 +165,7 @@ public:
     std::unique_ptr<Record[]> Records;
     std::vector<std::uint32_t> PartStarts;
 
-private:
+  private:
     std::uint32_t* Places(std::uint32_t piece) { return &places_[std::size_t{piece} << partBits_]; }
 
     std::uint32_t count_;
@@ -186,7 +186,7 @@ int PartBitsFor(std::size_t names) {
 // the first of the part's names with it, whether others share it and whether
 // an entry has claimed it.
 class PartIndex {
-public:
+  public:
     // Record numbers stay below kShared: a dictionary fits in a store, and
     // every name takes at least two of its bytes.
     PartIndex(const NameRecord* names, std::uint32_t count, int partBits) : partBits_(partBits) {
@@ -220,7 +220,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Slot {
         std::uint32_t Hash;
         std::uint32_t Record;  // record number | kShared | kClaimed, or kEmpty
@@ -248,7 +248,7 @@ private:
 // each entry, in order, claims the names of its hash unless an earlier entry
 // has. Parts can be joined at once, each writing only its own results.
 class Join {
-public:
+  public:
     Join(const Parts<NameRecord>& names, const Parts<EntryRecord>& entries,
          const EntryNumbers& numbers, int partBits, std::uint32_t base)
         : Given(std::make_unique_for_overwrite<std::uint32_t[]>(entries.Count())),
@@ -293,7 +293,7 @@ public:
         return last;
     }
 
-private:
+  private:
     const Parts<NameRecord>& names_;
     const Parts<EntryRecord>& entries_;
     const EntryNumbers& numbers_;
@@ -307,7 +307,7 @@ private:
 // carries its name's pass and entry, found once (a replay of 200,000 names
 // over the 8-bit L file: 32 -> 24 ms, against a search for each).
 class NameList {
-public:
+  public:
     NameList(const EntryNumbers& entries, const std::vector<std::uint32_t>& targets)
         : positions_(targets.size()), slots_(targets.size()) {
         const std::vector<std::uint32_t> tableOf = entries.TablesOfEntries();
@@ -340,7 +340,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Slot {
         NameId Id;
         std::uint32_t Pass;   // the table pass that uses the name, or kNowhere
@@ -369,8 +369,8 @@ private:
         positions_[last.Id] = position;
     }
 
-    std::vector<std::uint32_t> positions_;       // by name; kNowhere once used
-    std::vector<Slot> slots_;                    // the list: position -> name
+    std::vector<std::uint32_t> positions_;  // by name; kNowhere once used
+    std::vector<Slot> slots_;               // the list: position -> name
     std::vector<std::uint32_t> passStarts_;
     std::vector<NameId> byPass_;
 };
@@ -452,7 +452,8 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
     const std::uint32_t base = SharedStore(doc).AddChunk(names.Image);
     const EntryNumbers numbers(doc);
     const auto nameCount = static_cast<std::uint32_t>(names.Size());
-    const unsigned threads = ThreadsFor(std::size_t{nameCount} + numbers.Count(), 2 * kPiece, kMostThreads);
+    const unsigned threads =
+        ThreadsFor(std::size_t{nameCount} + numbers.Count(), 2 * kPiece, kMostThreads);
     const int partBits = PartBitsFor(nameCount);
     const SplitDocument split = SplitByHash(names, numbers, keyHash, partBits, threads);
     const Parts<NameRecord>& nameParts = split.Names;
@@ -482,9 +483,10 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
     RunInParallel(nameParts.PartCount(), threads, [&](std::size_t p) {
         join.JoinPart(static_cast<std::uint32_t>(p), targets.data());
     });
-    NameList(numbers, targets).Replay(lastSharedPass, [&](std::uint32_t table, std::uint32_t entry, NameId id) {
-        numbers.Key(table, entry).NameRef = (base + names.Starts[id]) | kZeroEndedName;
-    });
+    NameList(numbers, targets)
+        .Replay(lastSharedPass, [&](std::uint32_t table, std::uint32_t entry, NameId id) {
+            numbers.Key(table, entry).NameRef = (base + names.Starts[id]) | kZeroEndedName;
+        });
 }
 
 }  // namespace

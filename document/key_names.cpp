@@ -21,8 +21,8 @@ std::uint32_t ReadWord(std::string_view bytes) {
 }
 
 std::string Word(std::uint32_t value) {
-    return {static_cast<char>(value), static_cast<char>(value >> 8),
-            static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
 }
 
 // Where the next name goes: the stored end offset, kept off the header and,
@@ -64,7 +64,8 @@ KeyNameDictionary IndexDictionary(std::shared_ptr<const std::string> image) {
 }
 
 std::vector<std::string> ParseDictionary(std::string_view bytes) {
-    const KeyNameDictionary dictionary = IndexDictionary(std::make_shared<const std::string>(bytes));
+    const KeyNameDictionary dictionary =
+        IndexDictionary(std::make_shared<const std::string>(bytes));
     std::vector<std::string> names;
     names.reserve(dictionary.Size());
     for (std::size_t i = 0; i < dictionary.Size(); ++i) names.emplace_back(dictionary.Name(i));

@@ -41,7 +41,7 @@ namespace {
 
 // Counts over slots 0..size-1, with prefix sums and search by rank.
 class FenwickTree {
-public:
+  public:
     explicit FenwickTree(std::size_t size) : tree_(size + 1, 0) {}
 
     void Add(std::size_t slot, int delta) {
@@ -69,7 +69,7 @@ public:
         return pos;
     }
 
-private:
+  private:
     static std::size_t LowestBit(std::size_t i) { return i & (~i + 1); }
 
     std::vector<int> tree_;
@@ -178,10 +178,10 @@ void SortByPrefix(std::vector<PrefixRow>& rows, std::vector<PrefixRow>& scratch)
 // table to the next. Names are ordered by their first eight bytes; the
 // whole names are read only where those are equal.
 class NameSorter {
-public:
+  public:
     void Sort(TTable& table);
 
-private:
+  private:
     void ReadPrefixes();
     std::string_view NameOfRow(std::uint32_t row, char (&hex)[8]) const;
     bool SameName(const PrefixRow& a, const PrefixRow& b) const;
@@ -227,7 +227,8 @@ void NameSorter::ReadPrefixes() {
     constexpr std::size_t kAhead = 16;
     for (std::size_t row = 0; row < rowCount; ++row) {
         if (row + kAhead < rowCount) {
-            const std::uint32_t ahead = table.Keys[static_cast<std::size_t>(table.Order[row + kAhead])].NameRef;
+            const std::uint32_t ahead =
+                table.Keys[static_cast<std::size_t>(table.Order[row + kAhead])].NameRef;
             if (ahead != kHexName) store->PrefetchName(ahead);
         }
         const TGxtKey& key = table.Keys[static_cast<std::size_t>(table.Order[row])];

@@ -19,11 +19,13 @@ NeedleScan::NeedleScan(const std::array<unsigned char, 256>& shown, std::string_
     std::size_t first = needle_.size(), second = needle_.size();
     for (std::size_t i = 0; i < needle_.size(); ++i) {
         if (codes(i) == 0) showable_ = false;
-        if (codes(i) <= kMostCodes && (first == needle_.size() || codes(i) < codes(first))) first = i;
+        if (codes(i) <= kMostCodes && (first == needle_.size() || codes(i) < codes(first)))
+            first = i;
     }
     if (!showable_ || first == needle_.size()) return;
     for (std::size_t i = 0; i < needle_.size(); ++i)
-        if (i != first && codes(i) <= kMostCodes && (second == needle_.size() || codes(i) <= codes(second)))
+        if (i != first && codes(i) <= kMostCodes &&
+            (second == needle_.size() || codes(i) <= codes(second)))
             second = i;
     if (second == needle_.size()) second = first;
     const auto probeAt = [&](std::size_t offset) {
@@ -41,7 +43,8 @@ NeedleScan::NeedleScan(const std::array<unsigned char, 256>& shown, std::string_
 
 bool NeedleScan::MatchesAt(const char* at) const {
     for (std::size_t i = 0; i < needle_.size(); ++i)
-        if (shown_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(needle_[i])) return false;
+        if (shown_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(needle_[i]))
+            return false;
     return true;
 }
 
@@ -80,8 +83,10 @@ std::size_t NeedleScan::FindFrom(std::string_view bytes, std::size_t from) const
         // String over the 8-bit L file on one thread: 7.0 -> 4.6 ms).
         const __m128i first = firstCodes.In(LoadSixteen(data + at + first_.Offset));
         if (_mm_movemask_epi8(first) == 0) continue;
-        const __m128i both = _mm_and_si128(first, secondCodes.In(LoadSixteen(data + at + second_.Offset)));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
+        const __m128i both =
+            _mm_and_si128(first, secondCodes.In(LoadSixteen(data + at + second_.Offset)));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0;
+             mask &= mask - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(mask));
             if (place > last) return npos;
             if (MatchesAt(data + place)) return place;

@@ -11,7 +11,7 @@
 namespace korvat {
 
 class NeedleScan {
-public:
+  public:
     // `shown` gives the screen byte of each stored byte. A needle may be empty.
     NeedleScan(const std::array<unsigned char, 256>& shown, std::string_view needle);
 
@@ -21,7 +21,7 @@ public:
     // same answer as shown(bytes).find(needle, from).
     std::size_t FindIn(std::string_view bytes, std::size_t from = 0) const;
 
-private:
+  private:
     // One place of the needle and the stored bytes (1 to kMostCodes) that
     // show as its character: a scan first compares these places only.
     static constexpr int kMostCodes = 4;

@@ -17,8 +17,8 @@ SearchedText::SearchedText(const TextSettings& settings) {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const std::string shown = DecodeForDisplay(one, settings);
-        decode_[byte] = shown.empty() ? static_cast<unsigned char>(byte)
-                                      : static_cast<unsigned char>(shown[0]);
+        decode_[byte] =
+            shown.empty() ? static_cast<unsigned char>(byte) : static_cast<unsigned char>(shown[0]);
         if (decode_[byte] != byte) identity_ = false;
     }
 }
@@ -54,7 +54,8 @@ std::size_t SkipToCandidate(const char* data, std::size_t from, std::size_t end,
     const ProbeCodes probe(codes, count);
     for (; at < end && size - at >= 16; at += 16) {
         if (const int mask = _mm_movemask_epi8(probe.In(LoadSixteen(data + at))); mask != 0)
-            return std::min(end, at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask))));
+            return std::min(
+                end, at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask))));
     }
 #else
     (void)data;
@@ -67,23 +68,30 @@ std::size_t SkipToCandidate(const char* data, std::size_t from, std::size_t end,
 
 }  // namespace
 
-std::size_t SearchedText::NextCandidate(std::string_view stored, std::size_t from, std::size_t end) const {
+std::size_t SearchedText::NextCandidate(std::string_view stored, std::size_t from,
+                                        std::size_t end) const {
     if (firstCodeCount_ == 1) {
         const void* hit = std::memchr(stored.data() + from, firstCodes_[0], end - from);
-        return hit == nullptr ? std::string_view::npos
-                              : static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
+        return hit == nullptr
+                   ? std::string_view::npos
+                   : static_cast<std::size_t>(static_cast<const char*>(hit) - stored.data());
     }
     std::size_t at = from;
     if (firstCodeCount_ != kManyCodes)
-        at = SkipToCandidate(stored.data(), from, end, stored.size(), firstCodes_.data(), firstCodeCount_);
+        at = SkipToCandidate(stored.data(), from, end, stored.size(), firstCodes_.data(),
+                             firstCodeCount_);
     for (; at < end; ++at)
-        if (decode_[static_cast<unsigned char>(stored[at])] == static_cast<unsigned char>(firstShown_)) return at;
+        if (decode_[static_cast<unsigned char>(stored[at])] ==
+            static_cast<unsigned char>(firstShown_))
+            return at;
     return std::string_view::npos;
 }
 
-bool SearchedText::MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const {
+bool SearchedText::MatchesAt(std::string_view stored, std::size_t at,
+                             std::string_view needle) const {
     for (std::size_t i = 0; i < needle.size(); ++i) {
-        if (decode_[static_cast<unsigned char>(stored[at + i])] != static_cast<unsigned char>(needle[i]))
+        if (decode_[static_cast<unsigned char>(stored[at + i])] !=
+            static_cast<unsigned char>(needle[i]))
             return false;
     }
     return true;
@@ -104,7 +112,8 @@ std::size_t SearchedText::Find(std::string_view stored, std::string_view needle,
     }
     if (firstCodeCount_ == 0) return npos;
     const std::size_t end = stored.size() - needle.size() + 1;
-    for (std::size_t at = NextCandidate(stored, from, end); at != npos; at = NextCandidate(stored, at + 1, end))
+    for (std::size_t at = NextCandidate(stored, from, end); at != npos;
+         at = NextCandidate(stored, at + 1, end))
         if (MatchesAt(stored, at, needle)) return at;
     return npos;
 }
@@ -151,8 +160,9 @@ void ReplaceEach(std::size_t size, std::size_t findSize, Next next, Keep keep, P
 // table (a stored byte shown and stored again) and the replacement is stored
 // once for all entries.
 class StoredReplacer {
-public:
-    StoredReplacer(std::string_view find, std::string_view replacement, const TextSettings& settings)
+  public:
+    StoredReplacer(std::string_view find, std::string_view replacement,
+                   const TextSettings& settings)
         : searched_(settings), find_(find), changes_(find != replacement) {
         const ByteTable stored = StoredBytesTable(StorageTable(settings));
         for (int byte = 0; byte < 256; ++byte)
@@ -168,18 +178,20 @@ public:
         if (searched_.Find(stored, find_) == std::string_view::npos) return std::nullopt;
         result_.clear();
         ReplaceEach(
-            stored.size(), find_.size(), [&](std::size_t from) { return searched_.Find(stored, find_, from); },
+            stored.size(), find_.size(),
+            [&](std::size_t from) { return searched_.Find(stored, find_, from); },
             [&](std::size_t from, std::size_t to) {
                 const std::size_t at = result_.size();
                 result_.resize(at + (to - from));
                 for (std::size_t i = from; i < to; ++i)
-                    result_[at + i - from] = static_cast<char>(restored_[static_cast<unsigned char>(stored[i])]);
+                    result_[at + i - from] =
+                        static_cast<char>(restored_[static_cast<unsigned char>(stored[i])]);
             },
             [&] { result_ += replacement_; });
         return result_;
     }
 
-private:
+  private:
     SearchedText searched_;
     std::string_view find_;
     bool changes_;

@@ -27,7 +27,7 @@ struct EntryRef {
 // its neighbours, so one 256-byte table serves a whole search and the decoded
 // text goes into a buffer that is reused from entry to entry.
 class SearchedText {
-public:
+  public:
     explicit SearchedText(const TextSettings& settings);
     // Valid until the next call.
     std::string_view operator()(std::string_view stored);
@@ -42,7 +42,7 @@ public:
     unsigned char Shown(unsigned char stored) const { return decode_[stored]; }
     const std::array<unsigned char, 256>& ShownBytes() const { return decode_; }
 
-private:
+  private:
     // The stored bytes that show as `shown` go to firstCodes_; returns how
     // many there are, or kManyCodes when more than it holds.
     int CodesShowing(unsigned char shown);

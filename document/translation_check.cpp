@@ -11,7 +11,9 @@ namespace korvat {
 namespace {
 
 // Setting bit 5 turns 'A'..'Z' into 'a'..'z' and no other byte into one.
-bool IsLatinLetter(char c) { return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26; }
+bool IsLatinLetter(char c) {
+    return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20) - 'a') < 26;
+}
 
 // Eight bytes at a time, every byte at once: setting bit 5 turns 'A'..'Z'
 // into 'a'..'z' and no other byte into one; then, on the low seven bits of
@@ -76,7 +78,8 @@ void CheckTable(const TTable& original, const TTable& translation, std::vector<F
     for (std::size_t r = 0; r < right.size();) {
         const std::uint32_t hash = right[r].first;
         for (; l < left.size() && left[l].first < hash; ++l) {
-            if (l == 0 || left[l - 1].first != left[l].first) add(left[l].first, FindingKind::Missing);
+            if (l == 0 || left[l - 1].first != left[l].first)
+                add(left[l].first, FindingKind::Missing);
         }
         const bool paired = l < left.size() && left[l].first == hash;
         for (; r < right.size() && right[r].first == hash; ++r) {
@@ -87,10 +90,17 @@ void CheckTable(const TTable& original, const TTable& translation, std::vector<F
             const std::string_view mine = translation.Key(right[r].second).Text();
             const std::string_view theirs = original.Key(left[l].second).Text();
             switch (CheckEntry(mine, theirs)) {
-            case EntryCheck::Fine: break;
-            case EntryCheck::Untranslated: add(hash, FindingKind::Untranslated); break;
-            case EntryCheck::Unbalanced: add(hash, FindingKind::Unbalanced); break;
-            case EntryCheck::Tokens: add(hash, FindingKind::Tokens, TokenDetail(CompareTokens(theirs, mine))); break;
+                case EntryCheck::Fine:
+                    break;
+                case EntryCheck::Untranslated:
+                    add(hash, FindingKind::Untranslated);
+                    break;
+                case EntryCheck::Unbalanced:
+                    add(hash, FindingKind::Unbalanced);
+                    break;
+                case EntryCheck::Tokens:
+                    add(hash, FindingKind::Tokens, TokenDetail(CompareTokens(theirs, mine)));
+                    break;
             }
         }
         while (l < left.size() && left[l].first == hash) ++l;
@@ -113,7 +123,9 @@ std::vector<std::string_view> TextTokens(std::string_view text) {
     return tokens;
 }
 
-bool HasOddTildes(std::string_view text) { return std::count(text.begin(), text.end(), '~') % 2 != 0; }
+bool HasOddTildes(std::string_view text) {
+    return std::count(text.begin(), text.end(), '~') % 2 != 0;
+}
 
 bool IsUntranslated(std::string_view translation, std::string_view original) {
     return translation == original && IsUntranslatedUnchanged(translation);
@@ -183,7 +195,8 @@ EntryCheck CheckEntry(std::string_view translation, std::string_view original) {
     if (translation == original) return CheckUnchangedEntry(translation);
     if (HasOddTildes(translation)) return EntryCheck::Unbalanced;
     // Most texts hold no "~" at all: nothing to sort.
-    if (translation.find('~') == std::string_view::npos && original.find('~') == std::string_view::npos)
+    if (translation.find('~') == std::string_view::npos &&
+        original.find('~') == std::string_view::npos)
         return EntryCheck::Fine;
     return CompareTokens(original, translation).Empty() ? EntryCheck::Fine : EntryCheck::Tokens;
 }
@@ -200,13 +213,20 @@ std::string TokenDetail(const TokenDifference& difference) {
 
 const char* FindingKindName(FindingKind kind) {
     switch (kind) {
-    case FindingKind::MissingTable: return "missing-table";
-    case FindingKind::ExtraTable: return "extra-table";
-    case FindingKind::Missing: return "missing";
-    case FindingKind::Extra: return "extra";
-    case FindingKind::Untranslated: return "untranslated";
-    case FindingKind::Tokens: return "tokens";
-    case FindingKind::Unbalanced: return "unbalanced";
+        case FindingKind::MissingTable:
+            return "missing-table";
+        case FindingKind::ExtraTable:
+            return "extra-table";
+        case FindingKind::Missing:
+            return "missing";
+        case FindingKind::Extra:
+            return "extra";
+        case FindingKind::Untranslated:
+            return "untranslated";
+        case FindingKind::Tokens:
+            return "tokens";
+        case FindingKind::Unbalanced:
+            return "unbalanced";
     }
     return "";
 }
@@ -217,11 +237,13 @@ std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocu
         if (const TTable* theirs = OriginalTableOf(original, table))
             CheckTable(*theirs, table, findings);
         else
-            findings.push_back(Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
+            findings.push_back(
+                Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
     }
     for (const TTable& table : original.Tables) {
         if (!TableIndexNamed(translation, TableName(table)))
-            findings.push_back(Finding{TableName(table), std::nullopt, FindingKind::MissingTable, {}});
+            findings.push_back(
+                Finding{TableName(table), std::nullopt, FindingKind::MissingTable, {}});
     }
     return findings;
 }

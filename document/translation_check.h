@@ -59,16 +59,24 @@ EntryCheck CheckUnchangedEntry(std::string_view text);
 // "missing ~r~ ~r~; extra ~g~", either half left out when empty.
 std::string TokenDetail(const TokenDifference& difference);
 
-enum class FindingKind { MissingTable, ExtraTable, Missing, Extra, Untranslated, Tokens, Unbalanced };
+enum class FindingKind {
+    MissingTable,
+    ExtraTable,
+    Missing,
+    Extra,
+    Untranslated,
+    Tokens,
+    Unbalanced
+};
 
 // "missing-table", "extra-table", "missing", "extra", "untranslated", "tokens", "unbalanced".
 const char* FindingKindName(FindingKind kind);
 
 struct Finding {
-    std::string Table;           // the table's name as shown
+    std::string Table;                  // the table's name as shown
     std::optional<std::uint32_t> Hash;  // none for the table kinds
     FindingKind Kind = FindingKind::Missing;
-    std::string Detail;          // TokenDetail for Tokens, else empty
+    std::string Detail;  // TokenDetail for Tokens, else empty
 };
 
 // Every finding, in the translation's table order, then the tables only the

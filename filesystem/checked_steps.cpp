@@ -26,10 +26,11 @@ std::string Describe(const std::error_code& error) {
     // Windows describes its own errors in the user's language and code page.
     if (error.category() == std::system_category()) {
         wchar_t* text = nullptr;
-        const DWORD length = FormatMessageW(
-            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-            nullptr, static_cast<DWORD>(error.value()), 0, reinterpret_cast<wchar_t*>(&text), 0,
-            nullptr);
+        const DWORD length =
+            FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                               FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, static_cast<DWORD>(error.value()), 0,
+                           reinterpret_cast<wchar_t*>(&text), 0, nullptr);
         if (length != 0 && text != nullptr) {
             std::wstring wide(text, length);
             LocalFree(text);
@@ -77,8 +78,10 @@ std::error_code InjectedError(Operation operation) {
         case Operation::Create:
         case Operation::Rename:
         case Operation::Remove:
-        case Operation::Link: return ErrnoCode(EACCES);
-        default: return ErrnoCode(EIO);
+        case Operation::Link:
+            return ErrnoCode(EACCES);
+        default:
+            return ErrnoCode(EIO);
     }
 }
 
@@ -115,7 +118,8 @@ void Stream::Seek(std::uint64_t offset) {
 void Stream::WriteAll(std::string_view bytes) {
     Checked(Operation::Write, "write", shown_, [&] {
         errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) return std::error_code();
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size())
+            return std::error_code();
         return LastErrno();
     });
 }
@@ -157,17 +161,20 @@ std::string WholeFileReader::ReadToEnd() {
         // One byte more than reported, so that a file of the reported size
         // ends in one short read; a file that holds more (procfs reports 0)
         // grows the buffer until a read finds nothing more.
-        const std::size_t reported = static_cast<std::size_t>(std::min<std::uint64_t>(reportedSize_, SIZE_MAX - 1));
+        const std::size_t reported =
+            static_cast<std::size_t>(std::min<std::uint64_t>(reportedSize_, SIZE_MAX - 1));
         Grow(bytes, reported + 1, shown_);
         std::size_t have = 0;
         for (;;) {
             const std::size_t room = bytes.size() - have;
             std::size_t got = 0;
-            if (const std::error_code error = platform::ReadSome(descriptor_, bytes.data() + have, room, got))
+            if (const std::error_code error =
+                    platform::ReadSome(descriptor_, bytes.data() + have, room, got))
                 return error;
             have += got;
             if (got == 0 || (got < room && have == reported)) break;  // the end of the file
-            if (have == bytes.size()) Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
+            if (have == bytes.size())
+                Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
         }
         bytes.resize(have);
         return std::error_code();
@@ -201,14 +208,18 @@ FileImage WholeFileReader::ReadImage(unsigned threads) {
                 return ErrnoCode(ENOMEM);
             }
             platform::PreferLargePages(buffer.get(), size + 1);
-            const std::size_t pieces = std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
+            const std::size_t pieces =
+                std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
             std::vector<std::size_t> read(pieces);
             std::vector<std::error_code> errors(pieces);
             const auto start = [&](std::size_t piece) { return size / pieces * piece; };
-            const auto end = [&](std::size_t piece) { return piece + 1 == pieces ? size : start(piece + 1); };
+            const auto end = [&](std::size_t piece) {
+                return piece + 1 == pieces ? size : start(piece + 1);
+            };
             RunInParallel(pieces, threads, [&](std::size_t piece) {
-                read[piece] = platform::ReadAt(descriptor_, start(piece), buffer.get() + start(piece),
-                                               end(piece) - start(piece), errors[piece]);
+                read[piece] =
+                    platform::ReadAt(descriptor_, start(piece), buffer.get() + start(piece),
+                                     end(piece) - start(piece), errors[piece]);
             });
             for (std::size_t piece = 0; piece < pieces; ++piece) {
                 if (errors[piece]) return errors[piece];
@@ -216,7 +227,8 @@ FileImage WholeFileReader::ReadImage(unsigned threads) {
             }
             // A byte past the size taken: the file has grown since.
             std::error_code error;
-            if (!inTurn) inTurn = platform::ReadAt(descriptor_, size, buffer.get() + size, 1, error) != 0;
+            if (!inTurn)
+                inTurn = platform::ReadAt(descriptor_, size, buffer.get() + size, 1, error) != 0;
             if (error) return error;
             image.Bytes = std::string_view(buffer.get(), size);
             image.Owner = std::move(buffer);
@@ -226,7 +238,8 @@ FileImage WholeFileReader::ReadImage(unsigned threads) {
     if (inTurn) {
         // Reads at an offset may have moved the file's position (Windows).
         if (reported >= kImageFrom) {
-            if (const std::error_code error = platform::SeekToStart(descriptor_)) Throw("read", shown_, error);
+            if (const std::error_code error = platform::SeekToStart(descriptor_))
+                Throw("read", shown_, error);
         }
         auto bytes = std::make_shared<std::string>(ReadToEnd());
         image.Bytes = *bytes;
@@ -234,7 +247,6 @@ FileImage WholeFileReader::ReadImage(unsigned threads) {
     }
     return image;
 }
-
 
 void WholeFileReader::Close() {
     const int descriptor = descriptor_;

@@ -42,7 +42,7 @@ std::error_code CountedStep(Operation operation, Step step) {
 // Messages name `shown`, the user's file, which is not always the file open
 // (a save writes a temporary file beside the user's).
 class Stream {
-public:
+  public:
     explicit Stream(Path shown) : shown_(std::move(shown)) {}
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
@@ -60,7 +60,7 @@ public:
     // A failed close still releases the stream, as fclose does.
     void Close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     Path shown_;
 };
@@ -70,7 +70,7 @@ private:
 // file of the size the system reports costs one open, one status, one read
 // and one close. Closed without a check if the checked Close never ran.
 class WholeFileReader {
-public:
+  public:
     explicit WholeFileReader(Path shown) : shown_(std::move(shown)) {}
     WholeFileReader(const WholeFileReader&) = delete;
     WholeFileReader& operator=(const WholeFileReader&) = delete;
@@ -84,7 +84,7 @@ public:
     FileImage ReadImage(unsigned threads);
     void Close();
 
-private:
+  private:
     int descriptor_ = -1;
     std::uint64_t reportedSize_ = 0;
     Path shown_;

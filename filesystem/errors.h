@@ -17,7 +17,7 @@ namespace korvat {
 inline constexpr const char* kOutOfMemoryMessage = "Out of memory: the command was not completed.";
 
 class GxtError : public std::runtime_error {
-public:
+  public:
     explicit GxtError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -27,16 +27,26 @@ SeamState& State() {
 
 const char* OperationName(testing::Operation operation) {
     switch (operation) {
-        case testing::Operation::Open: return "open";
-        case testing::Operation::Create: return "create";
-        case testing::Operation::Read: return "read";
-        case testing::Operation::Write: return "write";
-        case testing::Operation::Flush: return "flush";
-        case testing::Operation::Close: return "close";
-        case testing::Operation::Rename: return "rename";
-        case testing::Operation::Remove: return "remove";
-        case testing::Operation::Link: return "link";
-        case testing::Operation::SyncFolder: return "sync folder";
+        case testing::Operation::Open:
+            return "open";
+        case testing::Operation::Create:
+            return "create";
+        case testing::Operation::Read:
+            return "read";
+        case testing::Operation::Write:
+            return "write";
+        case testing::Operation::Flush:
+            return "flush";
+        case testing::Operation::Close:
+            return "close";
+        case testing::Operation::Rename:
+            return "rename";
+        case testing::Operation::Remove:
+            return "remove";
+        case testing::Operation::Link:
+            return "link";
+        case testing::Operation::SyncFolder:
+            return "sync folder";
     }
     return "operation";
 }
@@ -82,9 +92,12 @@ bool ShouldFail(testing::Operation operation) {
     if (!state.failAt.compare_exchange_strong(armed, 0)) return false;
     state.lastFailure = OperationName(operation);
     switch (state.fault) {
-        case testing::Fault::SystemError: return true;
-        case testing::Fault::OutOfMemory: throw std::bad_alloc();
-        case testing::Fault::Kill: KillThisProcess();
+        case testing::Fault::SystemError:
+            return true;
+        case testing::Fault::OutOfMemory:
+            throw std::bad_alloc();
+        case testing::Fault::Kill:
+            KillThisProcess();
     }
     return true;
 }

@@ -89,7 +89,8 @@ std::optional<std::string> TryReadWholeFile(const Path& path) {
     }
 }
 
-void SafeWriteFile(const Path& target, std::string_view bytes, const std::optional<BackupRequest>& backup) {
+void SafeWriteFile(const Path& target, std::string_view bytes,
+                   const std::optional<BackupRequest>& backup) {
     WriteOptions options;
     options.backup = backup;
     SafeWriteFile(target, bytes, options);

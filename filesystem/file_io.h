@@ -113,8 +113,8 @@ struct WriteOptions {
 inline const WriteOptions kExportWrite{Durability::CacheOnly, Links::Replace, {}};
 // One export of many into a folder whose stale temporaries the caller has
 // just removed for all of them.
-inline const WriteOptions kExportOfManyWrite{Durability::CacheOnly, Links::Replace, {},
-                                             StaleTemporaries::RemovedByCaller};
+inline const WriteOptions kExportOfManyWrite{
+    Durability::CacheOnly, Links::Replace, {}, StaleTemporaries::RemovedByCaller};
 
 struct WriteResult {
     bool ReplacedLink = false;  // Links::Replace found a link at the target

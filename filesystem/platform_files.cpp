@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileKindCategory : public std::error_category {
-public:
+  public:
     const char* name() const noexcept override { return "file kind"; }
     std::string message(int) const override { return "Not a regular file"; }
 };
@@ -66,7 +66,8 @@ int OpenRegularDescriptor(const Path& path, bool forUpdate, std::uint64_t& repor
     errno = 0;
     // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer, and
     // is then refused by its kind like any other non-file.
-    const int fd = ::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = LastErrno();
         return -1;
@@ -135,7 +136,8 @@ std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size
     std::size_t have = 0;
     while (have < size) {
         errno = 0;
-        const ssize_t got = ::pread(descriptor, buffer + have, size - have, static_cast<off_t>(offset + have));
+        const ssize_t got =
+            ::pread(descriptor, buffer + have, size - have, static_cast<off_t>(offset + have));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error = LastErrno();
@@ -162,7 +164,8 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
         // Owner first: a change of owner clears the set-id bits that the
         // mode then restores. Only root may give a file away; anyone may
         // keep the group when they belong to it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0) {
             error = LastErrno();
             ::close(fd);
@@ -202,8 +205,9 @@ std::error_code RenameReplacing(const Path& from, const Path& to) {
 std::error_code ExchangeNames(const Path& a, const Path& b) {
 #ifdef RENAME_EXCHANGE
     errno = 0;
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? std::error_code()
-                                                                                      : LastErrno();
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0
+               ? std::error_code()
+               : LastErrno();
 #else
     (void)a;
     (void)b;
@@ -221,7 +225,8 @@ bool NoExchange(const std::error_code& error) {
         case EOPNOTSUPP:
 #endif
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -232,8 +237,9 @@ std::error_code RemoveFile(const Path& path) {
 
 std::error_code HardLink(const Path& existing, const Path& newName) {
     errno = 0;
-    return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), 0) == 0 ? std::error_code()
-                                                                                   : LastErrno();
+    return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), 0) == 0
+               ? std::error_code()
+               : LastErrno();
 }
 
 bool NoHardLinks(const std::error_code& error) {
@@ -247,14 +253,16 @@ bool NoHardLinks(const std::error_code& error) {
         case EOPNOTSUPP:
 #endif
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 std::error_code RefuseReadOnly(const Path& path) {
     if (::access(path.c_str(), F_OK) != 0) return {};
     errno = 0;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? std::error_code() : LastErrno();
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? std::error_code()
+                                                                      : LastErrno();
 }
 
 long ProcessId() { return static_cast<long>(::getpid()); }
@@ -269,7 +277,8 @@ std::optional<FileIdentity> IdentityOf(const Path& path) {
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
     FileIdentity identity;
     identity.Size = static_cast<std::uint64_t>(info.st_size);
-    identity.ModifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.ModifiedNs =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     identity.Device = static_cast<std::uint64_t>(info.st_dev);
     identity.Inode = static_cast<std::uint64_t>(info.st_ino);
     return identity;
@@ -382,7 +391,8 @@ std::error_code SyncToDisk(std::FILE* file) {
 std::error_code SyncFolder(const Path&) { return {}; }
 
 std::error_code RenameReplacing(const Path& from, const Path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
     return LastWindowsError();
 }
 
@@ -414,7 +424,8 @@ bool NoHardLinks(const std::error_code& error) {
         case ERROR_TOO_MANY_LINKS:
         case ERROR_ACCESS_DENIED:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -432,7 +443,8 @@ long ProcessId() { return static_cast<long>(_getpid()); }
 
 bool ProcessIsGone(long pid) {
     if (pid <= 0) return false;
-    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
     if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
     DWORD exitCode = 0;
     const bool ended = GetExitCodeProcess(process, &exitCode) && exitCode != STILL_ACTIVE;
@@ -441,8 +453,9 @@ bool ProcessIsGone(long pid) {
 }
 
 std::optional<FileIdentity> IdentityOf(const Path& path) {
-    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = GetFileInformationByHandle(file, &info);
@@ -452,7 +465,8 @@ std::optional<FileIdentity> IdentityOf(const Path& path) {
     identity.Size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     identity.ModifiedNs = static_cast<std::int64_t>(
         ((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-         info.ftLastWriteTime.dwLowDateTime) * 100);
+         info.ftLastWriteTime.dwLowDateTime) *
+        100);
     identity.Device = info.dwVolumeSerialNumber;
     identity.Inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return identity;

@@ -75,7 +75,7 @@ bool SecondName(const Path& existing, const Path& name, Durability durability) {
 // a second name of its own until the save is done, so that a failure can
 // put it back.
 class Backup {
-public:
+  public:
     Backup(Path target, Path backup, Durability durability)
         : target_(std::move(target)), backup_(std::move(backup)), durability_(durability) {}
     Backup(const Backup&) = delete;
@@ -84,14 +84,16 @@ public:
     // Throws kBackupFailedMessage, with everything as it was.
     void Make() {
         std::error_code error;
-        if (fs::equivalent(target_, backup_, error)) return;  // a save killed at its last step left them so
+        if (fs::equivalent(target_, backup_, error))
+            return;  // a save killed at its last step left them so
         if (fs::exists(EntryStatus(backup_))) {
             olderAside_ = detail::TemporaryNameBeside(backup_);
             if (!SecondName(backup_, *olderAside_, durability_)) Fail();
         }
         const Path incoming = detail::TemporaryNameBeside(backup_);
         if (!SecondName(target_, incoming, durability_)) Fail();
-        if (CountedStep(Operation::Rename, [&] { return platform::RenameReplacing(incoming, backup_); })) {
+        if (CountedStep(Operation::Rename,
+                        [&] { return platform::RenameReplacing(incoming, backup_); })) {
             RemoveQuietly(incoming);
             Fail();
         }
@@ -123,7 +125,7 @@ public:
         olderAside_.reset();
     }
 
-private:
+  private:
     [[noreturn]] void Fail() {
         Finish();
         throw GxtError(kBackupFailedMessage);
@@ -162,7 +164,8 @@ void CheckTarget(const Path& real, const fs::file_status& status, const WriteOpt
         }
     }
     if (!replacesLink && fs::is_regular_file(status)) {
-        if (const std::error_code error = platform::RefuseReadOnly(real)) detail::Throw("replace", real, error);
+        if (const std::error_code error = platform::RefuseReadOnly(real))
+            detail::Throw("replace", real, error);
     }
 }
 
@@ -176,8 +179,8 @@ void ExchangeIntoPlace(const Path& temp, const Path& real) {
             const std::error_code exchange = platform::ExchangeNames(temp, real);
             exchanged = !exchange;
             // Also where another program removed the old file meanwhile.
-            const bool rename = platform::NoExchange(exchange) ||
-                                exchange == std::errc::no_such_file_or_directory;
+            const bool rename =
+                platform::NoExchange(exchange) || exchange == std::errc::no_such_file_or_directory;
             return rename ? platform::RenameReplacing(temp, real) : exchange;
         })) {
         detail::Throw("replace", real, error);

@@ -26,7 +26,8 @@ Native TemporaryStem(const Path& path) {
     if (stem.size() + kSuffixRoom <= kNameLimit) return stem;
     std::size_t cut = kNameLimit - kSuffixRoom;
 #ifdef _WIN32
-    if (cut > 0 && stem[cut] >= 0xDC00 && stem[cut] <= 0xDFFF) --cut;  // a surrogate pair stays whole
+    if (cut > 0 && stem[cut] >= 0xDC00 && stem[cut] <= 0xDFFF)
+        --cut;  // a surrogate pair stays whole
 #else
     while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // UTF-8
 #endif
@@ -42,7 +43,9 @@ Native Digits(unsigned long long value) {
 // The digits that end `text` before `end` (at most 20), as a number; `end`
 // moves to their start.
 bool ParseNumberBefore(const Native& text, std::size_t& end, unsigned long long& value) {
-    const auto digitBefore = [&](std::size_t at) { return at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9'; };
+    const auto digitBefore = [&](std::size_t at) {
+        return at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9';
+    };
     std::size_t start = end;
     while (end - start < 20 && digitBefore(start)) --start;
     if (start == end || digitBefore(start)) return false;
@@ -64,16 +67,20 @@ std::optional<TemporaryName> SplitTemporaryName(const Native& name) {
     std::size_t end = name.size();
     unsigned long long counter = 0;
     unsigned long long pid = 0;
-    if (!ParseNumberBefore(name, end, counter) || end == 0 || name[end - 1] != '-') return std::nullopt;
+    if (!ParseNumberBefore(name, end, counter) || end == 0 || name[end - 1] != '-')
+        return std::nullopt;
     --end;
     if (!ParseNumberBefore(name, end, pid)) return std::nullopt;
     const Native marker(kMarker);
-    if (end < marker.size() || name.compare(end - marker.size(), marker.size(), marker) != 0) return std::nullopt;
+    if (end < marker.size() || name.compare(end - marker.size(), marker.size(), marker) != 0)
+        return std::nullopt;
     if (pid == 0 || pid > 0x7FFFFFFF) return std::nullopt;
     return TemporaryName{name.substr(0, end - marker.size()), static_cast<long>(pid)};
 }
 
-Path FolderOf(const Path& path) { return path.parent_path().empty() ? Path(".") : path.parent_path(); }
+Path FolderOf(const Path& path) {
+    return path.parent_path().empty() ? Path(".") : path.parent_path();
+}
 
 // One scan of `folder`: removes each regular file there with a temporary name
 // of one of `stems` whose process has ended.
@@ -81,7 +88,8 @@ void RemoveStaleIn(const Path& folder, const std::set<Native>& stems) {
     const long self = platform::ProcessId();
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::optional<TemporaryName> name = SplitTemporaryName(it->path().filename().native());
+        const std::optional<TemporaryName> name =
+            SplitTemporaryName(it->path().filename().native());
         if (!name || !stems.contains(name->Stem)) continue;
         if (name->Owner == self || !platform::ProcessIsGone(name->Owner)) continue;
         std::error_code kindError;
@@ -98,7 +106,8 @@ namespace detail {
 Path TemporaryNameBeside(const Path& path) {
     static std::atomic<unsigned> counter{0};
     const Native start = TemporaryStem(path) + kMarker +
-                         Digits(static_cast<unsigned long long>(platform::ProcessId())) + Native::value_type('-');
+                         Digits(static_cast<unsigned long long>(platform::ProcessId())) +
+                         Native::value_type('-');
     // A name left by an earlier process that had this one's id is skipped.
     Path unique;
     std::error_code ignored;

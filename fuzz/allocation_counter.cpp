@@ -21,8 +21,9 @@
 #ifdef KORVAT_ASAN
 // From the sanitizer runtime (GCC's and clang's); not every compiler ships
 // the header that declares it.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace korvat::fuzz {
@@ -46,7 +47,8 @@ void OnFree(const volatile void*) {}
 
 void InstallCounter() {
 #ifdef KORVAT_ASAN
-    static const bool installed = (__sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree), true);
+    static const bool installed =
+        (__sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree), true);
     (void)installed;
 #endif
 }

@@ -6,7 +6,7 @@
 namespace korvat::fuzz {
 
 class AllocationCount {
-public:
+  public:
     AllocationCount();
     ~AllocationCount();
     AllocationCount(const AllocationCount&) = delete;

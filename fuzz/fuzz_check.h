@@ -10,7 +10,7 @@
 namespace korvat::fuzz {
 
 class PropertyViolation : public std::logic_error {
-public:
+  public:
     explicit PropertyViolation(const std::string& what) : std::logic_error(what) {}
 };
 

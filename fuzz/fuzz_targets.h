@@ -27,14 +27,10 @@ struct FuzzTarget {
 };
 
 inline constexpr FuzzTarget kFuzzTargets[] = {
-    {"gxt_reader", GxtReaderTarget},
-    {"gxt_roundtrip", GxtRoundTripTarget},
-    {"dictionary", DictionaryTarget},
-    {"font_map", FontMapTarget},
-    {"import_lines", ImportLinesTarget},
-    {"dtf_reader", DtfReaderTarget},
-    {"ini_file", IniFileTarget},
-    {"read_allocation", ReadAllocationTarget},
+    {"gxt_reader", GxtReaderTarget},     {"gxt_roundtrip", GxtRoundTripTarget},
+    {"dictionary", DictionaryTarget},    {"font_map", FontMapTarget},
+    {"import_lines", ImportLinesTarget}, {"dtf_reader", DtfReaderTarget},
+    {"ini_file", IniFileTarget},         {"read_allocation", ReadAllocationTarget},
     {"po_import", PoImportTarget},
 };
 

@@ -9,7 +9,7 @@ namespace korvat::fuzz {
 namespace {
 
 class Folder {
-public:
+  public:
     Folder() {
         std::random_device random;
         const auto base = std::filesystem::temp_directory_path();
@@ -23,7 +23,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

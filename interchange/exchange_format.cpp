@@ -30,7 +30,8 @@ constexpr std::int8_t kNotADigit = -1;
 constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
     std::array<std::int8_t, 256> values{};
     values.fill(kNotADigit);  // lower-case digits are not the key field's form
-    for (int d = 0; d < 16; ++d) values[static_cast<unsigned char>(kHexDigits[d])] = static_cast<std::int8_t>(d);
+    for (int d = 0; d < 16; ++d)
+        values[static_cast<unsigned char>(kHexDigits[d])] = static_cast<std::int8_t>(d);
     return values;
 }();
 

@@ -15,19 +15,21 @@
 namespace korvat {
 
 class HashIndex {
-public:
+  public:
     explicit HashIndex(const TTable& table) {
         entries_.reserve(table.Keys.size());
         for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             entries_.emplace_back(table.Keys[k].Hash, k);
         }
         // Tables are normally kept in hash order already.
-        if (!std::is_sorted(entries_.begin(), entries_.end())) std::sort(entries_.begin(), entries_.end());
+        if (!std::is_sorted(entries_.begin(), entries_.end()))
+            std::sort(entries_.begin(), entries_.end());
     }
 
     template <typename Visit>
     void ForEachEntry(std::uint32_t hash, Visit visit) const {
-        for (auto it = First(hash); it != entries_.end() && it->first == hash; ++it) visit(it->second);
+        for (auto it = First(hash); it != entries_.end() && it->first == hash; ++it)
+            visit(it->second);
     }
 
     // The first entry (in key order) with the hash, if any.
@@ -39,7 +41,7 @@ public:
     // Every (hash, entry index) pair, by hash, then by index.
     const std::vector<std::pair<std::uint32_t, std::size_t>>& Entries() const { return entries_; }
 
-private:
+  private:
     using Entry = std::pair<std::uint32_t, std::size_t>;
     std::vector<Entry>::const_iterator First(std::uint32_t hash) const {
         return std::lower_bound(entries_.begin(), entries_.end(), Entry(hash, 0));

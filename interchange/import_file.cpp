@@ -45,8 +45,10 @@ std::optional<Utf8ImportFault> ConvertUtf8Import(std::string& bytes) {
     return std::nullopt;
 }
 
-std::string Utf8ImportFaultMessage(const std::filesystem::path& file, const Utf8ImportFault& fault) {
-    const std::string where = "Line " + std::to_string(fault.Line) + " of " + files::MessagePath(file);
+std::string Utf8ImportFaultMessage(const std::filesystem::path& file,
+                                   const Utf8ImportFault& fault) {
+    const std::string where =
+        "Line " + std::to_string(fault.Line) + " of " + files::MessagePath(file);
     if (fault.Code == kNotUtf8) return where + " is not valid UTF-8; nothing was imported.";
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(fault.Code));

@@ -20,8 +20,8 @@ ImportFileBytes ReadImportFile(const std::filesystem::path& file);
 
 // Where an import file in UTF-8 holds what Windows-1251 cannot.
 struct Utf8ImportFault {
-    int Line;      // counted from 1
-    char32_t Code; // the character, or kNotUtf8 (transcoding/utf8.h) for bytes that are not UTF-8
+    int Line;       // counted from 1
+    char32_t Code;  // the character, or kNotUtf8 (transcoding/utf8.h) for bytes that are not UTF-8
 };
 
 // Import files are Windows-1251; one in UTF-8 (see ReadsAsUtf8) is converted

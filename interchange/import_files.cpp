@@ -23,7 +23,9 @@ struct Prepared {
     // The files that apply: those before the first that fails.
     std::size_t Applying() const {
         std::size_t i = 0;
-        while (i < Imports.size() && !Failures[i] && Imports[i].Outcome.Status == ImportStatus::Applied) ++i;
+        while (i < Imports.size() && !Failures[i] &&
+               Imports[i].Outcome.Status == ImportStatus::Applied)
+            ++i;
         return i;
     }
 };
@@ -33,7 +35,8 @@ struct Prepared {
 std::vector<std::size_t> LargestFirst(const std::vector<std::size_t>& sizes) {
     std::vector<std::size_t> order(sizes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     return order;
 }
 
@@ -64,7 +67,10 @@ Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files
     const std::vector<std::size_t> order = LargestFirst(entries);
     RunInParallel(files.size(), threads, [&](std::size_t n) {
         const std::size_t i = order[n];
-        guarded(i, [&] { all.Imports[i] = PrepareImport(doc, targets[i], files[i].File, files[i].Format, settings); });
+        guarded(i, [&] {
+            all.Imports[i] =
+                PrepareImport(doc, targets[i], files[i].File, files[i].Format, settings);
+        });
     });
     return all;
 }
@@ -109,15 +115,16 @@ void ApplyAll(GxtDocument& doc, Prepared& prepared, std::size_t count) {
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (const std::size_t i : groups[g]) groupBytes[g] += prepared.Imports[i].Plan.TextBytes;
     const std::vector<std::size_t> order = LargestFirst(groupBytes);
-    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread, kImportThreads), [&](std::size_t n) {
-        for (const std::size_t i : groups[order[n]]) {
-            PreparedImport& import = prepared.Imports[i];
-            if (out != nullptr) CopyPlannedTexts(import.Plan, out + offsets[i]);
-            SetPlannedTexts(doc.Tables[import.Outcome.TableIndex], import.Plan,
-                            position + static_cast<std::uint32_t>(offsets[i]));
-            import.Plan = ImportPlan();
-        }
-    });
+    RunInParallel(groups.size(), ThreadsFor(entries, kEntriesPerThread, kImportThreads),
+                  [&](std::size_t n) {
+                      for (const std::size_t i : groups[order[n]]) {
+                          PreparedImport& import = prepared.Imports[i];
+                          if (out != nullptr) CopyPlannedTexts(import.Plan, out + offsets[i]);
+                          SetPlannedTexts(doc.Tables[import.Outcome.TableIndex], import.Plan,
+                                          position + static_cast<std::uint32_t>(offsets[i]));
+                          import.Plan = ImportPlan();
+                      }
+                  });
 }
 
 }  // namespace
@@ -129,7 +136,8 @@ std::vector<ImportOutcome> ImportTextFiles(GxtDocument& doc, std::span<const Imp
     ApplyAll(doc, prepared, applying);
     std::vector<ImportOutcome> outcomes;
     outcomes.reserve(applying + 1);
-    for (std::size_t i = 0; i < applying; ++i) outcomes.push_back(std::move(prepared.Imports[i].Outcome));
+    for (std::size_t i = 0; i < applying; ++i)
+        outcomes.push_back(std::move(prepared.Imports[i].Outcome));
     if (applying < files.size()) {
         // A file whose reading threw throws where one import after the other would.
         if (prepared.Failures[applying]) std::rethrow_exception(prepared.Failures[applying]);

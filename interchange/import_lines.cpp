@@ -14,7 +14,8 @@ void AddLine(std::vector<ImportLineView>& lines, std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
     const std::size_t bars = trimmed.find(kBars);
     if (bars == std::string_view::npos) return;  // also every empty line
-    lines.push_back({TrimBlanks(trimmed.substr(0, bars)), TrimBlanks(trimmed.substr(bars + kBars.size()))});
+    lines.push_back(
+        {TrimBlanks(trimmed.substr(0, bars)), TrimBlanks(trimmed.substr(bars + kBars.size()))});
 }
 
 // Drops every CR of bytes[start, end) in place; returns the new end.

@@ -26,14 +26,17 @@ ImportOutcome Failure(ImportStatus status, std::string message) {
 // The entries of a table by hash, in key order within a hash. A table in
 // hash order is its own index.
 class EntryIndex {
-public:
+  public:
     explicit EntryIndex(const TTable& table) : keys_(table.Keys) {
         const auto byHash = [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; };
-        if (!std::is_sorted(keys_.begin(), keys_.end(), byHash)) index_ = HashIndex(table).Entries();
+        if (!std::is_sorted(keys_.begin(), keys_.end(), byHash))
+            index_ = HashIndex(table).Entries();
     }
 
     std::size_t Size() const { return OwnIndex() ? keys_.size() : index_.size(); }
-    std::uint32_t HashAt(std::size_t at) const { return OwnIndex() ? keys_[at].Hash : index_[at].first; }
+    std::uint32_t HashAt(std::size_t at) const {
+        return OwnIndex() ? keys_[at].Hash : index_[at].first;
+    }
     std::size_t EntryAt(std::size_t at) const { return OwnIndex() ? at : index_[at].second; }
     // The first position whose hash is not below `hash`.
     std::size_t FirstNotBelow(std::uint32_t hash) const {
@@ -50,7 +53,7 @@ public:
         return low;
     }
 
-private:
+  private:
     bool OwnIndex() const { return index_.empty(); }
 
     const std::vector<TGxtKey>& keys_;
@@ -62,28 +65,29 @@ private:
 // next line's entries usually follow the last ones found; only when they do
 // not is the index searched.
 class EntryFinder {
-public:
+  public:
     explicit EntryFinder(const EntryIndex& index) : index_(index) {}
 
     template <typename Visit>
     void ForEachEntry(std::uint32_t hash, Visit visit) {
         std::size_t at = next_;
-        const bool runStartsAtNext =
-            at < index_.Size() && index_.HashAt(at) == hash && (at == 0 || index_.HashAt(at - 1) != hash);
+        const bool runStartsAtNext = at < index_.Size() && index_.HashAt(at) == hash &&
+                                     (at == 0 || index_.HashAt(at - 1) != hash);
         if (!runStartsAtNext) at = index_.FirstNotBelow(hash);
         for (; at < index_.Size() && index_.HashAt(at) == hash; ++at) visit(index_.EntryAt(at));
         next_ = at;
     }
 
-private:
+  private:
     const EntryIndex& index_;
     std::size_t next_ = 0;  // where the last run ended
 };
 
 // The plan of `lines`, views into the buffer that starts at `base`, without
 // the buffer: the texts' positions are offsets from `base`.
-ImportPlan PlanLines(const EntryIndex& index, const char* base, std::span<const ImportLineView> lines,
-                     const ExchangeRules& rules, bool gtasa) {
+ImportPlan PlanLines(const EntryIndex& index, const char* base,
+                     std::span<const ImportLineView> lines, const ExchangeRules& rules,
+                     bool gtasa) {
     EntryFinder entries(index);
     ImportPlan plan;
     plan.Texts.reserve(lines.size());
@@ -92,7 +96,8 @@ ImportPlan PlanLines(const EntryIndex& index, const char* base, std::span<const 
         const std::optional<std::uint32_t> hash = rules.HashOfKey(line.Key, gtasa);
         if (!hash) continue;
         const std::size_t first = plan.Entries.size();
-        entries.ForEachEntry(*hash, [&](std::size_t k) { plan.Entries.push_back(static_cast<std::uint32_t>(k)); });
+        entries.ForEachEntry(
+            *hash, [&](std::size_t k) { plan.Entries.push_back(static_cast<std::uint32_t>(k)); });
         if (plan.Entries.size() == first) continue;
         const std::string_view text = ImportedTextOf(line.Text);
         const auto start = static_cast<std::size_t>(text.data() - base);
@@ -142,9 +147,11 @@ std::vector<std::size_t> PieceBounds(std::string_view bytes, std::size_t pieceBy
 
 }  // namespace
 
-ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const ImportLineView> lines,
-                      ExchangeFormat format, const TextSettings& settings) {
-    ImportPlan plan = PlanLines(EntryIndex(table), bytes.data(), lines, RulesOf(format), settings.GTASA);
+ImportPlan PlanImport(const TTable& table, std::string&& bytes,
+                      std::span<const ImportLineView> lines, ExchangeFormat format,
+                      const TextSettings& settings) {
+    ImportPlan plan =
+        PlanLines(EntryIndex(table), bytes.data(), lines, RulesOf(format), settings.GTASA);
     // All bytes at once, keys and unmatched lines too: one pass over the
     // buffer costs less than one call per text, and only the texts are kept.
     StoreInPlace(bytes, StoredBytesTable(StorageTable(settings)));
@@ -154,7 +161,8 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const 
 
 ImportPlan PlanImportFile(const TTable& table, std::string&& bytes, ExchangeFormat format,
                           const TextSettings& settings, std::size_t pieceBytes) {
-    const std::vector<std::size_t> bounds = PieceBounds(bytes, std::max<std::size_t>(pieceBytes, 1));
+    const std::vector<std::size_t> bounds =
+        PieceBounds(bytes, std::max<std::size_t>(pieceBytes, 1));
     const std::size_t pieces = bounds.size() - 1;
     if (pieces <= 1) {
         const std::vector<ImportLineView> lines = SplitImportLines(bytes);
@@ -204,7 +212,8 @@ int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
     // One append for all the texts: the same bytes in the same order as one
     // SetText per text would append.
     std::uint32_t position = 0;
-    if (plan.TextBytes > 0) CopyPlannedTexts(plan, table.WritableStore().AppendSpace(plan.TextBytes, position));
+    if (plan.TextBytes > 0)
+        CopyPlannedTexts(plan, table.WritableStore().AppendSpace(plan.TextBytes, position));
     return SetPlannedTexts(table, plan, position);
 }
 
@@ -224,13 +233,15 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
     }
     ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
-        prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                                    ? "File " + files::MessagePath(file) + " not found."
-                                                    : "Error of the reading the line from file");
+        prepared.Outcome =
+            Failure(read.Status, read.Status == ImportStatus::CannotOpen
+                                     ? "File " + files::MessagePath(file) + " not found."
+                                     : "Error of the reading the line from file");
         return prepared;
     }
     if (const auto fault = ConvertUtf8Import(read.Bytes)) {
-        prepared.Outcome = Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
+        prepared.Outcome =
+            Failure(ImportStatus::NotInCodePage, Utf8ImportFaultMessage(file, *fault));
         return prepared;
     }
     const TTable& table = doc.Tables[*target.TableIndex];

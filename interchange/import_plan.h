@@ -20,7 +20,7 @@
 namespace korvat {
 
 struct PlannedText {
-    std::size_t Start;   // in ImportPlan::Bytes
+    std::size_t Start;  // in ImportPlan::Bytes
     std::size_t Length;
     std::size_t FirstEntry;  // in ImportPlan::Entries
     std::size_t EntryCount;  // at least one
@@ -37,8 +37,9 @@ struct ImportPlan {
 };
 
 // Plans the import of `lines`, views into `bytes`, which the plan takes over.
-ImportPlan PlanImport(const TTable& table, std::string&& bytes, std::span<const ImportLineView> lines,
-                      ExchangeFormat format, const TextSettings& settings);
+ImportPlan PlanImport(const TTable& table, std::string&& bytes,
+                      std::span<const ImportLineView> lines, ExchangeFormat format,
+                      const TextSettings& settings);
 
 // A file larger than this is split, planned and stored in pieces of about
 // this size, each cut after a line feed, on several threads at once.

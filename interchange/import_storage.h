@@ -21,10 +21,12 @@ inline std::string_view ImportedTextOf(std::string_view text) { return TrimBlank
 
 // Turns screen bytes into their stored form where they lie; `stored` is
 // StoredBytesTable(StorageTable(settings)).
-inline void StoreInPlace(std::span<char> bytes, const ByteTable& stored) { TranslateInPlace(bytes, stored); }
+inline void StoreInPlace(std::span<char> bytes, const ByteTable& stored) {
+    TranslateInPlace(bytes, stored);
+}
 
 class ImportedTexts {
-public:
+  public:
     // `storage` is StorageTable(settings).
     explicit ImportedTexts(const ByteTable* storage) : stored_(StoredBytesTable(storage)) {}
 
@@ -48,7 +50,7 @@ public:
         return count;
     }
 
-private:
+  private:
     ByteTable stored_;
     std::string scratch_;
 };

@@ -62,10 +62,13 @@ bool IsUtf8Name(std::string_view charset) {
 }
 
 class PoImportPlan {
-public:
+  public:
     PoImportPlan(const GxtDocument& doc, const TextSettings& settings)
-        : doc_(doc), settings_(settings), storable_(StorableScreenBytes(settings)),
-          indexes_(doc.Tables.size()), lastFileNaming_(doc.Tables.size(), 0) {}
+        : doc_(doc),
+          settings_(settings),
+          storable_(StorableScreenBytes(settings)),
+          indexes_(doc.Tables.size()),
+          lastFileNaming_(doc.Tables.size(), 0) {}
 
     // Checks one file and plans its texts; false (with Error()) on the first fault.
     bool AddFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -102,13 +105,14 @@ public:
                 int& replaced = count.Tables[slot[text.Table]].Replaced;
                 replaced += texts.Store(
                     doc.Tables[text.Table],
-                    [&](auto visit) { Index(text.Table).ForEachEntry(text.Hash, visit); }, text.Text);
+                    [&](auto visit) { Index(text.Table).ForEachEntry(text.Hash, visit); },
+                    text.Text);
             }
             outcome.Files.push_back(std::move(count));
         }
     }
 
-private:
+  private:
     bool CheckHeader(const PoMessage& header) {
         const std::string_view charset = HeaderCharset(header.Str);
         if (charset.empty() || charset == "CHARSET" || IsUtf8Name(charset)) return true;
@@ -123,8 +127,9 @@ private:
         const std::string& context = *message.Context;
         const std::optional<PoEntryName> name = ParsePoContext(context);
         if (!name) {
-            return Fail(message.ContextLine,
-                        "msgctxt " + Quoted(context) + " is not TABLE/KEY (KEY in upper-case hexadecimal)");
+            return Fail(
+                message.ContextLine,
+                "msgctxt " + Quoted(context) + " is not TABLE/KEY (KEY in upper-case hexadecimal)");
         }
         const std::optional<int> table = TableIndexNamed(doc_, name->TableName);
         if (!table) {
@@ -152,17 +157,18 @@ private:
 
         Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(message.Str);
         if (bytes.Failure) {
-            return Fail(message.StrLine,
-                        bytes.Failure->Code == kNotUtf8
-                            ? std::string("msgstr is not valid UTF-8")
-                            : "msgstr holds " + CharacterName(bytes.Failure->Code) +
-                                  ", which Windows-1251 cannot hold");
+            return Fail(message.StrLine, bytes.Failure->Code == kNotUtf8
+                                             ? std::string("msgstr is not valid UTF-8")
+                                             : "msgstr holds " +
+                                                   CharacterName(bytes.Failure->Code) +
+                                                   ", which Windows-1251 cannot hold");
         }
         const std::string_view text = TrimBlanks(bytes.Bytes);
         for (char c : text) {
             if (storable_[static_cast<unsigned char>(c)]) continue;
             return Fail(message.StrLine,
-                        "msgstr holds " + CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c))) +
+                        "msgstr holds " +
+                            CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c))) +
                             ", which " + Storer() + " cannot store");
         }
         planned_.back().push_back({*table, name->Hash, std::string(text)});
@@ -226,7 +232,8 @@ PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesyste
             return NotApplied("File " + files::MessagePath(file) + " not found.");
         }
         if (read.Status != ImportStatus::Applied) {
-            return NotApplied(files::MessagePath(file) + ": Error of the reading the line from file");
+            return NotApplied(files::MessagePath(file) +
+                              ": Error of the reading the line from file");
         }
         if (!plan.AddFile(file, read.Bytes)) return NotApplied(plan.Error());
     }

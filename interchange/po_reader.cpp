@@ -32,18 +32,30 @@ int HexValue(char c) {
 // The byte a simple escape stands for, or -1.
 int SimpleEscape(char c) {
     switch (c) {
-        case 'n': return '\n';
-        case 't': return '\t';
-        case 'r': return '\r';
-        case 'a': return '\a';
-        case 'b': return '\b';
-        case 'f': return '\f';
-        case 'v': return '\v';
-        case '\\': return '\\';
-        case '"': return '"';
-        case '\'': return '\'';
-        case '?': return '?';
-        default: return -1;
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'r':
+            return '\r';
+        case 'a':
+            return '\a';
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        case 'v':
+            return '\v';
+        case '\\':
+            return '\\';
+        case '"':
+            return '"';
+        case '\'':
+            return '\'';
+        case '?':
+            return '?';
+        default:
+            return -1;
     }
 }
 
@@ -51,16 +63,20 @@ enum class Field { None, Context, Id, Str };
 
 const char* FieldKeyword(Field field) {
     switch (field) {
-        case Field::Context: return "msgctxt";
-        case Field::Id: return "msgid";
-        case Field::Str: return "msgstr";
-        case Field::None: break;
+        case Field::Context:
+            return "msgctxt";
+        case Field::Id:
+            return "msgid";
+        case Field::Str:
+            return "msgstr";
+        case Field::None:
+            break;
     }
     return "";
 }
 
 class PoParser {
-public:
+  public:
     PoContents Run(std::string_view bytes) {
         if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
         std::size_t start = 0;
@@ -76,7 +92,7 @@ public:
         return std::move(contents_);
     }
 
-private:
+  private:
     void ReadLine(std::string_view text) {
         text = SkipBlanks(text);
         if (text.empty()) return;
@@ -87,7 +103,8 @@ private:
         }
         std::size_t length = 0;
         while (length < text.size() && IsKeywordChar(text[length])) ++length;
-        if (length == 0) return Fail("syntax error: unexpected \"" + std::string(text.substr(0, 1)) + "\"");
+        if (length == 0)
+            return Fail("syntax error: unexpected \"" + std::string(text.substr(0, 1)) + "\"");
         Keyword(text.substr(0, length));
         if (!contents_.Error) Strings(text.substr(length));
     }
@@ -187,26 +204,32 @@ private:
         }
         int value = 0;
         if (OctalValue(text[i]) >= 0) {
-            for (int digits = 0; digits < 3 && i < text.size() && OctalValue(text[i]) >= 0; ++digits) {
+            for (int digits = 0; digits < 3 && i < text.size() && OctalValue(text[i]) >= 0;
+                 ++digits) {
                 value = value * 8 + OctalValue(text[i++]);
             }
             if (value <= 0xFF) return value;
         } else if (text[i] == 'x' && i + 1 < text.size() && HexValue(text[i + 1]) >= 0) {
             ++i;
-            for (int digits = 0; digits < 2 && i < text.size() && HexValue(text[i]) >= 0; ++digits) {
+            for (int digits = 0; digits < 2 && i < text.size() && HexValue(text[i]) >= 0;
+                 ++digits) {
                 value = value * 16 + HexValue(text[i++]);
             }
             return value;
         }
-        Fail("syntax error: an invalid escape sequence \"\\" + std::string(text.substr(i, 1)) + "\"");
+        Fail("syntax error: an invalid escape sequence \"\\" + std::string(text.substr(i, 1)) +
+             "\"");
         return -1;
     }
 
     std::string& Target() {
         switch (field_) {
-            case Field::Context: return *current_.Context;
-            case Field::Id: return current_.Id;
-            default: return current_.Str;
+            case Field::Context:
+                return *current_.Context;
+            case Field::Id:
+                return current_.Id;
+            default:
+                return current_.Str;
         }
     }
 
@@ -234,7 +257,8 @@ private:
     }
 
     void MissingString() {
-        FailAt(fieldLine_, std::string("syntax error: a string expected after ") + FieldKeyword(field_));
+        FailAt(fieldLine_,
+               std::string("syntax error: a string expected after ") + FieldKeyword(field_));
     }
 
     void Fail(std::string message) { FailAt(line_, std::move(message)); }

@@ -33,7 +33,7 @@ struct PoReadError {
 };
 
 struct PoContents {
-    std::vector<PoMessage> Messages;  // in file order
+    std::vector<PoMessage> Messages;   // in file order
     std::optional<PoReadError> Error;  // set: Messages are incomplete
 };
 

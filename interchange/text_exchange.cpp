@@ -53,8 +53,7 @@ std::string ImportAppliedMessage(const TTable& table, int replaced) {
 const char* ExchangeExtension(ExchangeFormat format) { return RulesOf(format).Extension; }
 
 std::optional<ExchangeFormat> FormatOfFile(const std::filesystem::path& path) {
-    const std::string extension =
-        Cp1251UpperCase(Utf8ToCp1251(files::PathText(path.extension())));
+    const std::string extension = Cp1251UpperCase(Utf8ToCp1251(files::PathText(path.extension())));
     for (ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
         if (extension == Cp1251UpperCase(ExchangeExtension(format))) return format;
     }
@@ -74,13 +73,15 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
             }
         }
     } else {
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) AppendLine(out, table.Key(k), rules, display);
+        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+            AppendLine(out, table.Key(k), rules, display);
     }
     return out;
 }
 
-files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                               const std::filesystem::path& file, const files::WriteOptions& how) {
+files::WriteResult ExportTable(const TTable& table, ExchangeFormat format,
+                               const TextSettings& settings, const std::filesystem::path& file,
+                               const files::WriteOptions& how) {
     return files::SafeWriteFile(file, ExportTableBytes(table, format, settings), how);
 }
 
@@ -133,16 +134,17 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
         rest.remove_prefix(line.Text.size());
     }
     TTable& table = doc.Tables[tableIndex];
-    const int replaced = ApplyImportPlan(table, PlanImport(table, std::move(bytes), views, format, settings));
+    const int replaced =
+        ApplyImportPlan(table, PlanImport(table, std::move(bytes), views, format, settings));
     CompactStoresIfWasteful(doc);
     return replaced;
 }
 
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
                              ExchangeFormat format, const TextSettings& settings) {
-    const ImportOutcome outcome =
-        ApplyPreparedImport(doc, PrepareImport(doc, FindImportTarget(ImportTableIndex(doc), file, format), file,
-                                               format, settings));
+    const ImportOutcome outcome = ApplyPreparedImport(
+        doc, PrepareImport(doc, FindImportTarget(ImportTableIndex(doc), file, format), file, format,
+                           settings));
     CompactStoresIfWasteful(doc);
     return outcome;
 }

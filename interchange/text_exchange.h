@@ -9,8 +9,8 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "document/SA_GXT.h"
@@ -37,8 +37,8 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
 // Writes them with a safe save as a plain file at `file`: a symbolic link
 // there is replaced, never followed (the result says so). Throws GxtError.
 // One export of many into a folder passes files::kExportOfManyWrite.
-files::WriteResult ExportTable(const TTable& table, ExchangeFormat format, const TextSettings& settings,
-                               const std::filesystem::path& file,
+files::WriteResult ExportTable(const TTable& table, ExchangeFormat format,
+                               const TextSettings& settings, const std::filesystem::path& file,
                                const files::WriteOptions& how = files::kExportWrite);
 
 struct ImportLine {
@@ -59,11 +59,11 @@ ImportTarget FindImportTable(const GxtDocument& doc, std::string_view fileName,
                              ExchangeFormat format);
 // The same for many files: the table names are upper-cased once, into a map.
 class ImportTableIndex {
-public:
+  public:
     explicit ImportTableIndex(const GxtDocument& doc);
     ImportTarget Find(std::string_view fileName, ExchangeFormat format) const;
 
-private:
+  private:
     std::unordered_map<std::string, int> byName_;  // upper-cased name -> first table
 };
 

@@ -20,7 +20,7 @@ namespace {
 // A generator whose output is fixed by the seed on every platform: the
 // standard distributions are not, so only the raw engine is used.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
     // Uniform in [0, bound).
     std::uint32_t Below(std::uint32_t bound) {
@@ -28,15 +28,16 @@ public:
     }
     double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 constexpr int kMaxTextLength = 400;
 constexpr double kMeanTextLength = 58;  // about 60 with tokens and markers
 
-constexpr std::string_view kTokens[] = {"~r~", "~w~", "~n~", "~y~", "~g~", "~h~",
-                                        "~k~~PED_FIREWEAPON~", "~k~~VEHICLE_ENTER_EXIT~", "~1~"};
+constexpr std::string_view kTokens[] = {
+    "~r~", "~w~", "~n~", "~y~", "~g~", "~h~", "~k~~PED_FIREWEAPON~", "~k~~VEHICLE_ENTER_EXIT~",
+    "~1~"};
 
 // A name of at most 7 characters from the SA name alphabet, unique per index.
 std::string KeyNameOf(int index) {
@@ -88,8 +89,10 @@ std::vector<int> TableSizes(const Shape& shape, int bigIndex, Random& random) {
     std::vector<int> sizes(static_cast<std::size_t>(shape.Tables), rest / others);
     for (int i = 0; i < rest % others; ++i) ++sizes[static_cast<std::size_t>(i)];
     for (int i = 0; i + 1 < others; i += 2) {
-        const int base = std::min(sizes[static_cast<std::size_t>(i)], sizes[static_cast<std::size_t>(i + 1)]);
-        const int shift = static_cast<int>(random.Below(static_cast<std::uint32_t>(2 * base + 1))) - base;
+        const int base =
+            std::min(sizes[static_cast<std::size_t>(i)], sizes[static_cast<std::size_t>(i + 1)]);
+        const int shift =
+            static_cast<int>(random.Below(static_cast<std::uint32_t>(2 * base + 1))) - base;
         sizes[static_cast<std::size_t>(i)] += shift;
         sizes[static_cast<std::size_t>(i + 1)] -= shift;
     }
@@ -102,7 +105,8 @@ std::string TableNameOf(int index, int bigIndex) {
     if (index == bigIndex) return std::string(kBigTableName);
     std::string digits = std::to_string(index);
     // Every seventh name uses all 8 bytes, as long names in real files do.
-    if (index % 7 == 3) return "MIS" + std::string(5 - std::min<std::size_t>(5, digits.size()), '0') + digits;
+    if (index % 7 == 3)
+        return "MIS" + std::string(5 - std::min<std::size_t>(5, digits.size()), '0') + digits;
     return "T" + digits;
 }
 
@@ -121,18 +125,24 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
 Shape ShapeOf(Size size) {
     switch (size) {
-        case Size::S: return {20, 1'500, 500, 2'000};
-        case Size::M: return {200, 15'000, 5'000, 20'000};
-        case Size::L: break;
+        case Size::S:
+            return {20, 1'500, 500, 2'000};
+        case Size::M:
+            return {200, 15'000, 5'000, 20'000};
+        case Size::L:
+            break;
     }
     return {2'000, 150'000, 50'000, 200'000};
 }
 
 const char* SizeName(Size size) {
     switch (size) {
-        case Size::S: return "S";
-        case Size::M: return "M";
-        case Size::L: break;
+        case Size::S:
+            return "S";
+        case Size::M:
+            return "M";
+        case Size::L:
+            break;
     }
     return "L";
 }
@@ -186,7 +196,8 @@ std::string DictionaryBytes(const std::vector<std::string>& names) {
         bytes += '\0';
     }
     const auto end = static_cast<std::uint32_t>(bytes.size());
-    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>(end >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(end >> (8 * i));
     bytes.append(4, '\0');
     return bytes;
 }
@@ -207,7 +218,8 @@ void EnsureDataSet(const std::filesystem::path& folder, Size size, std::uint64_t
             WriteFile(gxt, SerializeGxt(doc));
         }
         const auto dictionary = folder / DictionaryFileName(size, !sixteenBit);
-        if (!std::filesystem::exists(dictionary)) WriteFile(dictionary, MakeDictionary(size, !sixteenBit, seed));
+        if (!std::filesystem::exists(dictionary))
+            WriteFile(dictionary, MakeDictionary(size, !sixteenBit, seed));
     }
 }
 

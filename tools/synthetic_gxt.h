@@ -50,7 +50,7 @@ std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed = kDefaultS
 std::string DictionaryBytes(const std::vector<std::string>& names);
 
 // File names inside a data folder.
-std::string GxtFileName(Size size, bool sixteenBit);  // "sa-L.gxt", "iv-L.gxt"
+std::string GxtFileName(Size size, bool sixteenBit);    // "sa-L.gxt", "iv-L.gxt"
 std::string DictionaryFileName(Size size, bool gtasa);  // "L/GTASA.nke"
 
 // Writes the two GXT files and the two dictionaries of `size` into `folder`

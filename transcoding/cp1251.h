@@ -29,7 +29,7 @@ struct Cp1251FromUtf8 {
         std::size_t Offset;  // of the first character without a byte, in the input
         char32_t Code;       // that character, or kNotUtf8 (utf8.h) for malformed bytes
     };
-    std::string Bytes;             // the whole text, when there is no Failure; else empty
+    std::string Bytes;  // the whole text, when there is no Failure; else empty
     std::optional<Fault> Failure;
 };
 Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8);

@@ -20,11 +20,11 @@ constexpr void PutBytes(std::array<unsigned char, N>& table, std::size_t& at,
 constexpr std::array<unsigned char, 176> MakeFixedCodes() {
     std::array<unsigned char, 176> t{};
     std::size_t at = 0;
-    PutRun(t, at, 0x20, 0x7E);                         // 1-95
+    PutRun(t, at, 0x20, 0x7E);                        // 1-95
     PutBytes(t, at, {0x85, 0x81, 0x82, 0x83, 0x84});  // 96-100
-    PutRun(t, at, 0x86, 0x8D);                         // 101-108
+    PutRun(t, at, 0x86, 0x8D);                        // 101-108
     PutBytes(t, at, {0x8E, 0x8F, 0x90, 0x82});        // 109-112
-    PutRun(t, at, 0x91, 0xCD);                         // 113-173
+    PutRun(t, at, 0x91, 0xCD);                        // 113-173
     PutBytes(t, at, {0xD2, 0xD3, 0xD4});              // 174-176
     return t;
 }
@@ -32,11 +32,11 @@ constexpr std::array<unsigned char, 176> MakeFixedCodes() {
 constexpr std::array<unsigned char, 176> MakeFixedChars() {
     std::array<unsigned char, 176> t{};
     std::size_t at = 0;
-    PutRun(t, at, 0x20, 0x7E);                         // 1-95
+    PutRun(t, at, 0x20, 0x7E);                        // 1-95
     PutBytes(t, at, {0xBB, 0x81, 0x93, 0x94, 0x84});  // » Ѓ “ ” „
-    PutRun(t, at, 0x86, 0x8D);                         // † ‡ € ‰ Љ ‹ Њ Ќ
+    PutRun(t, at, 0x86, 0x8D);                        // † ‡ € ‰ Љ ‹ Њ Ќ
     PutBytes(t, at, {0xC0, 0xC1, 0xC2, 0xAB});        // А Б В «
-    PutRun(t, at, 0xC3, 0xFF);                         // Г..я
+    PutRun(t, at, 0xC3, 0xFF);                        // Г..я
     PutBytes(t, at, {0x85, 0xB9, 0x99});              // … № ™
     return t;
 }

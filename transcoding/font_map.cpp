@@ -78,8 +78,8 @@ bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map) {
     slots.fill(' ');
     map.SetSlots(slots);
 
-    const std::filesystem::path file = folder.empty() ? std::filesystem::path(kFontMapFileName)
-                                                      : folder / kFontMapFileName;
+    const std::filesystem::path file =
+        folder.empty() ? std::filesystem::path(kFontMapFileName) : folder / kFontMapFileName;
     if (!files::FileExists(file)) return false;
     const std::string bytes = files::ReadWholeFile(file);
     if (bytes.size() < kHeaderSize) ThrowCutShort(file);

@@ -19,7 +19,7 @@ extern const std::array<unsigned char, kFontSlots> MapCodes;
 // A font map with the lookup tables its conversions use, rebuilt whenever the
 // slots change.
 class FontMapTable {
-public:
+  public:
     FontMapTable();  // the default map (every slot shows its own code)
 
     const std::array<unsigned char, kFontSlots>& Slots() const { return slots_; }
@@ -32,7 +32,7 @@ public:
     const ByteTable& DecodeTable() const { return decode_; }
     const ByteTable& EncodeTable() const { return encode_; }
 
-private:
+  private:
     void Rebuild();
     std::array<unsigned char, kFontSlots> slots_{};
     std::array<unsigned char, 256> decode_{};

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "window/mainU.h"
 #include "window/command_guard.h"
+#include "window/mainU.h"
 
 namespace korvat {
 

@@ -14,7 +14,7 @@ class TmainF;
 
 class TAddNameF : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAddNameF(TmainF* mainF);
 
     QLineEdit* AddNameText;
@@ -24,7 +24,7 @@ public:
     void AddBtn1Click();
     void BitBtn1Click();
 
-private:
+  private:
     TmainF* mainF_;
 };
 

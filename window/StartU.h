@@ -9,7 +9,7 @@ namespace korvat {
 
 class TStartF : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TStartF(QWidget* parent = nullptr);
 
     static constexpr int kWidth = 356;

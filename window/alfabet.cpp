@@ -6,9 +6,9 @@
 
 #include "interchange/import_file.h"
 #include "transcoding/dtf_reader.h"
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
-#include "window/command_guard.h"
 
 namespace korvat {
 namespace {
@@ -85,8 +85,9 @@ QPushButton* TFonts::AddButton(const char* name, const QString& caption, int lef
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { ui::RunGuarded(this, mainF_->Dialogs(), [&] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        ui::RunGuarded(this, mainF_->Dialogs(), [&] { (this->*handler)(); });
+    });
     return button;
 }
 

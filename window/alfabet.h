@@ -4,9 +4,8 @@
 // shown, can import the slots from a FONTS.dtf font description, and writes
 // FONTS.fmp on "Save Changes". Created once, shown modally in GTA SA mode.
 
-#include <array>
-
 #include <QDialog>
+#include <array>
 
 #include "transcoding/font_map.h"
 #include "transcoding/font_map_cells.h"
@@ -22,7 +21,7 @@ class TmainF;
 
 class TFonts : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFonts(TmainF* mainF);
 
     static constexpr int kClientWidth = 386;
@@ -45,10 +44,10 @@ public:
     FontCells Cells() const;
     void SetCells(const FontCells& cells);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void BuildCells();
     void BuildPanel();
     QPushButton* AddButton(const char* name, const QString& caption, int left, int width,

@@ -3,9 +3,8 @@
 // stops the command and is reported as an error, and the editor goes on
 // running (an exception must never cross Qt's event loop).
 
-#include <new>
-
 #include <QString>
+#include <new>
 
 #include "filesystem/errors.h"
 #include "window/platform/dialogs.h"

@@ -1,12 +1,12 @@
 #include "window/controls.h"
 
-#include "window/dropped_file.h"
-
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSize>
+#include <QStyledItemDelegate>
+
+#include "window/dropped_file.h"
 
 namespace korvat::ui {
 
@@ -14,7 +14,7 @@ namespace {
 
 // Draws a row as usual, then its mark at the right end.
 class MarkDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -43,7 +43,9 @@ void RowModel::SetMarks(std::vector<std::uint8_t> marks) {
 }
 
 int RowModel::Mark(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < marks_.size() ? marks_[static_cast<std::size_t>(row)] : 0;
+    return row >= 0 && static_cast<std::size_t>(row) < marks_.size()
+               ? marks_[static_cast<std::size_t>(row)]
+               : 0;
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const {

@@ -4,17 +4,15 @@
 // box that lets the window see each typed character first, and a name box
 // that reports double-clicks.
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
-#include <QColor>
-
 #include <QAbstractListModel>
+#include <QColor>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace korvat::ui {
 
@@ -28,7 +26,7 @@ struct RowMark {
 // Read-only rows, replaced as a whole in one model reset, each with a mark
 // (0: none, n: the n-th style).
 class RowModel final : public QAbstractListModel {
-public:
+  public:
     using QAbstractListModel::QAbstractListModel;
     static constexpr int kMarkColourRole = Qt::UserRole + 1;
 
@@ -40,10 +38,11 @@ public:
     int Mark(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-private:
+  private:
     QStringList rows_;
     int row_height_ = 13;
     std::vector<RowMark> styles_;
@@ -54,7 +53,7 @@ private:
 // row, by mouse or keyboard, never when the program selects one.
 class TListBox final : public QListView {
     Q_OBJECT
-public:
+  public:
     explicit TListBox(QWidget* parent = nullptr);
 
     // Replaces all rows with repainting suspended; no row is selected after.
@@ -73,26 +72,26 @@ public:
     // scrolls it into view.
     void SetItemIndex(int row);
 
-signals:
+  signals:
     void Clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     RowModel* model_;
 };
 
 // The entry text box. OnKeyPress sees each typed character before the box
 // does; setting the character to null swallows the key.
 class TRichEdit final : public QPlainTextEdit {
-public:
+  public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
     std::function<void(QChar& key)> OnKeyPress;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A GXT file dragged from a file manager is for the window to open, not
     // a path to type.
@@ -101,13 +100,13 @@ protected:
 
 class TNameEdit final : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-signals:
+  signals:
     void DoubleClicked();
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 

@@ -2,9 +2,8 @@
 // What a drag from a file manager carries: the one GXT file it names, if it
 // names exactly one local file with the .gxt extension (any letter case).
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 class QMimeData;
 

@@ -13,7 +13,7 @@ namespace korvat {
 
 class FindDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kMaxFindText = 255;
 
     FindDialog(const QString& objectName, const QString& title, QWidget* parent);
@@ -32,11 +32,11 @@ public:
     QPushButton* FindNextButton() const { return findNext_; }
     QPushButton* CancelButton() const { return cancel_; }
 
-signals:
+  signals:
     void find();    // Find Next was pressed (or Enter in the field)
     void closed();  // the dialog closed: Cancel, Escape, its close box or CloseDialog
 
-private:
+  private:
     QLineEdit* findEdit_;
     QPushButton* findNext_;
     QPushButton* cancel_;

@@ -1,10 +1,9 @@
 // The editor's entry point: splash, main window, event loop.
 
+#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <optional>
-
-#include <QApplication>
 
 #include "window/StartU.h"
 #include "window/mainU.h"
@@ -21,8 +20,8 @@ int main(int argc, char* argv[]) {
     // The settings file, FONTS.fmp and the dictionaries live beside the
     // program, or in the user's own folder when the program's cannot be written.
     environment.ProgramDir = korvat::ui::ToPath(QCoreApplication::applicationDirPath()) / "";
-    environment.UserDir = korvat::UserConfigFolder(
-        [](const char* name) -> std::optional<std::filesystem::path> {
+    environment.UserDir =
+        korvat::UserConfigFolder([](const char* name) -> std::optional<std::filesystem::path> {
             if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
             return korvat::ui::ToPath(qEnvironmentVariable(name));
         });

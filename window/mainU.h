@@ -5,17 +5,16 @@
 // call the workspace's commands and show what they return. The handlers live
 // in several files, one per command group (main_*.cpp).
 
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "transcoding/text_rule.h"
 #include "window/controls.h"
@@ -39,9 +38,9 @@ class FindDialog;
 // What the window needs from the outside world; tests point it at
 // temporary folders and scripted dialogs.
 struct WindowEnvironment {
-    std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
-    std::filesystem::path WorkingDir;  // looked at first for dictionaries
-    ui::Dialogs* Dialogs = nullptr;    // not owned; outlives the window
+    std::filesystem::path ProgramDir;    // settings, FONTS.fmp and dictionaries
+    std::filesystem::path WorkingDir;    // looked at first for dictionaries
+    ui::Dialogs* Dialogs = nullptr;      // not owned; outlives the window
     std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
 };
 
@@ -50,7 +49,7 @@ inline const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
 
 class TmainF : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TmainF(WindowEnvironment environment, QWidget* parent = nullptr);
     ~TmainF() override;
 
@@ -126,7 +125,8 @@ public:
 
     // ---- Common dialogs, shown through Dialogs()
     const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
-    const ui::FileDialogSpec SaveDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
+    const ui::FileDialogSpec SaveDialog1{
+        QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
     const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
     const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
     const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
@@ -294,14 +294,14 @@ public:
     // Hint for the palette item under the mouse; true when it handled the event.
     bool PaletteShowHint(QHelpEvent* event);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();

@@ -27,7 +27,8 @@ void ExportSelectedTable(TmainF& window, std::string_view extension, ui::FileDia
     const TTable* table = window.SelectedTable();
     if (table == nullptr) return;
     dialog.FileName = ui::BytesToQString(TableName(*table) + std::string(extension));
-    const auto path = window.Dialogs().SaveFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
+    const auto path =
+        window.Dialogs().SaveFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
     window.Work().UsedForExchange(*path);
     window.ShowWait();
@@ -44,8 +45,10 @@ void ExportSelectedTable(TmainF& window, std::string_view extension, ui::FileDia
 // failure the document and the window stay exactly as they were.
 using FileImport = std::function<std::optional<int>(const std::filesystem::path&, Notices&)>;
 
-void ImportIntoNamedTable(TmainF& window, const ui::FileDialogSpec& dialog, const FileImport& read) {
-    const auto path = window.Dialogs().OpenFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
+void ImportIntoNamedTable(TmainF& window, const ui::FileDialogSpec& dialog,
+                          const FileImport& read) {
+    const auto path =
+        window.Dialogs().OpenFile(&window, ui::StartingIn(dialog, window.Work().ExchangeFolder()));
     if (!path) return;
     window.Work().UsedForExchange(*path);
     window.ShowWait();
@@ -113,9 +116,10 @@ void TmainF::ExportPO1Click() {
 
 void TmainF::ImportPO1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    ImportIntoNamedTable(*this, OpenDialogPo, [this](const std::filesystem::path& file, Notices& shown) {
-        return work_.ImportPoFile(file, shown);
-    });
+    ImportIntoNamedTable(*this, OpenDialogPo,
+                         [this](const std::filesystem::path& file, Notices& shown) {
+                             return work_.ImportPoFile(file, shown);
+                         });
 }
 
 }  // namespace korvat

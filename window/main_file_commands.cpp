@@ -60,7 +60,8 @@ void TmainF::Save1Click() {
 
 bool TmainF::SaveTypedText(const TypedText& typed) {
     // No leaves the file and the document as they are.
-    if (work_.ChangedOnDisk() && !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
+    if (work_.ChangedOnDisk() &&
+        !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
         return false;
     Busy = true;
     ShowWait();
@@ -95,16 +96,16 @@ void TmainF::SaveAs1Click() {
     ShowSettings();
     GTASA1->setEnabled(!work_.GtasaLocked());
     switch (saved.Status) {
-    case SaveAsStatus::WriteFailed:
-        Show(saved.Shown);
-        RestoreAfterFailedSaveAs(tableRow, entryRow);
-        return;
-    case SaveAsStatus::ReadBackFailed:
-        Show(saved.Shown);
-        EnterNoFileState();
-        return;
-    case SaveAsStatus::Written:
-        break;
+        case SaveAsStatus::WriteFailed:
+            Show(saved.Shown);
+            RestoreAfterFailedSaveAs(tableRow, entryRow);
+            return;
+        case SaveAsStatus::ReadBackFailed:
+            Show(saved.Shown);
+            EnterNoFileState();
+            return;
+        case SaveAsStatus::Written:
+            break;
     }
     ShowRows(tableRow, entryRow);
     SetLabel1(QString());

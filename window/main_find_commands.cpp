@@ -27,9 +27,11 @@ constexpr int kChangesPerClockReading = 64;
 void TmainF::CreateFindDialogs() {
     if (FindDialog1) return;
     FindDialog1 = new FindDialog(QStringLiteral("FindDialog1"), QStringLiteral("Find Name"), this);
-    FindDialog2 = new FindDialog(QStringLiteral("FindDialog2"), QStringLiteral("Find String"), this);
+    FindDialog2 =
+        new FindDialog(QStringLiteral("FindDialog2"), QStringLiteral("Find String"), this);
     connect(FindDialog1, &FindDialog::find, this, [this] { RunCommand(&TmainF::FindDialog1Find); });
-    connect(FindDialog1, &FindDialog::closed, this, [this] { RunCommand(&TmainF::FindDialog1Close); });
+    connect(FindDialog1, &FindDialog::closed, this,
+            [this] { RunCommand(&TmainF::FindDialog1Close); });
     connect(FindDialog2, &FindDialog::find, this, [this] { RunCommand(&TmainF::FindDialog2Find); });
 }
 

@@ -9,10 +9,12 @@ bool TmainF::ConfirmLeavingTypedText() {
     const auto question = work_.LeaveQuestion(Label1->text() == kSavePrompt);
     if (!question) return true;
     switch (Dialogs().AskYesNoCancel(this, QString::fromUtf8(*question))) {
-    case ui::Answer::Yes:
-        return SaveTypedText(TypedText{shown_table_row_, shown_entry_row_, RichEdit1Bytes()});
-    case ui::Answer::No: return true;
-    case ui::Answer::Cancel: return false;
+        case ui::Answer::Yes:
+            return SaveTypedText(TypedText{shown_table_row_, shown_entry_row_, RichEdit1Bytes()});
+        case ui::Answer::No:
+            return true;
+        case ui::Answer::Cancel:
+            return false;
     }
     return false;
 }

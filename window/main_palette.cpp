@@ -33,40 +33,45 @@ const QPoint kToolTipOffset(2, 16);
 // window's handlers. Installed when the palette is first opened: until then
 // it has no items and is never shown.
 class PaletteEvents final : public QObject {
-public:
+  public:
     explicit PaletteEvents(TmainF* window)
-        : QObject(window->ListBox3), window_(window), palette_(window->ListBox3),
+        : QObject(window->ListBox3),
+          window_(window),
+          palette_(window->ListBox3),
           viewport_(window->ListBox3->viewport()) {
         setObjectName(QStringLiteral("PaletteEvents"));  // found again by this name
         palette_->installEventFilter(this);
         viewport_->installEventFilter(this);
     }
 
-protected:
+  protected:
     // Only input events reach the window: others also come while the window
     // is being torn down.
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return watched == palette_ && KeyPress(static_cast<QKeyEvent*>(event));
-        case QEvent::MouseMove:
-            if (watched == viewport_)
-                window_->ListBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return false;
-        case QEvent::MouseButtonDblClick:
-            if (watched != viewport_) return false;
-            window_->ListBox3DblClick();
-            return true;
-        default:
-            return false;
+            case QEvent::KeyPress:
+                return watched == palette_ && KeyPress(static_cast<QKeyEvent*>(event));
+            case QEvent::MouseMove:
+                if (watched == viewport_)
+                    window_->ListBox3MouseMove(
+                        static_cast<QMouseEvent*>(event)->position().toPoint());
+                return false;
+            case QEvent::MouseButtonDblClick:
+                if (watched != viewport_) return false;
+                window_->ListBox3DblClick();
+                return true;
+            default:
+                return false;
         }
     }
 
-private:
+  private:
     bool KeyPress(QKeyEvent* event) {
         QChar key;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = QChar(kEnter);
-        else if (event->text().size() == 1) key = event->text()[0];
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = QChar(kEnter);
+        else if (event->text().size() == 1)
+            key = event->text()[0];
         if (key.isNull()) return false;  // arrows, Page Up/Down, Home, End
         window_->ListBox3KeyPress(key);
         return key.isNull();
@@ -156,7 +161,8 @@ void TmainF::ListBox3MouseMove(const QPoint& pos) {
     HoverIndex = index;
     QToolTip::hideText();
     const bool known = index >= 0 && index < kPaletteSize && work_.GTASA();
-    HoverHint = known ? ui::BytesToQString(PaletteHints[static_cast<std::size_t>(index)]) : QString();
+    HoverHint =
+        known ? ui::BytesToQString(PaletteHints[static_cast<std::size_t>(index)]) : QString();
 }
 
 bool TmainF::PaletteShowHint(QHelpEvent* event) {
@@ -167,7 +173,8 @@ bool TmainF::PaletteShowHint(QHelpEvent* event) {
         return true;
     }
     const QRect rect = ListBox3->visualItemRect(item);
-    const QPoint corner(rect.x() + rect.width() - kHintLeftOfItemRight, rect.y() - kHintAboveItemTop);
+    const QPoint corner(rect.x() + rect.width() - kHintLeftOfItemRight,
+                        rect.y() - kHintAboveItemTop);
     QToolTip::showText(ListBox3->viewport()->mapToGlobal(corner) - kToolTipOffset, HoverHint,
                        ListBox3->viewport());
     return true;

@@ -11,7 +11,8 @@ namespace korvat {
 namespace {
 
 QString Edit1Hint() {
-    return QStringLiteral("mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
+    return QStringLiteral(
+        "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
 }
 
 }  // namespace

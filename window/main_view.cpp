@@ -23,9 +23,15 @@ void TmainF::Show(const Notices& notices, QWidget* parent) {
     for (const Notice& notice : notices) {
         const QString text = QString::fromUtf8(notice.Text);
         switch (notice.What) {
-        case Notice::Kind::Message: Dialogs().Message(over, text); break;
-        case Notice::Kind::Warning: Dialogs().Warning(over, text); break;
-        case Notice::Kind::Error: Dialogs().Error(over, text); break;
+            case Notice::Kind::Message:
+                Dialogs().Message(over, text);
+                break;
+            case Notice::Kind::Warning:
+                Dialogs().Warning(over, text);
+                break;
+            case Notice::Kind::Error:
+                Dialogs().Error(over, text);
+                break;
         }
     }
 }
@@ -33,7 +39,8 @@ void TmainF::Show(const Notices& notices, QWidget* parent) {
 void TmainF::ShowSelectedText() {
     shown_table_row_ = ListBox1->ItemIndex();
     shown_entry_row_ = ListBox2->ItemIndex();
-    if (const auto text = SelectedText()) SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    if (const auto text = SelectedText())
+        SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
 }
 
 void TmainF::ShowSelectedEntryAgain() {
@@ -46,7 +53,9 @@ void TmainF::ShowSelectedEntryAgain() {
     Busy = wasBusy;
 }
 
-int TmainF::SelectedKey() const { return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex()); }
+int TmainF::SelectedKey() const {
+    return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+}
 
 std::optional<std::string_view> TmainF::SelectedText() const {
     const int key = SelectedKey();
@@ -58,7 +67,8 @@ void TmainF::SetLabel1(const QString& text) {
     Label1->setText(text);
     // The label grows with its text, as an auto-sized label does; its height
     // is the one the layout figures rely on.
-    Label1->resize(std::max(1, Label1->fontMetrics().horizontalAdvance(text) + 2), Label1->height());
+    Label1->resize(std::max(1, Label1->fontMetrics().horizontalAdvance(text) + 2),
+                   Label1->height());
 }
 
 void TmainF::ProcessMessages() { QCoreApplication::processEvents(); }
@@ -87,7 +97,8 @@ void TmainF::FillEntryRows() {
         char hex[8];
         for (const int key : table->Order) {
             const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
-            rows << (valid ? ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).NameView(hex))
+            rows << (valid ? ui::BytesToQString(
+                                 table->Key(static_cast<std::size_t>(key)).NameView(hex))
                            : QString());
         }
     }

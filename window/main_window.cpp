@@ -29,7 +29,8 @@ QFont PixelFont(const QString& family, int pixels) {
 }  // namespace
 
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), env_(std::move(environment)),
+    : QMainWindow(parent),
+      env_(std::move(environment)),
       work_(TheDocument(), WorkspaceFolders{env_.ProgramDir, env_.WorkingDir, env_.UserDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
@@ -175,18 +176,21 @@ void TmainF::BuildMenu() {
     toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
     toMenuBar->setShortcutContext(Qt::WindowShortcut);
     addAction(toMenuBar);
-    connect(toMenuBar, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().value(0)); });
+    connect(toMenuBar, &QAction::triggered, this,
+            [bar] { bar->setActiveAction(bar->actions().value(0)); });
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    OpenGXT1 = AddMenuItem(file, "OpenGXT1", QStringLiteral("&Open GXT"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                           &TmainF::OpenGXT1Click);
+    OpenGXT1 = AddMenuItem(file, "OpenGXT1", QStringLiteral("&Open GXT"),
+                           QKeySequence(Qt::CTRL | Qt::Key_O), &TmainF::OpenGXT1Click);
     Reopen1 = file->addMenu(QStringLiteral("&Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     Reopen1->setToolTipsVisible(true);  // each item's whole path
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
-    SaveAs1 = AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
-    CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {}, &TmainF::CloseFile1Click);
+    SaveAs1 =
+        AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
+    CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {},
+                             &TmainF::CloseFile1Click);
     file->addSeparator();
     OpenOriginal1 = AddMenuItem(file, "OpenOriginal1", QStringLiteral("Open Or&iginal..."), {},
                                 &TmainF::OpenOriginal1Click);
@@ -199,39 +203,48 @@ void TmainF::BuildMenu() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("&Fonts"), {}, &TmainF::Fonts1Click);
     edit->addSeparator();
-    Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find &Name"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                        &TmainF::Find1Click);
+    Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find &Name"),
+                        QKeySequence(Qt::CTRL | Qt::Key_N), &TmainF::Find1Click);
     FindString1 = AddMenuItem(edit, "FindString1", QStringLiteral("Find &String"),
                               QKeySequence(Qt::CTRL | Qt::Key_F), &TmainF::FindString1Click);
-    Findnext1 = AddMenuItem(edit, "Findnext1", QStringLiteral("Find Ne&xt"), QKeySequence(Qt::Key_F3),
-                            &TmainF::Findnext1Click);
-    Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("&Replase..."), QKeySequence(Qt::CTRL | Qt::Key_R),
-                           &TmainF::Replase1Click);
-    FindNextUntranslated1 = AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
-                                        QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
+    Findnext1 = AddMenuItem(edit, "Findnext1", QStringLiteral("Find Ne&xt"),
+                            QKeySequence(Qt::Key_F3), &TmainF::Findnext1Click);
+    Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("&Replase..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_R), &TmainF::Replase1Click);
+    FindNextUntranslated1 =
+        AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
+                    QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
     edit->addSeparator();
-    Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {}, &TmainF::Exporttxt1Click);
-    Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("&Import (txt)"), {}, &TmainF::Importtxt1Click);
+    Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
+                             &TmainF::Exporttxt1Click);
+    Importtxt1 = AddMenuItem(edit, "Importtxt1", QStringLiteral("&Import (txt)"), {},
+                             &TmainF::Importtxt1Click);
     edit->addSeparator();
     Exportwithname1 = AddMenuItem(edit, "Exportwithname1", QStringLiteral("Export &with name"), {},
                                   &TmainF::Exportwithname1Click);
-    ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import wit&h name"), {}, &TmainF::ImportWSNClick);
+    ImportWSN = AddMenuItem(edit, "ImportWSN", QStringLiteral("Import wit&h name"), {},
+                            &TmainF::ImportWSNClick);
     edit->addSeparator();
-    ExportPO1 = AddMenuItem(edit, "ExportPO1", QStringLiteral("Export (&PO)..."), {}, &TmainF::ExportPO1Click);
-    ImportPO1 = AddMenuItem(edit, "ImportPO1", QStringLiteral("Imp&ort (PO)..."), {}, &TmainF::ImportPO1Click);
+    ExportPO1 = AddMenuItem(edit, "ExportPO1", QStringLiteral("Export (&PO)..."), {},
+                            &TmainF::ExportPO1Click);
+    ImportPO1 = AddMenuItem(edit, "ImportPO1", QStringLiteral("Imp&ort (PO)..."), {},
+                            &TmainF::ImportPO1Click);
 
     QMenu* entry = bar->addMenu(QStringLiteral("E&ntry"));
     AddTab1 = AddMenuItem(entry, "AddTab1", QStringLiteral("&Add"), {}, &TmainF::AddTab1Click);
     Delete1 = AddMenuItem(entry, "Delete1", QStringLiteral("&Delete"), {}, &TmainF::Delete1Click);
 
     QMenu* config = bar->addMenu(QStringLiteral("&Config"));
-    CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .&bak"), &TmainF::CreateBak1Click);
+    CreateBak1 = AddCheckItem(config, "CreateBak1", QStringLiteral("Create .&bak"),
+                              &TmainF::CreateBak1Click);
     GTASA1 = AddCheckItem(config, "GTASA1", QStringLiteral("&GTASA"), &TmainF::GTASA1Click);
-    Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("&Use decoding"), &TmainF::Usedecoding1Click);
+    Usedecoding1 = AddCheckItem(config, "Usedecoding1", QStringLiteral("&Use decoding"),
+                                &TmainF::Usedecoding1Click);
     AskToSave1 = AddCheckItem(config, "AskToSave1", QStringLiteral("Ask to save &typed text"),
                               &TmainF::AskToSave1Click);
     config->addSeparator();
-    AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {}, &TmainF::AddKeyName1Click);
+    AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {},
+                              &TmainF::AddKeyName1Click);
     config->addSeparator();
     DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("&Decode original"),
                                    &TmainF::DecodeOriginal1Click);

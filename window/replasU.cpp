@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "document/text_search.h"
+#include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
-#include "window/command_guard.h"
 
 namespace korvat {
 
@@ -35,7 +35,8 @@ TreplasF::TreplasF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
 
     Label1 = BoldLabel(QStringLiteral("Text to Find:"), "Label1", this);
     Label2 = BoldLabel(QStringLiteral("Replace with:"), "Label2", this);
-    Label3 = BoldLabel(QStringLiteral("Заменить слово в строках выбранной таблицы"), "Label3", this);
+    Label3 =
+        BoldLabel(QStringLiteral("Заменить слово в строках выбранной таблицы"), "Label3", this);
     FindEdit = new QLineEdit(this);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     RepEdit = new QLineEdit(this);
@@ -82,8 +83,8 @@ void TreplasF::ReplaBTNClick() {
     if (FindEdit->text().isEmpty() || !mainF_->Work().HasFile()) return;
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
-    const ReplaceRun run =
-        mainF_->ReplaceAll(ui::QStringToBytes(FindEdit->text()), ui::QStringToBytes(RepEdit->text()));
+    const ReplaceRun run = mainF_->ReplaceAll(ui::QStringToBytes(FindEdit->text()),
+                                              ui::QStringToBytes(RepEdit->text()));
     ReplaceCount = static_cast<int>(run.Changed.size());
     mainF_->Dialogs().Message(this, QString::fromUtf8(ReplaceReport(run)));
     mainF_->ShowNameOfSelectedEntry();

@@ -15,7 +15,7 @@ class TmainF;
 
 class TreplasF : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TreplasF(TmainF* mainF);
 
     QLabel* Label1;
@@ -32,10 +32,10 @@ public:
     void ReplaBTNClick();
     void ExitBTNClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     TmainF* mainF_;
 };
 

@@ -44,7 +44,8 @@ std::filesystem::path ConfigPlaces::WriteFolder(std::string_view name, bool keep
     std::error_code error;
     std::filesystem::create_directories(user_dir_, error);
     if (error) {
-        throw GxtError("Cannot create folder " + files::PathText(user_dir_) + ": " + error.message());
+        throw GxtError("Cannot create folder " + files::PathText(user_dir_) + ": " +
+                       error.message());
     }
     const auto mine = user_dir_ / name;
     const auto beside = program_dir_ / name;

@@ -13,7 +13,7 @@
 namespace korvat {
 
 class ConfigPlaces {
-public:
+  public:
     // `userDir` empty: the user has no folder of their own; everything stays
     // beside the program, writable or not.
     ConfigPlaces(std::filesystem::path programDir, std::filesystem::path userDir,
@@ -35,7 +35,7 @@ public:
     // file) adds to what the program's copy holds. Throws GxtError.
     std::filesystem::path WriteFolder(std::string_view name, bool keepContent) const;
 
-private:
+  private:
     std::filesystem::path program_dir_;
     std::filesystem::path user_dir_;  // empty: not in use
 };

@@ -91,7 +91,8 @@ std::size_t NewKeyPosition(const std::vector<std::string>& lines, const SectionR
 
 // A value in one pair of quotes, as Windows' own INI functions read it.
 bool Quoted(std::string_view value) {
-    return value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
+    return value.size() >= 2 && value.front() == value.back() &&
+           (value.front() == '"' || value.front() == '\'');
 }
 
 // Blanks at either end of a value would be trimmed when it is read, and a
@@ -110,7 +111,9 @@ std::string KeyValueLine(std::string_view key, std::string_view value) {
     return line;
 }
 
-std::string_view Unquoted(std::string_view value) { return Quoted(value) ? value.substr(1, value.size() - 2) : value; }
+std::string_view Unquoted(std::string_view value) {
+    return Quoted(value) ? value.substr(1, value.size() - 2) : value;
+}
 
 }  // namespace
 
@@ -131,10 +134,13 @@ bool ParseIniInteger(std::string_view text, int& value) {
     }
     if (text.empty()) return false;
     long long magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (error != std::errc() || end != text.data() + text.size()) return false;
     const long long signed_value = negative ? -magnitude : magnitude;
-    if (signed_value < std::numeric_limits<int>::min() || signed_value > std::numeric_limits<int>::max()) return false;
+    if (signed_value < std::numeric_limits<int>::min() ||
+        signed_value > std::numeric_limits<int>::max())
+        return false;
     value = static_cast<int>(signed_value);
     return true;
 }
@@ -210,7 +216,8 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
         lines[*index] = KeyValueLine(stored_key, value);
     } else {
         const auto position = NewKeyPosition(lines, *range);
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), KeyValueLine(key, value));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
+                     KeyValueLine(key, value));
     }
     StoreLines(lines);
     return true;

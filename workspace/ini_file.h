@@ -21,7 +21,7 @@
 namespace korvat {
 
 class IniFile {
-public:
+  public:
     explicit IniFile(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path_; }
@@ -47,7 +47,7 @@ public:
     // Removes the section with all its lines and writes the file.
     void EraseSection(std::string_view section);
 
-private:
+  private:
     enum class Purpose { Read, Change };
     std::vector<std::string> LoadLines(Purpose purpose) const;
     void StoreLines(const std::vector<std::string>& lines) const;

@@ -1,6 +1,5 @@
 #include "workspace/original.h"
 
-
 namespace korvat {
 
 Original::TablePairing Original::Pair(std::string_view tableName) const {
@@ -21,7 +20,8 @@ std::optional<std::string_view> Original::TablePairing::TextFor(std::uint32_t ha
 namespace {
 
 Likeness LikenessOf(std::string_view translation, const GxtViewTable& original, std::size_t key) {
-    if (const std::optional<StoredText> stored = original.Stored(key)) return CompareWithStored(translation, *stored);
+    if (const std::optional<StoredText> stored = original.Stored(key))
+        return CompareWithStored(translation, *stored);
     if (translation != original.Text(key)) return Likeness::Differs;
     return IsUntranslatedUnchanged(translation) ? Likeness::Untranslated : Likeness::Unchanged;
 }
@@ -37,7 +37,8 @@ bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view t
     return key && UntranslatedAgainst(*Table, *key, text);
 }
 
-std::optional<std::string_view> Original::TextFor(std::string_view tableName, std::uint32_t hash) const {
+std::optional<std::string_view> Original::TextFor(std::string_view tableName,
+                                                  std::uint32_t hash) const {
     return Pair(tableName).TextFor(hash);
 }
 
@@ -45,10 +46,13 @@ namespace {
 
 EntryMark MarkOf(EntryCheck check) {
     switch (check) {
-    case EntryCheck::Fine: return EntryMark::None;
-    case EntryCheck::Untranslated: return EntryMark::Untranslated;
-    case EntryCheck::Unbalanced:
-    case EntryCheck::Tokens: return EntryMark::Tokens;
+        case EntryCheck::Fine:
+            return EntryMark::None;
+        case EntryCheck::Untranslated:
+            return EntryMark::Untranslated;
+        case EntryCheck::Unbalanced:
+        case EntryCheck::Tokens:
+            return EntryMark::Tokens;
     }
     return EntryMark::None;
 }
@@ -59,12 +63,13 @@ EntryMark MarkOf(EntryCheck check) {
 // Each entry is paired with the first of its hash in the original, whatever
 // entry the walk starts from, so a table can be walked in pieces.
 template <typename Visit>
-void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, std::size_t from,
-                   std::size_t to, Visit visit) {
+void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation,
+                   std::size_t from, std::size_t to, Visit visit) {
     const GxtViewTable* original = pairing.Table;
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
     // Where the walk starts, found by halving: a piece may start anywhere.
-    std::size_t rank = original != nullptr && from < to ? original->LowerRank(translation.Keys[from].Hash) : 0;
+    std::size_t rank =
+        original != nullptr && from < to ? original->LowerRank(translation.Keys[from].Hash) : 0;
     std::uint32_t previous = 0;
     for (std::size_t k = from; k < to; ++k) {
         const std::uint32_t hash = translation.Keys[k].Hash;
@@ -85,31 +90,40 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
 
 }  // namespace
 
-void Original::MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from, std::size_t to,
-                        std::vector<EntryMark>& marks) {
-    ForEachPaired(pairing, translation, from, to, [&](std::size_t k, std::optional<std::size_t> original) {
-        if (!original) {
-            marks[k] = EntryMark::NotInOriginal;
-            return;
-        }
-        const std::string_view text = translation.Key(k).Text();
-        switch (LikenessOf(text, *pairing.Table, *original)) {
-        case Likeness::Untranslated: marks[k] = EntryMark::Untranslated; break;
-        // Byte-equal and no letter: only an odd "~" can mark it.
-        case Likeness::Unchanged: marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None; break;
-        case Likeness::Differs: marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original))); break;
-        }
-    });
+void Original::MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from,
+                        std::size_t to, std::vector<EntryMark>& marks) {
+    ForEachPaired(pairing, translation, from, to,
+                  [&](std::size_t k, std::optional<std::size_t> original) {
+                      if (!original) {
+                          marks[k] = EntryMark::NotInOriginal;
+                          return;
+                      }
+                      const std::string_view text = translation.Key(k).Text();
+                      switch (LikenessOf(text, *pairing.Table, *original)) {
+                          case Likeness::Untranslated:
+                              marks[k] = EntryMark::Untranslated;
+                              break;
+                          // Byte-equal and no letter: only an odd "~" can mark it.
+                          case Likeness::Unchanged:
+                              marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None;
+                              break;
+                          case Likeness::Differs:
+                              marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original)));
+                              break;
+                      }
+                  });
 }
 
-Progress Original::ProgressOf(const TablePairing& pairing, const TTable& translation, std::size_t from,
-                              std::size_t to) {
+Progress Original::ProgressOf(const TablePairing& pairing, const TTable& translation,
+                              std::size_t from, std::size_t to) {
     Progress progress;
     progress.Total = to - from;
-    ForEachPaired(pairing, translation, from, to, [&](std::size_t k, std::optional<std::size_t> original) {
-        const std::string_view text = translation.Key(k).Text();
-        if (!original || !UntranslatedAgainst(*pairing.Table, *original, text)) ++progress.Translated;
-    });
+    ForEachPaired(pairing, translation, from, to,
+                  [&](std::size_t k, std::optional<std::size_t> original) {
+                      const std::string_view text = translation.Key(k).Text();
+                      if (!original || !UntranslatedAgainst(*pairing.Table, *original, text))
+                          ++progress.Translated;
+                  });
     return progress;
 }
 

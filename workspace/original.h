@@ -33,8 +33,9 @@ struct Progress {
 };
 
 class Original {
-public:
-    Original(std::filesystem::path file, GxtView view) : file_(std::move(file)), view_(std::move(view)) {}
+  public:
+    Original(std::filesystem::path file, GxtView view)
+        : file_(std::move(file)), view_(std::move(view)) {}
 
     const std::filesystem::path& File() const { return file_; }
     const GxtView& View() const { return view_; }
@@ -61,10 +62,10 @@ public:
     // is paired as when the whole table is, so a table can be done in pieces.
     static void MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from,
                          std::size_t to, std::vector<EntryMark>& marks);
-    static Progress ProgressOf(const TablePairing& pairing, const TTable& translation, std::size_t from,
-                               std::size_t to);
+    static Progress ProgressOf(const TablePairing& pairing, const TTable& translation,
+                               std::size_t from, std::size_t to);
 
-private:
+  private:
     std::filesystem::path file_;
     GxtView view_;
 };

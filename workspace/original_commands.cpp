@@ -6,9 +6,9 @@
 
 #include "concurrency/run_in_parallel.h"
 #include "document/display_rows.h"
+#include "transcoding/text_rule.h"
 #include "workspace/attempt.h"
 #include "workspace/progress_count.h"
-#include "transcoding/text_rule.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -35,7 +35,8 @@ std::string TokenLine(std::string_view translation, std::string_view original) {
     std::string line = "Tokens: ";
     if (!difference.Missing.empty()) line += "missing " + Joined(difference.Missing);
     if (!difference.Extra.empty())
-        line += (difference.Missing.empty() ? "" : ", ") + std::string("extra ") + Joined(difference.Extra);
+        line += (difference.Missing.empty() ? "" : ", ") + std::string("extra ") +
+                Joined(difference.Extra);
     return line;
 }
 
@@ -87,17 +88,20 @@ std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     // exactly when it is marked so.
     Progress counted;
     counted.Total = byKey.size();
-    counted.Translated = counted.Total - static_cast<std::size_t>(std::count(byKey.begin(), byKey.end(), EntryMark::Untranslated));
+    counted.Translated = counted.Total - static_cast<std::size_t>(std::count(
+                                             byKey.begin(), byKey.end(), EntryMark::Untranslated));
     ProgressSlot(tableRow) = counted;
     std::vector<EntryMark> marks;
     marks.reserve(table->Order.size());
     for (const std::int32_t key : table->Order)
-        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key] : EntryMark::None);
+        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key]
+                                                                                 : EntryMark::None);
     return marks;
 }
 
 std::optional<Progress>& Workspace::ProgressSlot(int tableRow) const {
-    if (progress_.size() != document_.Tables.size()) progress_.assign(document_.Tables.size(), std::nullopt);
+    if (progress_.size() != document_.Tables.size())
+        progress_.assign(document_.Tables.size(), std::nullopt);
     return progress_[static_cast<std::size_t>(tableRow)];
 }
 
@@ -140,7 +144,8 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
     const int tables = document_.TableCount();
     if (!original_ || tables == 0) return std::nullopt;
     const int firstTable = tableRow < 0 || tableRow >= tables ? 0 : tableRow;
-    const auto untranslatedAt = [&](const TTable& table, const Original::TablePairing& pairing, int row) {
+    const auto untranslatedAt = [&](const TTable& table, const Original::TablePairing& pairing,
+                                    int row) {
         const int key = KeyAtRow(table, row);
         if (key < 0) return false;
         const KeyView entry = table.Key(static_cast<std::size_t>(key));

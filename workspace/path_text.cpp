@@ -11,7 +11,8 @@ std::filesystem::path PathFromCp1251(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
     // Every byte has a character of its own in the Basic Multilingual Plane.
-    for (const char byte : bytes) text.push_back(static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(byte))));
+    for (const char byte : bytes)
+        text.push_back(static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(byte))));
     return std::filesystem::path(text);
 }
 

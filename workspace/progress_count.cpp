@@ -26,7 +26,8 @@ struct Piece {
 
 // Pieces of about `share` entries each; a table larger than that is cut
 // into runs of its entries, smaller ones are taken together.
-std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const TTable*>& counted, std::size_t share) {
+std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const TTable*>& counted,
+                                 std::size_t share) {
     std::vector<Piece> pieces;
     const auto cutEntries = [&](Piece::Kind kind, std::size_t table, std::size_t entries) {
         const std::size_t parts = std::max<std::size_t>(1, (entries + share - 1) / share);
@@ -60,7 +61,8 @@ std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const T
 
 }  // namespace
 
-MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, const std::vector<const TTable*>& counted) {
+MarksAndCounts MarkAndCount(const Original& original, const TTable* marked,
+                            const std::vector<const TTable*>& counted) {
     MarksAndCounts result;
     result.Counted.resize(counted.size());
     std::size_t entries = marked != nullptr ? marked->Keys.size() : 0;
@@ -68,7 +70,8 @@ MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, cons
     const unsigned threads = ThreadsFor(entries, kEntriesPerThread, kMostThreads);
     // Several pieces a thread, so that one that is slowed down leaves its
     // share to the others.
-    const std::vector<Piece> pieces = CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * std::size_t{threads})));
+    const std::vector<Piece> pieces =
+        CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * std::size_t{threads})));
     std::optional<Original::TablePairing> markedPairing;
     if (marked != nullptr) {
         result.Marks.resize(marked->Keys.size());
@@ -78,21 +81,24 @@ MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, cons
     RunInParallel(pieces.size(), threads, [&](std::size_t p) {
         const Piece& piece = pieces[p];
         switch (piece.Of) {
-        case Piece::Kind::MarkedEntries:
-            original.MarkKeys(*markedPairing, *marked, piece.From, piece.To, result.Marks);
-            break;
-        case Piece::Kind::CountedEntries: {
-            const TTable& table = *counted[piece.Table];
-            partial[p] = original.ProgressOf(original.Pair(TableName(table)), table, piece.From, piece.To);
-            break;
-        }
-        case Piece::Kind::CountedTables:
-            for (std::size_t t = piece.From; t < piece.To; ++t) result.Counted[t] = original.ProgressOf(*counted[t]);
-            break;
+            case Piece::Kind::MarkedEntries:
+                original.MarkKeys(*markedPairing, *marked, piece.From, piece.To, result.Marks);
+                break;
+            case Piece::Kind::CountedEntries: {
+                const TTable& table = *counted[piece.Table];
+                partial[p] = original.ProgressOf(original.Pair(TableName(table)), table, piece.From,
+                                                 piece.To);
+                break;
+            }
+            case Piece::Kind::CountedTables:
+                for (std::size_t t = piece.From; t < piece.To; ++t)
+                    result.Counted[t] = original.ProgressOf(*counted[t]);
+                break;
         }
     });
     for (std::size_t p = 0; p < pieces.size(); ++p)
-        if (pieces[p].Of == Piece::Kind::CountedEntries) result.Counted[pieces[p].Table] += partial[p];
+        if (pieces[p].Of == Piece::Kind::CountedEntries)
+            result.Counted[pieces[p].Table] += partial[p];
     return result;
 }
 

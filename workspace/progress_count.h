@@ -12,13 +12,14 @@
 namespace korvat {
 
 struct MarksAndCounts {
-    std::vector<EntryMark> Marks;  // of the marked table, in key order; empty without one
+    std::vector<EntryMark> Marks;   // of the marked table, in key order; empty without one
     std::vector<Progress> Counted;  // of each counted table, in their order
 };
 
 // The marks of `marked` (nullptr: none) and the progress of each of
 // `counted` against `original`. Few entries are done on the calling thread
 // alone, as a thread would cost more than it saves.
-MarksAndCounts MarkAndCount(const Original& original, const TTable* marked, const std::vector<const TTable*>& counted);
+MarksAndCounts MarkAndCount(const Original& original, const TTable* marked,
+                            const std::vector<const TTable*>& counted);
 
 }  // namespace korvat

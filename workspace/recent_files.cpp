@@ -11,7 +11,7 @@ char16_t FoldCase(char16_t c) {
     if (c >= u'A' && c <= u'Z') return c + 0x20;
     if (c < 0xC0) return c;
     if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;  // Latin-1, not the sign ×
-    if (c >= 0x0100 && c <= 0x0137) return c | 1;     // Latin Extended-A, upper even
+    if (c >= 0x0100 && c <= 0x0137) return c | 1;    // Latin Extended-A, upper even
     if (c >= 0x0139 && c <= 0x0148) return (c & 1) ? c + 1 : c;
     if (c >= 0x014A && c <= 0x0177) return c | 1;
     if (c == 0x0178) return 0x00FF;

@@ -15,7 +15,7 @@ namespace korvat {
 inline constexpr std::size_t kMaxRecentFiles = 10;
 
 class RecentFiles {
-public:
+  public:
     const std::vector<std::filesystem::path>& Entries() const { return entries_; }
     std::size_t Size() const { return entries_.size(); }
     const std::filesystem::path& operator[](std::size_t i) const { return entries_[i]; }
@@ -28,7 +28,7 @@ public:
     // place counts as a missing file).
     bool Add(const std::filesystem::path& path);
 
-private:
+  private:
     // The first entry naming `path`, letter case ignored; Size() when none.
     std::size_t Find(const std::filesystem::path& path) const;
 

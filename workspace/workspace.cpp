@@ -86,8 +86,8 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
     const std::string name = index >= 0 && index < static_cast<int>(tables.size())
                                  ? Cp1251ToUtf8(TableName(tables[static_cast<std::size_t>(index)]))
                                  : std::string();
-    shown.push_back({Notice::Kind::Warning, "File " + PathText(path) + " ends early: table " + name +
-                                                " and the tables after it are incomplete."});
+    shown.push_back({Notice::Kind::Warning, "File " + PathText(path) + " ends early: table " +
+                                                name + " and the tables after it are incomplete."});
 }
 
 OpenResult Workspace::Open(const std::filesystem::path& path) {
@@ -120,8 +120,9 @@ void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
     ForgetProgress(typed.TableRow);
-    TableAt(typed.TableRow)->SetText(static_cast<std::size_t>(key),
-                                     EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
+    TableAt(typed.TableRow)
+        ->SetText(static_cast<std::size_t>(key),
+                  EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
 
 Notices Workspace::Save(const TypedText& typed) {
@@ -165,7 +166,8 @@ bool Workspace::ChangedOnDisk() const {
 }
 
 std::string Workspace::ChangedOnDiskQuestion() const {
-    return "File " + PathText(current_file_) + " was changed by another program after it was opened. Overwrite it?";
+    return "File " + PathText(current_file_) +
+           " was changed by another program after it was opened. Overwrite it?";
 }
 
 std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {
@@ -205,8 +207,8 @@ Notices Workspace::LearnName(const EntryRef& entry, const std::string& name) {
 }
 
 std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view needle) {
-    const auto hit = korvat::FindString(document_, tableRow, find_resume_index_, needle,
-                                        CurrentTextSettings());
+    const auto hit =
+        korvat::FindString(document_, tableRow, find_resume_index_, needle, CurrentTextSettings());
     find_resume_index_ = hit ? hit->ResumeIndex : 0;
     return hit;
 }
@@ -214,7 +216,8 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
     ForgetProgress();
-    return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(), onChanged);
+    return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(),
+                           onChanged);
 }
 
 // ---- Entries and key names
@@ -224,7 +227,8 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
     ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
-        if (!result.Outcome.Message.empty()) result.Shown.push_back(Message(result.Outcome.Message));
+        if (!result.Outcome.Message.empty())
+            result.Shown.push_back(Message(result.Outcome.Message));
         return result;
     }
     result.Shown = RecordName(result.Outcome.Name);
@@ -268,7 +272,8 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
     if (table == nullptr) return false;
     bool replacedLink = false;
     Attempt(shown, [&] {
-        replacedLink = korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
+        replacedLink =
+            korvat::ExportTable(*table, format, CurrentTextSettings(), file).ReplacedLink;
     });
     return replacedLink;
 }
@@ -278,7 +283,9 @@ bool Workspace::ExportTable(int tableRow, ExchangeFormat format, const std::file
 ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeFormat format,
                                     Notices& shown) {
     ImportOutcome outcome;
-    if (!Attempt(shown, [&] { outcome = ImportTextFile(document_, file, format, CurrentTextSettings()); })) {
+    if (!Attempt(shown, [&] {
+            outcome = ImportTextFile(document_, file, format, CurrentTextSettings());
+        })) {
         outcome.Status = ImportStatus::CannotRead;
         return outcome;
     }
@@ -296,7 +303,8 @@ Notices Workspace::ReloadFontMap() {
 }
 
 bool Workspace::SaveFontMap(const std::array<unsigned char, kFontSlots>& slots, Notices& shown) {
-    if (!Attempt(shown, [&] { WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots); })) return false;
+    if (!Attempt(shown, [&] { WriteFontMapFile(places_.WriteFolder(kFontMapFile, false), slots); }))
+        return false;
     Append(shown, ReloadFontMap());
     return true;
 }

@@ -93,9 +93,9 @@ enum class FindNameStatus { InvalidName, NotFound, Found };
 struct FindNameResult {
     FindNameStatus Status = FindNameStatus::NotFound;
     EntryRef Hit;
-    std::string Name;        // the typed name as hashed
-    bool Learn = false;      // key names are shown and the entry lacks this name
-    Notices Shown;           // why nothing was found
+    std::string Name;    // the typed name as hashed
+    bool Learn = false;  // key names are shown and the entry lacks this name
+    Notices Shown;       // why nothing was found
 };
 
 struct AddResult {
@@ -116,11 +116,11 @@ struct RowRef {
     bool operator==(const RowRef&) const = default;
 };
 
-extern const char* const kNotInOriginal;      // "Not in the original"
+extern const char* const kNotInOriginal;          // "Not in the original"
 extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 
 class Workspace {
-public:
+  public:
     // Finds out whether the program folder can be written.
     Workspace(GxtDocument& document, WorkspaceFolders folders);
     Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
@@ -166,7 +166,9 @@ public:
     // The exchange dialogs: the folder of the last file chosen for an
     // export or an import, else GxtFolder().
     std::filesystem::path ExchangeFolder() const;
-    void UsedForExchange(const std::filesystem::path& file) { exchange_folder_ = file.parent_path(); }
+    void UsedForExchange(const std::filesystem::path& file) {
+        exchange_folder_ = file.parent_path();
+    }
 
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
@@ -228,7 +230,8 @@ public:
     // True when a symbolic link stood at `file` and was replaced.
     bool ExportTable(int tableRow, ExchangeFormat format, const std::filesystem::path& file,
                      Notices& shown);
-    ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format, Notices& shown);
+    ImportOutcome ImportFile(const std::filesystem::path& file, ExchangeFormat format,
+                             Notices& shown);
 
     // ---- PO exchange, beside the original (workspace_po.cpp)
     // Writes the table at `tableRow` as a PO file, its entries paired with
@@ -269,12 +272,12 @@ public:
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
 
-private:
+  private:
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
-    void WarnIfTruncated(const std::filesystem::path& path, const std::optional<int>& truncatedTable,
-                         Notices& shown) const;
+    void WarnIfTruncated(const std::filesystem::path& path,
+                         const std::optional<int>& truncatedTable, Notices& shown) const;
     void LoadSettings();
     // The counts against the original are kept per table until a command
     // changes the table's texts.

@@ -40,10 +40,10 @@ void RequireParsedAsDefined(std::string_view data, const std::vector<std::string
         Require(parsed.empty(), "a file shorter than its header yields names");
         return;
     }
-    const std::uint32_t endOffset = static_cast<unsigned char>(data[0]) |
-                                    static_cast<unsigned char>(data[1]) << 8 |
-                                    static_cast<unsigned char>(data[2]) << 16 |
-                                    static_cast<std::uint32_t>(static_cast<unsigned char>(data[3])) << 24;
+    const std::uint32_t endOffset =
+        static_cast<unsigned char>(data[0]) | static_cast<unsigned char>(data[1]) << 8 |
+        static_cast<unsigned char>(data[2]) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(data[3])) << 24;
     if (endOffset <= data.size()) {
         Require(parsed == NamesBefore(data, endOffset), "the names differ from the file's");
         return;
@@ -63,7 +63,8 @@ GxtDocument DocumentNamedBy(const std::vector<std::string>& names, bool gtasa) {
         for (std::size_t i = 0; i < used; ++i) {
             if ((i + t) % 3 == 0) continue;
             table.AddKey(KeyHash(names[i], gtasa), "");
-            if (i % 5 == 0) table.Keys.push_back(table.Keys.back());  // the same hash twice in one table
+            if (i % 5 == 0)
+                table.Keys.push_back(table.Keys.back());  // the same hash twice in one table
         }
         table.AddKey(0x12345678u + t, "");
         for (std::int32_t k = 0; k < table.KeyCount(); ++k) table.Order.push_back(k);
@@ -101,7 +102,8 @@ void DictionaryTarget(std::string_view data) {
         ApplyKeyNames(applied, names, gtasa);
         ApplyOneNameAtATime(expected, names, gtasa);
         RequireDocumentInvariants(applied, "after applying names");
-        RequireSameContent(applied, expected, gtasa ? "names applied (GTA SA)" : "names applied (GTA IV)");
+        RequireSameContent(applied, expected,
+                           gtasa ? "names applied (GTA SA)" : "names applied (GTA IV)");
     }
 }
 

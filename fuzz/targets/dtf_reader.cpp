@@ -2,12 +2,13 @@
 // with a direct rendering of the rule: the first line that begins with "SYMB=",
 // trailing characters up to 0x20 removed, cut or filled with spaces to 144.
 
+#include "transcoding/dtf_reader.h"
+
 #include <optional>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
-#include "transcoding/dtf_reader.h"
 
 namespace korvat::fuzz {
 
@@ -22,7 +23,8 @@ std::optional<std::string> SymbolsAsDefined(std::string_view data) {
         start = end + 1;
         if (line.substr(0, 5) != "SYMB=") continue;
         line.remove_prefix(5);
-        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) line.remove_suffix(1);
+        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20)
+            line.remove_suffix(1);
         std::string symbols(line.substr(0, kFontSlots));
         symbols.resize(kFontSlots, ' ');
         return symbols;
@@ -37,7 +39,8 @@ void DtfReaderTarget(std::string_view data) {
     const auto expected = SymbolsAsDefined(data);
     Require(slots.has_value() == expected.has_value(), "the SYMB= line is found wrongly");
     if (!slots) return;
-    Require(std::string(slots->begin(), slots->end()) == *expected, "the slots differ from the line");
+    Require(std::string(slots->begin(), slots->end()) == *expected,
+            "the slots differ from the line");
     FontMapTable map;
     map.SetSlots(*slots);
     Require(map.Slots() == *slots, "the map does not hold the slots read");

@@ -3,6 +3,8 @@
 // error; it never leaves a half-filled map, and the default-map rule always
 // ends with a usable map.
 
+#include "transcoding/font_map.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -11,7 +13,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/scratch_folder.h"
-#include "transcoding/font_map.h"
 
 namespace korvat::fuzz {
 

@@ -11,10 +11,10 @@
 #include "document/SA_GXT.h"
 #include "document/gxt_view.h"
 #include "document/translation_check.h"
-#include "interchange/original_pairing.h"
 #include "fuzz/document_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
+#include "interchange/original_pairing.h"
 
 namespace korvat::fuzz {
 
@@ -42,11 +42,13 @@ void RequireSameLikeness(const GxtViewTable& table, std::size_t key) {
     const std::optional<StoredText> stored = table.Stored(key);
     if (!stored) return;
     const std::string text(table.Text(key));
-    for (const std::string& candidate : {text, text + "a", text.substr(0, text.size() / 2), text + '\0'}) {
-        const Likeness expected = candidate != text       ? Likeness::Differs
+    for (const std::string& candidate :
+         {text, text + "a", text.substr(0, text.size() / 2), text + '\0'}) {
+        const Likeness expected = candidate != text                    ? Likeness::Differs
                                   : IsUntranslatedUnchanged(candidate) ? Likeness::Untranslated
-                                                                     : Likeness::Unchanged;
-        Require(CompareWithStored(candidate, *stored) == expected, "the stored text compares otherwise");
+                                                                       : Likeness::Unchanged;
+        Require(CompareWithStored(candidate, *stored) == expected,
+                "the stored text compares otherwise");
     }
 }
 
@@ -62,7 +64,8 @@ void RequireViewAgrees(std::string_view data, const GxtDocument& doc, const Read
     }
     Require(viewThrown == thrown, "the view fails otherwise than the reader");
     if (outcome == nullptr) return;
-    Require(viewOutcome.Accepted == outcome->Accepted && viewOutcome.RejectMessage == outcome->RejectMessage &&
+    Require(viewOutcome.Accepted == outcome->Accepted &&
+                viewOutcome.RejectMessage == outcome->RejectMessage &&
                 viewOutcome.TruncatedTable == outcome->TruncatedTable,
             "the view's outcome differs");
     Require(view.Tables().size() == doc.Tables.size(), "the view holds other tables");
@@ -77,9 +80,11 @@ void RequireViewAgrees(std::string_view data, const GxtDocument& doc, const Read
             Require(seen.Hash(k) == read.Keys[k].Hash && seen.Text(k) == read.Key(k).Text(),
                     "an entry differs in the view");
             const std::optional<std::size_t> first = seen.FirstKey(read.Keys[k].Hash);
-            Require(first && *first <= k && read.Keys[*first].Hash == read.Keys[k].Hash, "a hash is not found");
+            Require(first && *first <= k && read.Keys[*first].Hash == read.Keys[k].Hash,
+                    "a hash is not found");
             for (std::size_t before = 0; before < *first; ++before)
-                Require(read.Keys[before].Hash != read.Keys[k].Hash, "a later entry of a hash is found first");
+                Require(read.Keys[before].Hash != read.Keys[k].Hash,
+                        "a later entry of a hash is found first");
             RequireSameLikeness(seen, k);
         }
     }

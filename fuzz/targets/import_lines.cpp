@@ -56,7 +56,9 @@ std::vector<ImportLine> LinesAsDefined(std::string_view data) {
 std::uint32_t HashOfTxtKey(std::string_view key) {
     std::uint32_t hash = 0;
     for (char c : key.substr(0, 8)) {
-        const int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 0;
+        const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : 0;
         hash = hash << 4 | static_cast<std::uint32_t>(digit);
     }
     return hash;
@@ -109,7 +111,8 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
         }
         Require(now.Keys[k].Hash == was.Keys[k].Hash && now.Key(k).Name() == was.Key(k).Name(),
                 "the import changed a hash or a name");
-        Require(now.Key(k).Text() == expectedText, "entry " + std::to_string(k) + " has the wrong text");
+        Require(now.Key(k).Text() == expectedText,
+                "entry " + std::to_string(k) + " has the wrong text");
     }
     Require(replaced == expectedCount, "the count of replaced texts is wrong");
     RequireDocumentInvariants(after, "after the import");
@@ -125,18 +128,20 @@ void RequirePiecesPlanAsTheWhole(std::string_view data, const std::vector<Import
     const TextSettings settings{true, true, nullptr};
     const GxtDocument doc = DocumentFor(lines, ExchangeFormat::Txt, true);
     const TTable& table = doc.Tables[1];
-    const ImportPlan whole = PlanImportFile(table, std::string(data), ExchangeFormat::Txt, settings, SIZE_MAX);
-    const ImportPlan pieces =
-        PlanImportFile(table, std::string(data), ExchangeFormat::Txt, settings, 1 + data.size() % 61);
-    Require(pieces.Bytes == whole.Bytes && pieces.Entries == whole.Entries && pieces.TextBytes == whole.TextBytes &&
-                pieces.Texts.size() == whole.Texts.size(),
+    const ImportPlan whole =
+        PlanImportFile(table, std::string(data), ExchangeFormat::Txt, settings, SIZE_MAX);
+    const ImportPlan pieces = PlanImportFile(table, std::string(data), ExchangeFormat::Txt,
+                                             settings, 1 + data.size() % 61);
+    Require(pieces.Bytes == whole.Bytes && pieces.Entries == whole.Entries &&
+                pieces.TextBytes == whole.TextBytes && pieces.Texts.size() == whole.Texts.size(),
             "a file planned in pieces differs from the whole");
     for (std::size_t t = 0; t < whole.Texts.size(); ++t) {
         const PlannedText& a = pieces.Texts[t];
         const PlannedText& b = whole.Texts[t];
-        Require(a.Start == b.Start && a.Length == b.Length && a.FirstEntry == b.FirstEntry &&
-                    a.EntryCount == b.EntryCount,
-                "text " + std::to_string(t) + " of a file planned in pieces differs from the whole");
+        Require(
+            a.Start == b.Start && a.Length == b.Length && a.FirstEntry == b.FirstEntry &&
+                a.EntryCount == b.EntryCount,
+            "text " + std::to_string(t) + " of a file planned in pieces differs from the whole");
     }
 }
 
@@ -154,7 +159,8 @@ void RequireUtf8ReadExactly(std::string_view data) {
         Require(bytes == data, "a refused UTF-8 file was changed");
     } else {
         if (data.starts_with(kUtf8ByteOrderMark)) data.remove_prefix(kUtf8ByteOrderMark.size());
-        Require(Cp1251ToUtf8(bytes) == data, "a UTF-8 file was not converted character for character");
+        Require(Cp1251ToUtf8(bytes) == data,
+                "a UTF-8 file was not converted character for character");
     }
 }
 

@@ -3,6 +3,8 @@
 // other section as it was; a value holding a line break is refused and the
 // file is left byte for byte as it was.
 
+#include "workspace/ini_file.h"
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,7 +15,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/scratch_folder.h"
-#include "workspace/ini_file.h"
 
 namespace korvat::fuzz {
 
@@ -64,7 +65,8 @@ void IniFileTarget(std::string_view data) {
     } catch (const GxtError&) {
         return;  // the scratch folder could not take the file: nothing to check
     }
-    Require(ini.ReadString("CONFIG", "GTASA", "<missing>") == "0", "the written value reads back otherwise");
+    Require(ini.ReadString("CONFIG", "GTASA", "<missing>") == "0",
+            "the written value reads back otherwise");
     Require(ini.ReadInteger("CONFIG", "GTASA", 1) == 0, "the written flag reads back otherwise");
     Require(ReadSection(ini, "FILES") == files, "writing CONFIG changed the FILES section");
 }

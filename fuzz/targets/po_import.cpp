@@ -5,6 +5,8 @@
 // its PO export reads back without error and, imported into the same table,
 // stores every exported msgstr as the .txt import stores a line.
 
+#include "interchange/po_import.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -14,7 +16,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "interchange/po_export.h"
-#include "interchange/po_import.h"
 #include "interchange/po_reader.h"
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
@@ -54,7 +55,8 @@ void RequireImportedAsNamed(std::string_view data) {
     GxtDocument before;
     for (const PoMessage& message : contents.Messages) {
         const auto name = message.Context ? ParsePoContext(*message.Context) : std::nullopt;
-        if (name && name->TableName.size() <= 8 && name->TableName.find('\0') == std::string::npos) {
+        if (name && name->TableName.size() <= 8 &&
+            name->TableName.find('\0') == std::string::npos) {
             AddEntry(TableNamed(before, name->TableName), name->Hash, "old");
         }
     }
@@ -74,10 +76,11 @@ void RequireImportedAsNamed(std::string_view data) {
                     "a PO import changed a hash or a name");
             if (now.Text() == was.Text()) continue;
             const std::string context = PoContext(TableName(after.Tables[t]), now.Hash());
-            const bool named = std::any_of(contents.Messages.begin(), contents.Messages.end(), [&](const PoMessage& m) {
-                return m.Context == context && !m.Str.empty() &&
-                       TrimBlanks(Utf8ToCp1251(m.Str)) == now.Text();
-            });
+            const bool named = std::any_of(contents.Messages.begin(), contents.Messages.end(),
+                                           [&](const PoMessage& m) {
+                                               return m.Context == context && !m.Str.empty() &&
+                                                      TrimBlanks(Utf8ToCp1251(m.Str)) == now.Text();
+                                           });
             Require(named, "an entry got a text that no msgstr of its msgctxt holds");
         }
     }
@@ -94,11 +97,13 @@ void RequireExportReadsBack(std::string_view data) {
         const std::string chunk = text.substr(at, 16);
         const auto hash = static_cast<std::uint32_t>(entry % 5 * 0x100 + entry % 3);
         AddEntry(translation, hash, chunk);
-        if (entry % 4 != 3) AddEntry(original, hash, entry % 4 == 0 ? chunk : chunk.substr(0, entry % 7));
+        if (entry % 4 != 3)
+            AddEntry(original, hash, entry % 4 == 0 ? chunk : chunk.substr(0, entry % 7));
     }
     const PoExport exported = ExportPoBytes(translation, &original, {});
     const PoContents read = ParsePo(exported.Bytes);
-    Require(!read.Error, "an exported PO file does not read back: " + (read.Error ? read.Error->Message : ""));
+    Require(!read.Error,
+            "an exported PO file does not read back: " + (read.Error ? read.Error->Message : ""));
 
     GxtDocument doc;
     doc.Tables.push_back(translation);

@@ -16,13 +16,14 @@ std::filesystem::path Write(const TempFolder& folder, const std::string& name, G
 
 TEST(CheckCommand, PrintsOneTabbedLinePerFindingAndTheCountLast) {
     TempFolder folder;
-    const auto original = Write(folder, "american.gxt",
-                                MakeDocument({MakeTable("MAIN", {{0x0A, "Hello"}, {0x1F00, "~r~Run"}, {0x2B, "Gone"}}),
-                                              MakeTable("AUD", {{0x1, "x"}})}));
-    const auto translation =
-        Write(folder, "russian.gxt",
-              MakeDocument({MakeTable("MAIN", {{0x0A, "Hello"}, {0x1F00, "~g~Beg ~g~"}, {0xC0, "new~"}}),
-                            MakeTable("EXTRA", {{0x2, "y"}})}));
+    const auto original = Write(
+        folder, "american.gxt",
+        MakeDocument({MakeTable("MAIN", {{0x0A, "Hello"}, {0x1F00, "~r~Run"}, {0x2B, "Gone"}}),
+                      MakeTable("AUD", {{0x1, "x"}})}));
+    const auto translation = Write(
+        folder, "russian.gxt",
+        MakeDocument({MakeTable("MAIN", {{0x0A, "Hello"}, {0x1F00, "~g~Beg ~g~"}, {0xC0, "new~"}}),
+                      MakeTable("EXTRA", {{0x2, "y"}})}));
     const auto run = RunCompanion({"check", ToUtf8(original), ToUtf8(translation)});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out,
@@ -36,7 +37,9 @@ TEST(CheckCommand, PrintsOneTabbedLinePerFindingAndTheCountLast) {
 
     const auto same = RunCompanion({"check", ToUtf8(translation), ToUtf8(translation)});
     EXPECT_EQ(same.ExitCode, 0);
-    EXPECT_EQ(same.Out, "MAIN\t0A\tuntranslated\nMAIN\tC0\tuntranslated\nMAIN\t1F00\tuntranslated\nEXTRA\t02\tuntranslated\n");
+    EXPECT_EQ(same.Out,
+              "MAIN\t0A\tuntranslated\nMAIN\tC0\tuntranslated\nMAIN\t1F00\tuntranslated\nEXTRA\t02"
+              "\tuntranslated\n");
     EXPECT_EQ(same.Err, "4 findings\n");
 }
 
@@ -46,7 +49,8 @@ TEST(CheckCommand, UnreadableFilesExitWithOneAndUsageErrorsWithTwo) {
     const auto missing = RunCompanion({"check", ToUtf8(good), ToUtf8(folder / "none.gxt")});
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Out, "");
-    const auto rejected = RunCompanion({"check", ToUtf8(folder.Put("bad.gxt", "TABX")), ToUtf8(good)});
+    const auto rejected =
+        RunCompanion({"check", ToUtf8(folder.Put("bad.gxt", "TABX")), ToUtf8(good)});
     EXPECT_EQ(rejected.ExitCode, 1);
     EXPECT_EQ(RunCompanion({"check", ToUtf8(good)}).ExitCode, 2);
     EXPECT_EQ(RunCompanion({"check", ToUtf8(good), ToUtf8(good), ToUtf8(good)}).ExitCode, 2);

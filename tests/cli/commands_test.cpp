@@ -11,9 +11,9 @@
 
 #include "cli/commands.h"
 #include "companion_runner.h"
+#include "document/SA_GXT.h"
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
-#include "document/SA_GXT.h"
 #include "gxt_bytes.h"
 #include "tests/support/ended_process.h"
 
@@ -22,37 +22,111 @@ namespace {
 
 // One table MAIN: 0x11111111 "A", 0x22222222 "BC".
 std::string OneTableSA(std::uint32_t directoryOffset = 24) {
-    return Bytes().U32(0x00080004).Text("TABL").U32(12).Name8("MAIN").U32(directoryOffset)
-        .Text("TKEY").U32(16).U32(0).U32(0x11111111).U32(2).U32(0x22222222)
-        .Text("TDAT").U32(8).Text("A").Zeros(1).Text("BC").Zeros(4).Str();
+    return Bytes()
+        .U32(0x00080004)
+        .Text("TABL")
+        .U32(12)
+        .Name8("MAIN")
+        .U32(directoryOffset)
+        .Text("TKEY")
+        .U32(16)
+        .U32(0)
+        .U32(0x11111111)
+        .U32(2)
+        .U32(0x22222222)
+        .Text("TDAT")
+        .U32(8)
+        .Text("A")
+        .Zeros(1)
+        .Text("BC")
+        .Zeros(4)
+        .Str();
 }
 
 std::string OneTableIV() {
-    return Bytes().U32(0x00100004).Text("TABL").U32(12).Name8("MAIN").U32(24)
-        .Text("TKEY").U32(16).U32(0).U32(0x11111111).U32(4).U32(0x22222222)
-        .Text("TDAT").U32(10).Text(std::string("A\0\0\0B\0C\0\0\0", 10)).Str();
+    return Bytes()
+        .U32(0x00100004)
+        .Text("TABL")
+        .U32(12)
+        .Name8("MAIN")
+        .U32(24)
+        .Text("TKEY")
+        .U32(16)
+        .U32(0)
+        .U32(0x11111111)
+        .U32(4)
+        .U32(0x22222222)
+        .Text("TDAT")
+        .U32(10)
+        .Text(std::string("A\0\0\0B\0C\0\0\0", 10))
+        .Str();
 }
 
 // Two tables MAIN and AUD, one entry "AB" each.
 std::string TwoTablesSA() {
-    return Bytes().U32(0x00080004).Text("TABL").U32(24).Name8("MAIN").U32(36).Name8("AUD").U32(64)
-        .Text("TKEY").U32(8).U32(0).U32(0x0BADF00D).Text("TDAT").U32(4).Text("AB").Zeros(2)
-        .Name8("AUD").Text("TKEY").U32(8).U32(0).U32(0x12345678).Text("TDAT").U32(4)
-        .Text("AB").Zeros(2).Str();
+    return Bytes()
+        .U32(0x00080004)
+        .Text("TABL")
+        .U32(24)
+        .Name8("MAIN")
+        .U32(36)
+        .Name8("AUD")
+        .U32(64)
+        .Text("TKEY")
+        .U32(8)
+        .U32(0)
+        .U32(0x0BADF00D)
+        .Text("TDAT")
+        .U32(4)
+        .Text("AB")
+        .Zeros(2)
+        .Name8("AUD")
+        .Text("TKEY")
+        .U32(8)
+        .U32(0)
+        .U32(0x12345678)
+        .Text("TDAT")
+        .U32(4)
+        .Text("AB")
+        .Zeros(2)
+        .Str();
 }
 
 std::string TwoTablesIV() {
     const std::string ab16("A\0B\0\0\0", 6);
-    return Bytes().U32(0x00100004).Text("TABL").U32(24).Name8("MAIN").U32(36).Name8("AUD").U32(68)
-        .Text("TKEY").U32(8).U32(0).U32(0x0BADF00D).Text("TDAT").U32(8).Text(ab16).Zeros(2)
-        .Name8("AUD").Text("TKEY").U32(8).U32(0).U32(0x12345678).Text("TDAT").U32(6)
-        .Text(ab16).Str();
+    return Bytes()
+        .U32(0x00100004)
+        .Text("TABL")
+        .U32(24)
+        .Name8("MAIN")
+        .U32(36)
+        .Name8("AUD")
+        .U32(68)
+        .Text("TKEY")
+        .U32(8)
+        .U32(0)
+        .U32(0x0BADF00D)
+        .Text("TDAT")
+        .U32(8)
+        .Text(ab16)
+        .Zeros(2)
+        .Name8("AUD")
+        .Text("TKEY")
+        .U32(8)
+        .U32(0)
+        .U32(0x12345678)
+        .Text("TDAT")
+        .U32(6)
+        .Text(ab16)
+        .Str();
 }
 
 TEST(CompanionTest, ResaveReproducesTheWorkedExamples) {
     const std::vector<std::pair<std::string, std::string>> examples{
-        {"one table SA", OneTableSA()}, {"one table IV", OneTableIV()},
-        {"two tables SA", TwoTablesSA()}, {"two tables IV", TwoTablesIV()}};
+        {"one table SA", OneTableSA()},
+        {"one table IV", OneTableIV()},
+        {"two tables SA", TwoTablesSA()},
+        {"two tables IV", TwoTablesIV()}};
     EXPECT_EQ(OneTableSA().size(), 64u);
     EXPECT_EQ(OneTableIV().size(), 66u);
     EXPECT_EQ(TwoTablesSA().size(), 100u);
@@ -60,8 +134,8 @@ TEST(CompanionTest, ResaveReproducesTheWorkedExamples) {
     for (const auto& [what, bytes] : examples) {
         TempFolder folder;
         WriteFile(folder / "in.gxt", bytes);
-        const auto resave = RunCompanion({"resave", ToUtf8(folder / "in.gxt"),
-                                          ToUtf8(folder / "out.gxt")});
+        const auto resave =
+            RunCompanion({"resave", ToUtf8(folder / "in.gxt"), ToUtf8(folder / "out.gxt")});
         ASSERT_EQ(resave.ExitCode, 0) << what << ": " << resave.Err;
         EXPECT_EQ(ReadFile(folder / "out.gxt"), bytes) << what;
     }
@@ -70,7 +144,8 @@ TEST(CompanionTest, ResaveReproducesTheWorkedExamples) {
 TEST(CompanionTest, ResaveRecomputesWhatTheFileGotWrong) {
     TempFolder folder;
     WriteFile(folder / "in.gxt", OneTableSA(0x999));
-    const auto run = RunCompanion({"resave", ToUtf8(folder / "in.gxt"), ToUtf8(folder / "out.gxt")});
+    const auto run =
+        RunCompanion({"resave", ToUtf8(folder / "in.gxt"), ToUtf8(folder / "out.gxt")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(ReadFile(folder / "out.gxt"), OneTableSA());
 }
@@ -111,9 +186,13 @@ TEST(CompanionTest, HashPrintsEightUpperCaseDigits) {
 }
 
 TEST(CompanionTest, UsageErrorsExitWithTwoAndShowTheUsage) {
-    const std::vector<std::vector<std::string>> bad{
-        {}, {"frobnicate"}, {"info"}, {"export", "f.gxt", "--bogus"}, {"import", "f.gxt"},
-        {"hash", "--mode", "gta5", "A"}, {"resave", "a", "b", "--bak"}};
+    const std::vector<std::vector<std::string>> bad{{},
+                                                    {"frobnicate"},
+                                                    {"info"},
+                                                    {"export", "f.gxt", "--bogus"},
+                                                    {"import", "f.gxt"},
+                                                    {"hash", "--mode", "gta5", "A"},
+                                                    {"resave", "a", "b", "--bak"}};
     for (const auto& args : bad) {
         const auto run = RunCompanion(args);
         EXPECT_EQ(run.ExitCode, 2) << (args.empty() ? "(none)" : args[0]);
@@ -157,8 +236,9 @@ TEST(CompanionTest, FailedImportWritesNothing) {
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(ReadFile(gxt), TwoTablesSA()) << args[3];
         EXPECT_EQ(ReadFile(cut), cutBytes) << args[3];
-        EXPECT_EQ(FolderEntries(folder.Path()),
-                  (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "cut.gxt", "two.gxt"}));
+        EXPECT_EQ(
+            FolderEntries(folder.Path()),
+            (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "cut.gxt", "two.gxt"}));
     }
     const auto noTable = RunCompanion(failing[0]);
     EXPECT_NE(noTable.Err.find("В вашем GXT файле нет таблицы NOPE"), std::string::npos)
@@ -200,7 +280,8 @@ TEST(CompanionTest, ExportFailuresWriteNothing) {
     }
     const auto sixteen = folder / "iv.gxt";
     WriteFile(sixteen, TwoTablesIV());
-    const auto forcedSA = RunCompanion({"export", ToUtf8(sixteen), "--mode", "sa", "--dir", ToUtf8(out)});
+    const auto forcedSA =
+        RunCompanion({"export", ToUtf8(sixteen), "--mode", "sa", "--dir", ToUtf8(out)});
     EXPECT_EQ(forcedSA.ExitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
 }
@@ -220,9 +301,23 @@ std::string FileWithTables(const std::vector<std::string>& names) {
 
 TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
     TempFolder folder;
-    const std::vector<std::string> names{
-        "MAIN", "../EVIL", "..", ".", "", "CON", "nul.txt", "A\x01" "B", "COM1", "AB.",
-        "AB ", "A\\B", "A:B", "\xD2\xC5\xCA\xD1\xD2", "main", "/tmp/x"};
+    const std::vector<std::string> names{"MAIN",
+                                         "../EVIL",
+                                         "..",
+                                         ".",
+                                         "",
+                                         "CON",
+                                         "nul.txt",
+                                         "A\x01"
+                                         "B",
+                                         "COM1",
+                                         "AB.",
+                                         "AB ",
+                                         "A\\B",
+                                         "A:B",
+                                         "\xD2\xC5\xCA\xD1\xD2",
+                                         "main",
+                                         "/tmp/x"};
     WriteFile(folder / "odd.gxt", FileWithTables(names));
     std::filesystem::create_directories(folder / "inner");
     const auto dir = folder / "inner" / "out";
@@ -232,8 +327,8 @@ TEST(CompanionTest, ExportRefusesTablesWhoseNamesAreNotPlainFileNames) {
     EXPECT_EQ(FolderEntries(folder / "inner"), std::vector<std::string>{"out"});
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"inner", "odd.gxt"}));
     EXPECT_EQ(ReadFile(dir / "MAIN.txt"), "1234 || T\r\n");
-    for (const char* shown : {"\"../EVIL\"", "\"..\"", "\"CON\"", "\"A\\x01B\"", "\"main\"",
-                              "\"/tmp/x\"", "\"\" "})
+    for (const char* shown :
+         {"\"../EVIL\"", "\"..\"", "\"CON\"", "\"A\\x01B\"", "\"main\"", "\"/tmp/x\"", "\"\" "})
         EXPECT_NE(run.Err.find(shown), std::string::npos) << shown << " in " << run.Err;
 }
 
@@ -253,13 +348,15 @@ TEST(CompanionTest, ExportReplacesALinkInTheFolderAndNeverWritesThroughIt) {
     WriteFile(folder / "victim.txt", "precious");
     std::filesystem::create_symlink(folder / "victim.txt", folder / "out" / "MAIN.txt");
     std::filesystem::create_symlink(folder / "created-outside", folder / "out" / "AUD.txt");
-    const auto run = RunCompanion({"export", ToUtf8(folder / "two.gxt"), "--dir", ToUtf8(folder / "out")});
+    const auto run =
+        RunCompanion({"export", ToUtf8(folder / "two.gxt"), "--dir", ToUtf8(folder / "out")});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(ReadFile(folder / "victim.txt"), "precious");
     EXPECT_FALSE(std::filesystem::exists(folder / "created-outside"));
     for (const char* name : {"MAIN.txt", "AUD.txt"}) {
         EXPECT_FALSE(std::filesystem::is_symlink(folder / "out" / name)) << name;
-        EXPECT_NE(run.Err.find("replaced the symbolic link " + ToUtf8(folder / "out" / name)), std::string::npos)
+        EXPECT_NE(run.Err.find("replaced the symbolic link " + ToUtf8(folder / "out" / name)),
+                  std::string::npos)
             << run.Err;
     }
     EXPECT_EQ(ReadFile(folder / "out" / "MAIN.txt"), "BADF00D || AB\r\n");
@@ -281,8 +378,8 @@ TEST(CompanionTest, ExportRemovesWhatKilledExportsOfItsFilesLeftInTheFolder) {
     const auto run = RunCompanion({"export", ToUtf8(folder / "two.gxt"), "--dir", ToUtf8(out)});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     // Not a file this export writes: left alone.
-    EXPECT_EQ(FolderEntries(out), (std::vector<std::string>{"AUD.txt", "MAIN.txt",
-                                                            "NOTES.txt.tmp-" + ended + "-1"}));
+    EXPECT_EQ(FolderEntries(out),
+              (std::vector<std::string>{"AUD.txt", "MAIN.txt", "NOTES.txt.tmp-" + ended + "-1"}));
 #endif
 }
 
@@ -291,7 +388,8 @@ TEST(CompanionTest, AFailureToAllocateIsReportedAsAnError) {
     WriteFile(folder / "two.gxt", TwoTablesSA());
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"info", ToUtf8(folder / "two.gxt")},
-          std::vector<std::string>{"resave", ToUtf8(folder / "two.gxt"), ToUtf8(folder / "copy.gxt")}}) {
+          std::vector<std::string>{"resave", ToUtf8(folder / "two.gxt"),
+                                   ToUtf8(folder / "copy.gxt")}}) {
         std::ostringstream out;
         std::ostringstream err;
         cli::Context context{ConfigPlaces(folder.Path(), {}, true), out, err};

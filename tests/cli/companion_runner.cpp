@@ -29,9 +29,14 @@ std::wstring QuoteArgument(const std::wstring& arg) {
     std::wstring quoted = L"\"";
     std::size_t backslashes = 0;
     for (wchar_t c : arg) {
-        if (c == L'\\') { ++backslashes; continue; }
-        if (c == L'"') quoted.append(backslashes * 2 + 1, L'\\');
-        else quoted.append(backslashes, L'\\');
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"')
+            quoted.append(backslashes * 2 + 1, L'\\');
+        else
+            quoted.append(backslashes, L'\\');
         backslashes = 0;
         quoted += c;
     }

@@ -9,7 +9,7 @@
 namespace korvat::testing {
 
 class Bytes {
-public:
+  public:
     Bytes& U32(std::uint32_t value) {
         for (int i = 0; i < 4; ++i) bytes_ += static_cast<char>((value >> (8 * i)) & 0xFF);
         return *this;
@@ -30,7 +30,7 @@ public:
     }
     const std::string& Str() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 

@@ -35,27 +35,31 @@ TEST(PoCommands, ATranslatorsEditImportsExactlyItsTexts) {
     TempFolder folder;
     WriteFile(folder / "orig.gxt", Translation());
     WriteFile(folder / "ru.gxt", Translation());
-    const auto exported = RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "MAIN", "--original",
-                                        ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    const auto exported =
+        RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "MAIN", "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
     ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
     EXPECT_EQ(FolderEntries(folder / "po"), Strings{"MAIN.po"});
     const std::string po = ReadFile(folder / "po" / "MAIN.po");
-    EXPECT_NE(po.find("msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n"), std::string::npos) << po;
+    EXPECT_NE(po.find("msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n"), std::string::npos)
+        << po;
 
     // As a PO editor saves it: the header grown, entries in its own order,
     // two translated (one wrapped), one left, notes of the translator.
     const std::string header = po.substr(0, po.find("\n\n") + 1);
     WriteFile(folder / "po" / "MAIN.po",
-              header.substr(0, header.size() - 2) + "Last-Translator: Ivan\\n\"\n\n"
-              "# check the tone\nmsgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"Да\"\n\n"
-              "msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n\"До \"\n\"свидания\"\n\n"
-              "#, fuzzy\nmsgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\"\n");
-    const auto imported = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po" / "MAIN.po"), "--bak"});
+              header.substr(0, header.size() - 2) +
+                  "Last-Translator: Ivan\\n\"\n\n"
+                  "# check the tone\nmsgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"Да\"\n\n"
+                  "msgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n\"До \"\n\"свидания\"\n\n"
+                  "#, fuzzy\nmsgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\"\n");
+    const auto imported = RunCompanion(
+        {"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po" / "MAIN.po"), "--bak"});
     ASSERT_EQ(imported.ExitCode, 0) << imported.Err;
     EXPECT_EQ(imported.Out, "MAIN\t2\n");
     EXPECT_EQ(TextsOf(folder / "ru.gxt"),
-              (std::vector<Strings>{{"Hello", "\xC4\xEE \xF1\xE2\xE8\xE4\xE0\xED\xE8\xFF", "\xC4\xE0"},
-                                    {"Loud"}}));
+              (std::vector<Strings>{
+                  {"Hello", "\xC4\xEE \xF1\xE2\xE8\xE4\xE0\xED\xE8\xFF", "\xC4\xE0"}, {"Loud"}}));
     EXPECT_EQ(ReadFile(folder / "ru.bak"), Translation());
 }
 
@@ -64,14 +68,18 @@ TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
         std::string po;
         std::string message;  // after "FILE:"
     } cases[] = {
-        {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"x\" y\n", "3: syntax error: unexpected \"y\" after msgstr"},
+        {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"x\" y\n",
+         "3: syntax error: unexpected \"y\" after msgstr"},
         {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgid_plural \"Hellos\"\nmsgstr[0] \"x\"\n",
          "3: a plural entry (msgid_plural): a GXT text has only one form"},
-        {"\nmsgctxt \"MENU/10\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "2: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
-        {"msgctxt \"MAIN/99\"\nmsgid \"Hello\"\nmsgstr \"x\"\n", "1: msgctxt \"MAIN/99\": table \"MAIN\" holds no entry 99"},
+        {"\nmsgctxt \"MENU/10\"\nmsgid \"Hello\"\nmsgstr \"x\"\n",
+         "2: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
+        {"msgctxt \"MAIN/99\"\nmsgid \"Hello\"\nmsgstr \"x\"\n",
+         "1: msgctxt \"MAIN/99\": table \"MAIN\" holds no entry 99"},
         {"msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"\xE2\x98\xBA\"\n",
          "3: msgstr holds \"\xE2\x98\xBA\" (U+263A), which Windows-1251 cannot hold"},
-        {"msgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"x\"\n\nmsgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"y\"\n",
+        {"msgctxt \"AUD/10\"\nmsgid \"Loud\"\nmsgstr \"x\"\n\nmsgctxt \"AUD/10\"\nmsgid "
+         "\"Loud\"\nmsgstr \"y\"\n",
          "5: msgctxt \"AUD/10\" appears twice (first at line 1)"},
     };
     for (const auto& c : cases) {
@@ -79,7 +87,8 @@ TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
         WriteFile(folder / "ru.gxt", Translation());
         const auto file = folder.Put("MAIN.po", c.po);
         const FolderSnapshot before = TakeSnapshot(folder.Path());
-        const auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(file), "--bak"});
+        const auto run =
+            RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(file), "--bak"});
         EXPECT_EQ(run.ExitCode, 1) << c.po;
         EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(file) + ":" + c.message + "\n");
         EXPECT_EQ(run.Out, "");
@@ -110,7 +119,8 @@ TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
     run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "AUD\t1\nMAIN\t1\n");
-    EXPECT_EQ(TextsOf(folder / "ru.gxt"), (std::vector<Strings>{{"second", "from MAIN.txt", "B"}, {"A"}}));
+    EXPECT_EQ(TextsOf(folder / "ru.gxt"),
+              (std::vector<Strings>{{"second", "from MAIN.txt", "B"}, {"A"}}));
 
     std::filesystem::create_directory(folder / "empty");
     const std::string gxt = ReadFile(folder / "ru.gxt");

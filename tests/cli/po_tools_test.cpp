@@ -64,7 +64,7 @@ std::array<unsigned char, kFontSlots> TranslationSlots() {
 }
 
 class PoTools : public ::testing::TestWithParam<ToolCase> {
-protected:
+  protected:
     void SetUp() override {
         map_.SetSlots(TranslationSlots());
         settings_ = TextSettings{GetParam().Decoding, !GetParam().SixteenBit, &map_};
@@ -99,12 +99,15 @@ protected:
         return text;
     }
 
-    static std::uint32_t HashOf(int entry) { return 0x1000 + static_cast<std::uint32_t>(entry) * 0x1111; }
+    static std::uint32_t HashOf(int entry) {
+        return 0x1000 + static_cast<std::uint32_t>(entry) * 0x1111;
+    }
 
     // MAIN: every entry; its entry 5 is empty; entry 11 only in the translation.
     GxtDocument Original() const {
         std::vector<EntrySpec> main, aud;
-        for (int e = 0; e < 11; ++e) main.push_back({HashOf(e), e == 5 ? "" : TextOf(e, 3 + e * 9)});
+        for (int e = 0; e < 11; ++e)
+            main.push_back({HashOf(e), e == 5 ? "" : TextOf(e, 3 + e * 9)});
         aud.push_back({0x77, "Go ~r~now~s~"});
         return Document({MakeTable("MAIN", main), MakeTable("AUD", aud)});
     }
@@ -124,14 +127,16 @@ protected:
     }
 
     GxtDocument Document(std::vector<TTable> tables) const {
-        return MakeDocument(GetParam().SixteenBit ? kGxtVersionIV : kGxtVersionSA, std::move(tables));
+        return MakeDocument(GetParam().SixteenBit ? kGxtVersionIV : kGxtVersionSA,
+                            std::move(tables));
     }
 
     static std::string Serialized(GxtDocument doc) { return SerializeGxt(doc); }
 
     std::vector<std::string> Options() const {
         std::vector<std::string> options;
-        if (GetParam().Decoding) options = {"--decoding", "--fontmap", ToUtf8(folder_ / "FONTS.fmp")};
+        if (GetParam().Decoding)
+            options = {"--decoding", "--fontmap", ToUtf8(folder_ / "FONTS.fmp")};
         return options;
     }
 
@@ -144,13 +149,15 @@ protected:
         const auto run = Companion({"po-export", ToUtf8(folder_ / "tr.gxt"), "--original",
                                     ToUtf8(folder_ / "orig.gxt"), "--dir", ToUtf8(folder_ / dir)});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        ASSERT_EQ(FolderEntries(folder_ / dir), (std::vector<std::string>{"AUD.po", "EXTRA.po", "MAIN.po"}));
+        ASSERT_EQ(FolderEntries(folder_ / dir),
+                  (std::vector<std::string>{"AUD.po", "EXTRA.po", "MAIN.po"}));
     }
 
     // po-import of `source` into a copy of the translation: its bytes, unchanged.
     void ExpectImportGivesTheTranslation(const std::string& source) {
-        const auto run = Companion({"po-import", ToUtf8(folder_ / "tr.gxt"), ToUtf8(folder_ / source),
-                                    "--out", ToUtf8(folder_ / "back.gxt")});
+        const auto run =
+            Companion({"po-import", ToUtf8(folder_ / "tr.gxt"), ToUtf8(folder_ / source), "--out",
+                       ToUtf8(folder_ / "back.gxt")});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(ReadFile(folder_ / "back.gxt"), ReadFile(folder_ / "tr.gxt")) << source;
     }
@@ -164,7 +171,8 @@ TEST_P(PoTools, EveryExportPassesMsgfmtAndComesBackThroughMsgcat) {
     ExportTo("po");
     std::filesystem::create_directory(folder_ / "cat");
     for (const char* name : {"AUD.po", "EXTRA.po", "MAIN.po"}) {
-        const auto check = Shell(folder_, "msgfmt --check -o /dev/null " + Quote(folder_ / "po" / name));
+        const auto check =
+            Shell(folder_, "msgfmt --check -o /dev/null " + Quote(folder_ / "po" / name));
         EXPECT_EQ(check.ExitCode, 0) << name << ": " << check.Err;
         EXPECT_EQ(FindingsOtherThanHeaderFields(check.Err), "") << name;
         const auto cat = Shell(folder_, "msgcat -o " + Quote(folder_ / "cat" / name) + " " +
@@ -184,9 +192,9 @@ TEST_P(PoTools, MsgmergeWithTheSameTemplateChangesNothing) {
     ASSERT_EQ(pot.ExitCode, 0) << pot.Err;
     std::filesystem::create_directory(folder_ / "merged");
     for (const char* name : {"AUD.po", "MAIN.po"}) {
-        const auto merge = Shell(folder_, "msgmerge --quiet -o " + Quote(folder_ / "merged" / name) +
-                                              " " + Quote(folder_ / "po" / name) + " " +
-                                              Quote(folder_ / "pot" / name));
+        const auto merge =
+            Shell(folder_, "msgmerge --quiet -o " + Quote(folder_ / "merged" / name) + " " +
+                               Quote(folder_ / "po" / name) + " " + Quote(folder_ / "pot" / name));
         ASSERT_EQ(merge.ExitCode, 0) << merge.Err;
     }
     // The entry the original lacks is now obsolete ("#~") and changes nothing.

@@ -123,14 +123,20 @@ TEST_P(RoundTripTest, ExportThenImportGivesBackTheResavedFile) {
 
     std::vector<std::string> options;
     if (c.Mode) options.insert(options.end(), {"--mode", *c.Mode});
-    if (c.Decoding) options.insert(options.end(), {"--decoding", "--fontmap", ToUtf8(folder / "карта/FONTS.fmp")});
+    if (c.Decoding)
+        options.insert(options.end(),
+                       {"--decoding", "--fontmap", ToUtf8(folder / "карта/FONTS.fmp")});
 
-    const auto resave = RunCompanion({"resave", ToUtf8(folder / "original.gxt"), ToUtf8(folder / "expected.gxt")});
+    const auto resave =
+        RunCompanion({"resave", ToUtf8(folder / "original.gxt"), ToUtf8(folder / "expected.gxt")});
     ASSERT_EQ(resave.ExitCode, 0) << resave.Err;
 
-    std::vector<std::string> exportArgs{"export", ToUtf8(folder / "original.gxt"), "--dir", ToUtf8(folder / "тексты")};
+    std::vector<std::string> exportArgs{"export", ToUtf8(folder / "original.gxt"), "--dir",
+                                        ToUtf8(folder / "тексты")};
     exportArgs.insert(exportArgs.end(), options.begin(), options.end());
-    if (c.Named) exportArgs.insert(exportArgs.end(), {"--named", "--dictionary", ToUtf8(folder / "names.nke")});
+    if (c.Named)
+        exportArgs.insert(exportArgs.end(),
+                          {"--named", "--dictionary", ToUtf8(folder / "names.nke")});
     const auto exported = RunCompanion(exportArgs);
     ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
 

@@ -6,17 +6,45 @@ namespace korvat::cli {
 namespace {
 
 TEST(TableFilesTest, PlainNamesAreSafe) {
-    for (const char* name : {"MAIN", "AUD", "m1", "COM10", "COM", "CONSOLE", "LPT0X", "A.B",
-                             "NULL", "\xD2\xC5\xCA\xD1\xD2" /* ТЕКСТ */, "x-y_z", "~A~"}) {
+    for (const char* name : {"MAIN", "AUD", "m1", "COM10", "COM", "CONSOLE", "LPT0X", "A.B", "NULL",
+                             "\xD2\xC5\xCA\xD1\xD2" /* ТЕКСТ */, "x-y_z", "~A~"}) {
         EXPECT_EQ(UnsafeFileNameReason(name), "") << name;
     }
 }
 
 TEST(TableFilesTest, NamesThatAreNotPlainFileNamesAreRefused) {
-    const std::vector<std::string> unsafe{
-        "", ".", "..", "../A", "A/B", "A\\B", "..\\..\\X", "A\x01" "B", "TAB\t", "DEL\x7F",
-        "CON", "con", "Nul", "PRN", "AUX", "COM1", "com9", "LPT1", "lpt9", "CON.txt", "nul.x",
-        "CON .a", "CONIN$", "AB.", "AB ", "A:B", "A*", "A?", "A|B", "<A>", "\"A\""};
+    const std::vector<std::string> unsafe{"",
+                                          ".",
+                                          "..",
+                                          "../A",
+                                          "A/B",
+                                          "A\\B",
+                                          "..\\..\\X",
+                                          "A\x01"
+                                          "B",
+                                          "TAB\t",
+                                          "DEL\x7F",
+                                          "CON",
+                                          "con",
+                                          "Nul",
+                                          "PRN",
+                                          "AUX",
+                                          "COM1",
+                                          "com9",
+                                          "LPT1",
+                                          "lpt9",
+                                          "CON.txt",
+                                          "nul.x",
+                                          "CON .a",
+                                          "CONIN$",
+                                          "AB.",
+                                          "AB ",
+                                          "A:B",
+                                          "A*",
+                                          "A?",
+                                          "A|B",
+                                          "<A>",
+                                          "\"A\""};
     for (const auto& name : unsafe) {
         EXPECT_NE(UnsafeFileNameReason(name), "") << PrintableName(name);
     }

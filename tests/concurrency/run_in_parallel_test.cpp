@@ -19,11 +19,13 @@ TEST(RunInParallel, EveryPieceRunsExactlyOnceWhateverTheThreadCount) {
         std::size_t count;
         unsigned threads;
     };
-    for (const Case c : {Case{0, 4}, Case{1, 4}, Case{7, 1}, Case{3, 8}, Case{10000, 4}, Case{5, 0}}) {
+    for (const Case c :
+         {Case{0, 4}, Case{1, 4}, Case{7, 1}, Case{3, 8}, Case{10000, 4}, Case{5, 0}}) {
         std::vector<std::atomic<int>> runs(c.count);
         RunInParallel(c.count, c.threads, [&](std::size_t i) { ++runs.at(i); });
         for (std::size_t i = 0; i < c.count; ++i)
-            ASSERT_EQ(runs[i].load(), 1) << "piece " << i << " of " << c.count << " on " << c.threads;
+            ASSERT_EQ(runs[i].load(), 1)
+                << "piece " << i << " of " << c.count << " on " << c.threads;
     }
 }
 
@@ -39,7 +41,8 @@ TEST(RunInParallel, SharesPiecesOverSeveralThreads) {
             seen.insert(std::this_thread::get_id());
             if (seen.size() >= 2) two = true;
         }
-        for (int spin = 0; spin < 2000 && !two; ++spin) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int spin = 0; spin < 2000 && !two; ++spin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     EXPECT_TRUE(two.load());
 }
@@ -68,7 +71,8 @@ TEST(RunInParallel, RethrowsTheFirstFailureAfterEveryThreadHasFinished) {
 TEST(RunInParallel, CallsInsidePiecesAndFromSeveralThreadsAllFinish) {
     std::atomic<int> inner{0};
     const auto nested = [&] {
-        RunInParallel(8, 4, [&](std::size_t) { RunInParallel(16, 4, [&](std::size_t) { ++inner; }); });
+        RunInParallel(8, 4,
+                      [&](std::size_t) { RunInParallel(16, 4, [&](std::size_t) { ++inner; }); });
     };
     std::vector<std::thread> callers;
     for (int c = 0; c < 3; ++c) callers.emplace_back(nested);
@@ -91,9 +95,11 @@ TEST(ThreadsFor, OneForEachShareWithinOneAndTheLimit) {
         std::size_t PerThread;
         unsigned Expected;
     };
-    for (const Case& c : {Case{0, 100, 1}, Case{99, 100, 1}, Case{199, 100, 1}, Case{200, 100, std::min(2u, most)},
-                          Case{1000000, 100, most}, Case{5, 0, most}}) {
-        EXPECT_EQ(ThreadsFor(c.Units, c.PerThread, 4), c.Expected) << c.Units << " / " << c.PerThread;
+    for (const Case& c :
+         {Case{0, 100, 1}, Case{99, 100, 1}, Case{199, 100, 1}, Case{200, 100, std::min(2u, most)},
+          Case{1000000, 100, most}, Case{5, 0, most}}) {
+        EXPECT_EQ(ThreadsFor(c.Units, c.PerThread, 4), c.Expected)
+            << c.Units << " / " << c.PerThread;
     }
     EXPECT_EQ(ThreadsFor(1000000, 1, 0), 1u);
 }

@@ -13,8 +13,8 @@
 namespace korvat::testing {
 
 inline std::string Le32(std::uint32_t value) {
-    return {static_cast<char>(value), static_cast<char>(value >> 8),
-            static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
 }
 
 inline std::string Bytes(std::initializer_list<int> values) {

@@ -15,7 +15,8 @@ namespace {
 using namespace korvat::testing;
 
 TEST(ClearGxtTest, EmptiesTheDocumentButKeepsTheVersion) {
-    GxtDocument doc = MakeDocument(kGxtVersionIV, {MakeTable("MAIN", {{1, "A"}}), MakeTable("X", {})});
+    GxtDocument doc =
+        MakeDocument(kGxtVersionIV, {MakeTable("MAIN", {{1, "A"}}), MakeTable("X", {})});
     doc.GxtReadOk = false;
     ClearGxt(doc);
     EXPECT_TRUE(doc.Tables.empty());
@@ -58,7 +59,8 @@ TEST(CompactStoresTest, KeepsTextsDropsUnusedBytesAndTakesOverBusyChunks) {
             entries.push_back({k + 1, std::string(200, static_cast<char>('a' + k % 26)),
                                k % 3 == 0 ? "NAME" + std::to_string(k) : ""});
         entries.push_back({1000, "untouched"});
-        GxtDocument doc = MakeDocument({MakeTable("MAIN", entries), MakeTable("SECOND", {{7, "shared"}})});
+        GxtDocument doc =
+            MakeDocument({MakeTable("MAIN", entries), MakeTable("SECOND", {{7, "shared"}})});
         TTable& main = doc.Tables[0];
         std::vector<std::string> expected = Texts(main);
         for (std::size_t k = 0; k < c.Replaced; ++k) {
@@ -118,8 +120,10 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
                 starts.push_back(static_cast<std::uint32_t>(image.size()));
                 image += "NAME" + std::to_string(k) + '\0';
             }
-            const std::uint32_t base = main.WritableStore().AddChunk(std::make_shared<const std::string>(image));
-            for (std::size_t k = 0; k < kEntries; ++k) main.Keys[k].NameRef = (base + starts[k]) | kZeroEndedName;
+            const std::uint32_t base =
+                main.WritableStore().AddChunk(std::make_shared<const std::string>(image));
+            for (std::size_t k = 0; k < kEntries; ++k)
+                main.Keys[k].NameRef = (base + starts[k]) | kZeroEndedName;
         }
         const std::vector<std::string> oldTexts = Texts(main);
         const std::vector<std::string> names = RowNames(main);
@@ -139,8 +143,10 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
             EXPECT_EQ(Texts(copy.Tables[0]), oldTexts);
         }
         const std::size_t newBytes = kEntries * kTextSize;
-        EXPECT_EQ(main.Store()->Size() < newBytes + newBytes / 2, c.OldFreed) << main.Store()->Size();
-        for (std::size_t k = 0; k < kEntries; ++k) EXPECT_EQ(main.Key(k).Text().data(), placed[k]) << k;
+        EXPECT_EQ(main.Store()->Size() < newBytes + newBytes / 2, c.OldFreed)
+            << main.Store()->Size();
+        for (std::size_t k = 0; k < kEntries; ++k)
+            EXPECT_EQ(main.Key(k).Text().data(), placed[k]) << k;
     }
 }
 
@@ -175,7 +181,8 @@ TEST(CompactStoresIfWastefulTest, ManyRoundsOfEditsStayBoundedInBytesAndPosition
         }
         EXPECT_LE(mostHeld, 5 * c.Entries * c.TextSize);
         EXPECT_LT(mostEnd, GxtStore::kCapacity / 2);
-        for (std::size_t k = 0; k < c.Entries; ++k) EXPECT_EQ(main.Key(k).Text(), textOf(c.Rounds - 1, k));
+        for (std::size_t k = 0; k < c.Entries; ++k)
+            EXPECT_EQ(main.Key(k).Text(), textOf(c.Rounds - 1, k));
     }
 }
 

@@ -22,7 +22,7 @@ std::string ThrownBy(GxtDocument& doc, std::string_view bytes) {
 }
 
 class ReadBothVariants : public ::testing::TestWithParam<std::uint32_t> {
-protected:
+  protected:
     bool Wide() const { return GetParam() == kGxtVersionIV; }
     std::string MainFile() const { return Wide() ? MainFileIV() : MainFileSA(); }
 };
@@ -30,8 +30,7 @@ protected:
 TEST_P(ReadBothVariants, ReadsTheMainExample) {
     GxtDocument doc;
     int sixteenBitCalls = 0;
-    const ReadOutcome outcome =
-        ParseGxt(doc, MainFile(), ReadObserver{[&] { ++sixteenBitCalls; }});
+    const ReadOutcome outcome = ParseGxt(doc, MainFile(), ReadObserver{[&] { ++sixteenBitCalls; }});
     EXPECT_TRUE(outcome.Accepted);
     EXPECT_TRUE(doc.GxtReadOk);
     EXPECT_FALSE(outcome.TruncatedTable.has_value());
@@ -76,15 +75,15 @@ std::string Block(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& re
 TEST_P(ReadBothVariants, EmptyTablesJunkBetweenBlocksAndSharedTexts) {
     const std::string text = Wide() ? Bytes({'X', 0, 'Y', 0, 0, 0}) : Bytes({'X', 'Y', 0});
     const std::uint32_t tail = Wide() ? 2 : 1;  // offset of "Y"
-    std::string file = FileWithBlocks(
-        GetParam(), {"EMPTY", "SHARED", "ABCDEFGH"},
-        {Block({}, "") + "junk",
-         // Bytes of a key block inside the text data: the next table is
-         // looked for after the data, never inside it.
-         Block({{0, 0xF}, {tail, 0xFFFFFFFF}, {0, 0xF}},
-               text + "TKEY" + Le32(0) + "TDAT" + Le32(0)) +
-             Bytes({0, 'T', 'K'}),
-         Block({{static_cast<std::uint32_t>(text.size()), 7}}, text)});
+    std::string file =
+        FileWithBlocks(GetParam(), {"EMPTY", "SHARED", "ABCDEFGH"},
+                       {Block({}, "") + "junk",
+                        // Bytes of a key block inside the text data: the next table is
+                        // looked for after the data, never inside it.
+                        Block({{0, 0xF}, {tail, 0xFFFFFFFF}, {0, 0xF}},
+                              text + "TKEY" + Le32(0) + "TDAT" + Le32(0)) +
+                            Bytes({0, 'T', 'K'}),
+                        Block({{static_cast<std::uint32_t>(text.size()), 7}}, text)});
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);
     ExpectInvariants(doc);
@@ -131,8 +130,8 @@ TEST_P(ReadBothVariants, KeyRecordsCutShortKeepTheWholeRecords) {
 TEST_P(ReadBothVariants, TextDataCutShortKeepsOnlyTextsThatEndInside) {
     const std::string complete = Wide() ? Bytes({'O', 0, 'K', 0, 0, 0}) : Bytes({'O', 'K', 0});
     const std::string cut = Wide() ? Bytes({'C', 0, 'U'}) : Bytes({'C', 'U'});
-    std::string file = FileWithBlocks(GetParam(), {"FIRST", "SECOND", "THIRD"},
-                                      {Block({{0, 1}}, complete)});
+    std::string file =
+        FileWithBlocks(GetParam(), {"FIRST", "SECOND", "THIRD"}, {Block({{0, 1}}, complete)});
     file += Name8("SECOND") + "TKEY" + Le32(16) + Le32(0) + Le32(2) +
             Le32(static_cast<std::uint32_t>(complete.size())) + Le32(3) + "TDAT" + Le32(100) +
             complete + cut;
@@ -149,8 +148,8 @@ TEST_P(ReadBothVariants, TextDataCutShortKeepsOnlyTextsThatEndInside) {
 }
 
 TEST_P(ReadBothVariants, MissingTagsThrowAndKeepWhatWasRead) {
-    const std::string noData = FileWithBlocks(GetParam(), {"ONE"}, {}) + "TKEY" + Le32(8) +
-                               Le32(0) + Le32(77) + "TDA";
+    const std::string noData =
+        FileWithBlocks(GetParam(), {"ONE"}, {}) + "TKEY" + Le32(8) + Le32(0) + Le32(77) + "TDA";
     GxtDocument doc;
     EXPECT_EQ(ThrownBy(doc, noData), "Read beyond end of file");
     ASSERT_EQ(doc.Tables.size(), 1u);
@@ -183,8 +182,9 @@ TEST_P(ReadBothVariants, RejectedFilesEmptyTheDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ReadBothVariants,
-                         ::testing::Values(kGxtVersionSA, kGxtVersionIV),
-                         [](const auto& info) { return info.param == kGxtVersionIV ? "IV" : "SA"; });
+                         ::testing::Values(kGxtVersionSA, kGxtVersionIV), [](const auto& info) {
+                             return info.param == kGxtVersionIV ? "IV" : "SA";
+                         });
 
 TEST(ReadGxtFile, RejectionMessagesAreExact) {
     EXPECT_STREQ(kBadHeaderMessage,
@@ -215,10 +215,11 @@ TEST(ReadGxtFile, SixteenBitTextsAtOddOffsetsAndLongTextsAfterShortTables) {
     // A text far longer than the key records after it, then more texts.
     std::string longText;
     for (int i = 0; i < 300; ++i) longText += Bytes({'x', 0});
-    const std::string later =
-        Block({{0, 5}, {602, 6}, {608, 7}}, longText + Bytes({0, 0, 'y', 0, 'z', 0, 0, 0, 'w', 0, 0, 0}));
+    const std::string later = Block({{0, 5}, {602, 6}, {608, 7}},
+                                    longText + Bytes({0, 0, 'y', 0, 'z', 0, 0, 0, 'w', 0, 0, 0}));
     GxtDocument doc;
-    ASSERT_TRUE(ParseGxt(doc, FileWithBlocks(kGxtVersionIV, {"SHORT", "ODD", "LATER"}, {shortTable, odd, later}))
+    ASSERT_TRUE(ParseGxt(doc, FileWithBlocks(kGxtVersionIV, {"SHORT", "ODD", "LATER"},
+                                             {shortTable, odd, later}))
                     .Accepted);
     ExpectInvariants(doc);
     ASSERT_EQ(doc.TableCount(), 3);
@@ -230,7 +231,8 @@ TEST(ReadGxtFile, SixteenBitTextsAtOddOffsetsAndLongTextsAfterShortTables) {
     };
     const TTable& both = doc.Tables[1];
     ASSERT_EQ(both.KeyCount(), 4);
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(both.Key(k).Text(), everyOther(k)) << "offset " << k;
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(both.Key(k).Text(), everyOther(k)) << "offset " << k;
     const TTable& third = doc.Tables[2];
     ASSERT_EQ(third.KeyCount(), 3);
     EXPECT_EQ(third.Key(0).Text(), std::string(300, 'x'));

@@ -32,8 +32,8 @@ GxtDocument RandomDocument(std::mt19937& random, std::uint32_t version) {
         const int n = entries(random);
         for (int e = 0; e < n; ++e) keys.push_back({hash(random), RandomText(random)});
         // Names of every length up to all 8 bytes.
-        made.push_back(MakeTable(std::string("TABLENAME").substr(0, static_cast<std::size_t>(t + 3)),
-                                 keys));
+        made.push_back(
+            MakeTable(std::string("TABLENAME").substr(0, static_cast<std::size_t>(t + 3)), keys));
     }
     return MakeDocument(version, std::move(made));
 }
@@ -57,9 +57,9 @@ TEST_P(RoundTrip, WrittenDocumentsReadBackTheSame) {
 
 TEST_P(RoundTrip, JunkBetweenBlocksIsPassedOver) {
     std::mt19937 random(GetParam() + 1);
-    GxtDocument doc = MakeDocument(
-        GetParam(), {MakeTable("A", {{1, "one"}}), MakeTable("B", {{2, ""}, {3, "three"}}),
-                     MakeTable("C", {})});
+    GxtDocument doc =
+        MakeDocument(GetParam(), {MakeTable("A", {{1, "one"}}),
+                                  MakeTable("B", {{2, ""}, {3, "three"}}), MakeTable("C", {})});
     const std::string bytes = SerializeGxt(doc);
     // Insert junk just before the name of every table but the first.
     std::string junky = bytes;
@@ -73,8 +73,8 @@ TEST_P(RoundTrip, JunkBetweenBlocksIsPassedOver) {
 }
 
 TEST_P(RoundTrip, EveryCutOfAValidFileIsHandled) {
-    GxtDocument doc = MakeDocument(GetParam(), {MakeTable("A", {{1, "one"}, {2, "two"}}),
-                                                MakeTable("B", {{3, "three"}})});
+    GxtDocument doc = MakeDocument(
+        GetParam(), {MakeTable("A", {{1, "one"}, {2, "two"}}), MakeTable("B", {{3, "three"}})});
     const std::string bytes = SerializeGxt(doc);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         GxtDocument back;
@@ -93,7 +93,9 @@ TEST_P(RoundTrip, EveryCutOfAValidFileIsHandled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, RoundTrip, ::testing::Values(kGxtVersionSA, kGxtVersionIV),
-                         [](const auto& info) { return info.param == kGxtVersionIV ? "IV" : "SA"; });
+                         [](const auto& info) {
+                             return info.param == kGxtVersionIV ? "IV" : "SA";
+                         });
 
 TEST(DamagedBytes, RandomAndMutatedFilesNeverCrash) {
     std::mt19937 random(7);
@@ -111,7 +113,8 @@ TEST(DamagedBytes, RandomAndMutatedFilesNeverCrash) {
                 bytes[at] = static_cast<char>(byte(random));
             }
         }
-        if (round % 5 == 0) bytes.insert(std::min<std::size_t>(bytes.size(), 12), "TKEY\xff\xff\xff\xffTDAT");
+        if (round % 5 == 0)
+            bytes.insert(std::min<std::size_t>(bytes.size(), 12), "TKEY\xff\xff\xff\xffTDAT");
         GxtDocument back;
         try {
             ParseGxt(back, bytes);

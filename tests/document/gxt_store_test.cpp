@@ -1,11 +1,11 @@
+#include "document/gxt_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "document/gxt_store.h"
 
 namespace korvat {
 namespace {
@@ -41,8 +41,10 @@ TEST(GxtStoreNamePrefix, IsTheFirstEightBytesBigEndianWithZerosPastTheEnd) {
     const std::uint32_t base = store.AddChunk(std::make_shared<const std::string>(image));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].Label);
-        EXPECT_EQ(store.NamePrefix((base + starts[i]) | kZeroEndedName), cases[i].Prefix) << "dictionary name";
-        EXPECT_EQ(store.NamePrefix(store.InternName(cases[i].Name)), cases[i].Prefix) << "appended name";
+        EXPECT_EQ(store.NamePrefix((base + starts[i]) | kZeroEndedName), cases[i].Prefix)
+            << "dictionary name";
+        EXPECT_EQ(store.NamePrefix(store.InternName(cases[i].Name)), cases[i].Prefix)
+            << "appended name";
     }
 }
 

@@ -21,13 +21,14 @@ using testing::Name8;
 // MAIN with its key records out of hash order and one hash twice: 0x30 "C",
 // 0x10 "A", 0x30 "D", 0x20 "" (its offset past the data).
 std::string UnorderedFile() {
-    return Le32(kGxtVersionSA) + "TABL" + Le32(12) + Name8("MAIN") + Le32(24) + "TKEY" + Le32(32) + Le32(4) +
-           Le32(0x30) + Le32(0) + Le32(0x10) + Le32(6) + Le32(0x30) + Le32(99) + Le32(0x20) + "TDAT" + Le32(8) +
-           Bytes({'A', 0, 'B', 0, 'C', 0, 'D', 0});
+    return Le32(kGxtVersionSA) + "TABL" + Le32(12) + Name8("MAIN") + Le32(24) + "TKEY" + Le32(32) +
+           Le32(4) + Le32(0x30) + Le32(0) + Le32(0x10) + Le32(6) + Le32(0x30) + Le32(99) +
+           Le32(0x20) + "TDAT" + Le32(8) + Bytes({'A', 0, 'B', 0, 'C', 0, 'D', 0});
 }
 
 TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
-    for (const std::string& bytes : {UnorderedFile(), testing::MainFileSA(), testing::MainFileIV()}) {
+    for (const std::string& bytes :
+         {UnorderedFile(), testing::MainFileSA(), testing::MainFileIV()}) {
         GxtDocument doc;
         ParseGxt(doc, bytes);
         GxtView view;
@@ -39,7 +40,8 @@ TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
             ASSERT_TRUE(first);
             EXPECT_EQ(table.Text(*first), read.Key(*first).Text());
             EXPECT_EQ(read.Keys[*first].Hash, read.Keys[k].Hash);
-            for (std::size_t before = 0; before < *first; ++before) EXPECT_NE(read.Keys[before].Hash, read.Keys[k].Hash);
+            for (std::size_t before = 0; before < *first; ++before)
+                EXPECT_NE(read.Keys[before].Hash, read.Keys[k].Hash);
         }
         EXPECT_FALSE(table.FirstKey(0x15));
         EXPECT_FALSE(table.FirstKey(0xFFFFFFFF));
@@ -52,8 +54,9 @@ TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
 }
 
 TEST(GxtView, TheFirstTableOfANameIsTheOneFound) {
-    GxtDocument doc = MakeDocument({MakeTable("MAIN", {{0x1, "one"}}), MakeTable("AUD", {{0x1, "two"}}),
-                                    MakeTable("MAIN", {{0x1, "three"}})});
+    GxtDocument doc =
+        MakeDocument({MakeTable("MAIN", {{0x1, "one"}}), MakeTable("AUD", {{0x1, "two"}}),
+                      MakeTable("MAIN", {{0x1, "three"}})});
     GxtView view;
     view.Parse(std::make_shared<std::string>(SerializeGxt(doc)));
     EXPECT_EQ(view.TableNamed("MAIN")->Text(0), "one");
@@ -64,7 +67,8 @@ TEST(GxtView, ACopiedTableHoldsWhatTheReaderReads) {
     for (const bool sixteenBit : {false, true}) {
         const GxtDocument written =
             MakeDocument(sixteenBit ? kGxtVersionIV : kGxtVersionSA,
-                         {MakeTable("MAIN", {{0x1, "Hello"}, {0x2, ""}, {0x3, "~r~Run"}}), MakeTable("AUD", {{0x9, "Bang"}})});
+                         {MakeTable("MAIN", {{0x1, "Hello"}, {0x2, ""}, {0x3, "~r~Run"}}),
+                          MakeTable("AUD", {{0x9, "Bang"}})});
         GxtDocument copy = written;
         const std::string bytes = SerializeGxt(copy);
         GxtDocument read;
@@ -81,9 +85,12 @@ TEST(GxtView, ACopiedTableHoldsWhatTheReaderReads) {
 
 TEST(GxtView, AFileIsReadAndRefusedAsReadGxtDoes) {
     testing::TempFolder folder;
-    const std::string cut = testing::MainFileSA().substr(0, 30);  // ends inside the key records' tag
+    const std::string cut =
+        testing::MainFileSA().substr(0, 30);  // ends inside the key records' tag
     const std::pair<const char*, std::string> files[] = {
-        {"main.gxt", testing::MainFileSA()}, {"cut.gxt", cut}, {"tabx.gxt", Le32(kGxtVersionSA) + "TABX" + Le32(12)},
+        {"main.gxt", testing::MainFileSA()},
+        {"cut.gxt", cut},
+        {"tabx.gxt", Le32(kGxtVersionSA) + "TABX" + Le32(12)},
         {"short.gxt", "ab"}};
     for (const auto& [name, bytes] : files) {
         const auto path = folder.Put(name, bytes);

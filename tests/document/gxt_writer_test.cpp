@@ -54,34 +54,35 @@ TEST(WriteGxtBytes, TwoTablesPadAllButTheLastSixteenBitTable) {
     const std::string ivExpected =
         Le32(kGxtVersionIV) + "TABL" + Le32(24) + Name8("ONE") + Le32(36) + Name8("TWO") +
         Le32(68) + "TKEY" + Le32(8) + Le32(0) + Le32(1) + "TDAT" + Le32(8) +
-        Bytes({'A', 0, 'B', 0, 0, 0, 0, 0}) + Name8("TWO") + "TKEY" + Le32(8) + Le32(0) +
-        Le32(2) + "TDAT" + Le32(6) + Bytes({'A', 0, 'B', 0, 0, 0});
+        Bytes({'A', 0, 'B', 0, 0, 0, 0, 0}) + Name8("TWO") + "TKEY" + Le32(8) + Le32(0) + Le32(2) +
+        "TDAT" + Le32(6) + Bytes({'A', 0, 'B', 0, 0, 0});
     EXPECT_EQ(ivBytes.size(), 106u);
     EXPECT_EQ(ivBytes, ivExpected);
     EXPECT_EQ(LayOutTable(iv, 0).PadCount, 2u);
 
     GxtDocument sa = TwoTablesOfAB(kGxtVersionSA);
     const std::string saBytes = SerializeGxt(sa);
-    const std::string saExpected =
-        Le32(kGxtVersionSA) + "TABL" + Le32(24) + Name8("ONE") + Le32(36) + Name8("TWO") +
-        Le32(64) + "TKEY" + Le32(8) + Le32(0) + Le32(1) + "TDAT" + Le32(4) + Bytes({'A', 'B', 0, 0}) +
-        Name8("TWO") + "TKEY" + Le32(8) + Le32(0) + Le32(2) + "TDAT" + Le32(4) +
-        Bytes({'A', 'B', 0, 0});
+    const std::string saExpected = Le32(kGxtVersionSA) + "TABL" + Le32(24) + Name8("ONE") +
+                                   Le32(36) + Name8("TWO") + Le32(64) + "TKEY" + Le32(8) + Le32(0) +
+                                   Le32(1) + "TDAT" + Le32(4) + Bytes({'A', 'B', 0, 0}) +
+                                   Name8("TWO") + "TKEY" + Le32(8) + Le32(0) + Le32(2) + "TDAT" +
+                                   Le32(4) + Bytes({'A', 'B', 0, 0});
     EXPECT_EQ(saBytes.size(), 100u);
     EXPECT_EQ(saBytes, saExpected);
 }
 
 TEST(WriteGxtBytes, EmptyTextsEmptyTablesAndFullNames) {
     GxtDocument doc = MakeDocument(
-        kGxtVersionSA, {MakeTable("ABCDEFGH", {{5, ""}}), MakeTable("NONE", {}), MakeTable("X", {{6, ""}})});
+        kGxtVersionSA,
+        {MakeTable("ABCDEFGH", {{5, ""}}), MakeTable("NONE", {}), MakeTable("X", {{6, ""}})});
     doc.Tables[1].Name[6] = 'q';  // bytes after the first zero are kept
     const std::string bytes = SerializeGxt(doc);
-    const std::string expected =
-        Le32(kGxtVersionSA) + "TABL" + Le32(36) + "ABCDEFGH" + Le32(48) +
-        std::string("NONE\0\0q\0", 8) + Le32(76) + Name8("X") + Le32(100) + "TKEY" + Le32(8) +
-        Le32(0) + Le32(5) + "TDAT" + Le32(4) + Bytes({0, 0, 0, 0}) + std::string("NONE\0\0q\0", 8) +
-        "TKEY" + Le32(0) + "TDAT" + Le32(0) + Name8("X") + "TKEY" + Le32(8) + Le32(0) + Le32(6) +
-        "TDAT" + Le32(4) + Bytes({0, 0, 0, 0});
+    const std::string expected = Le32(kGxtVersionSA) + "TABL" + Le32(36) + "ABCDEFGH" + Le32(48) +
+                                 std::string("NONE\0\0q\0", 8) + Le32(76) + Name8("X") + Le32(100) +
+                                 "TKEY" + Le32(8) + Le32(0) + Le32(5) + "TDAT" + Le32(4) +
+                                 Bytes({0, 0, 0, 0}) + std::string("NONE\0\0q\0", 8) + "TKEY" +
+                                 Le32(0) + "TDAT" + Le32(0) + Name8("X") + "TKEY" + Le32(8) +
+                                 Le32(0) + Le32(6) + "TDAT" + Le32(4) + Bytes({0, 0, 0, 0});
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(TableName(doc.Tables[1]), "NONE");
 }
@@ -104,17 +105,14 @@ TEST(BackupPathOf, ReplacesTheLastExtensionOrAppends) {
     const struct {
         const char* path;
         const char* backup;
-    } cases[] = {{"D:/t/main.gxt", "D:/t/main.bak"},
-                 {"/t/american.v2.gxt", "/t/american.v2.bak"},
-                 {"/t/main", "/t/main.bak"},
-                 {"/dir.d/main", "/dir.d/main.bak"},
-                 {"/t/main.", "/t/main.bak"},
-                 {"/t/.gxt", "/t/.bak"}};
+    } cases[] = {{"D:/t/main.gxt", "D:/t/main.bak"}, {"/t/american.v2.gxt", "/t/american.v2.bak"},
+                 {"/t/main", "/t/main.bak"},         {"/dir.d/main", "/dir.d/main.bak"},
+                 {"/t/main.", "/t/main.bak"},        {"/t/.gxt", "/t/.bak"}};
     for (const auto& c : cases) EXPECT_EQ(BackupPath(c.path), fs::path(c.backup)) << c.path;
 }
 
 class WriteGxtFile : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { files::testing::Reset(); }
     TempFolder folder;
 };
@@ -163,7 +161,8 @@ GxtDocument LargeDocument(std::uint32_t version) {
         std::vector<EntrySpec> entries;
         for (int k = 0; k < 12000; ++k, ++hash) {
             std::string text(static_cast<std::size_t>(hash % 41), 'x');
-            for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(1 + (hash + i) % 255);
+            for (std::size_t i = 0; i < text.size(); ++i)
+                text[i] = static_cast<char>(1 + (hash + i) % 255);
             entries.push_back({hash * 2654435761u, text});
             if (k == 6000 && std::string_view(name) == "LONG")
                 entries.push_back({++hash, std::string(600000, '\xE9')});

@@ -24,9 +24,15 @@ TEST(KeyHashes, CheckValues) {
 }
 
 TEST(HexKeyNames, UpperCaseNoLeadingZerosAtLeastTwoDigits) {
-    const std::pair<std::uint32_t, const char*> cases[] = {
-        {0, "00"}, {5, "05"}, {15, "0F"}, {16, "10"}, {0xABCD, "ABCD"}, {0x100, "100"},
-        {0x5C7CFCB7, "5C7CFCB7"}, {0x0ABCDEF1, "ABCDEF1"}, {4294967295u, "FFFFFFFF"}};
+    const std::pair<std::uint32_t, const char*> cases[] = {{0, "00"},
+                                                           {5, "05"},
+                                                           {15, "0F"},
+                                                           {16, "10"},
+                                                           {0xABCD, "ABCD"},
+                                                           {0x100, "100"},
+                                                           {0x5C7CFCB7, "5C7CFCB7"},
+                                                           {0x0ABCDEF1, "ABCDEF1"},
+                                                           {4294967295u, "FFFFFFFF"}};
     for (const auto& [hash, name] : cases) EXPECT_EQ(HexKeyName(hash), name) << hash;
 }
 
@@ -35,9 +41,9 @@ TEST(KeyNameRule, PerVariant) {
         const char* name;
         bool sa;
         bool iv;
-    } cases[] = {{"ABCDEFG", true, true},   {"ABCDEFGH", false, true}, {"A@B", true, false},
-                 {"abc", false, false},     {"\xC0\xC1", false, false}, {"", true, true},
-                 {"A_9", true, true},       {"A B", false, false},      {"A-B", false, false}};
+    } cases[] = {{"ABCDEFG", true, true}, {"ABCDEFGH", false, true},  {"A@B", true, false},
+                 {"abc", false, false},   {"\xC0\xC1", false, false}, {"", true, true},
+                 {"A_9", true, true},     {"A B", false, false},      {"A-B", false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidKeyName(c.name, true), c.sa) << c.name;
         EXPECT_EQ(IsValidKeyName(c.name, false), c.iv) << c.name;

@@ -1,12 +1,13 @@
 // Key-name dictionaries: parsing, loading, applying, appending, recording.
 
+#include "document/key_names.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <unordered_map>
 
 #include "document/CRC32u.h"
-#include "document/key_names.h"
 #include "gxt_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,7 +43,7 @@ TEST(ParseDictionary, NamesUpToTheEndOffset) {
 }
 
 class Dictionaries : public ::testing::Test {
-protected:
+  protected:
     fs::path Program() const { return folder / "program"; }
     fs::path Work() const { return folder / "work"; }
     void SetUp() override {
@@ -52,7 +53,8 @@ protected:
     TempFolder folder;
 };
 
-std::optional<std::vector<std::string>> NamesOf(const std::optional<KeyNameDictionary>& dictionary) {
+std::optional<std::vector<std::string>> NamesOf(
+    const std::optional<KeyNameDictionary>& dictionary) {
     if (!dictionary) return std::nullopt;
     return DictionaryNames(*dictionary);
 }
@@ -62,7 +64,8 @@ TEST_F(Dictionaries, LoadReadsTheFileOfTheMode) {
     WriteFile(Program() / "GTASA.nke", AbCdDictionary(11));
     WriteFile(Program() / "GTAIV.nke", Le32(4) + std::string(4, '\0'));
     EXPECT_EQ(NamesOf(LoadKeyNames(Program(), true)), (std::vector<std::string>{"AB", "CD"}));
-    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::vector<std::string>{}) << "loads, with no names";
+    EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::vector<std::string>{})
+        << "loads, with no names";
     WriteFile(Program() / "GTAIV.nke", "");
     EXPECT_EQ(NamesOf(LoadKeyNames(Program(), false)), std::nullopt);
     EXPECT_STREQ(DictionaryFile(true), "GTASA.nke");
@@ -143,7 +146,8 @@ void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash) {
     for (TTable& table : doc.Tables) {
         std::unordered_map<std::uint32_t, std::size_t> firstEntry;
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) firstEntry.try_emplace(table.Keys[k].Hash, k);
+        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+            firstEntry.try_emplace(table.Keys[k].Hash, k);
         std::size_t j = 0;
         while (j < names.size()) {
             const auto entry = firstEntry.find(keyHash(names[j]));
@@ -158,7 +162,8 @@ void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
     }
 }
 
-void ExpectSameNames(const GxtDocument& actual, const GxtDocument& expected, const std::string& what) {
+void ExpectSameNames(const GxtDocument& actual, const GxtDocument& expected,
+                     const std::string& what) {
     for (std::size_t i = 0; i < expected.Tables.size(); ++i)
         for (std::size_t k = 0; k < expected.Tables[i].Keys.size(); ++k)
             ASSERT_EQ(actual.Tables[i].Key(k).Name(), expected.Tables[i].Key(k).Name())
@@ -244,14 +249,17 @@ TEST(ApplyKeyNames, ManyPiecesMatchTheOneNameAtATimeProcedure) {
     } cases[] = {
         {"each hash its own name", crc, false},
         {"names listed twice", crc, true},
-        {"names sharing hashes", [](std::string_view name) { return Crc32KeyHash(name) % 50000; }, false},
+        {"names sharing hashes", [](std::string_view name) { return Crc32KeyHash(name) % 50000; },
+         false},
     };
     for (const auto& c : cases) {
         std::mt19937 random(13);
         std::vector<std::string> names(60000);
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = "N" + std::to_string(i * 7919 % 100003);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = "N" + std::to_string(i * 7919 % 100003);
         if (c.duplicates)
-            for (std::size_t i = 0; i < names.size(); i += 97) names[i] = names[random() % names.size()];
+            for (std::size_t i = 0; i < names.size(); i += 97)
+                names[i] = names[random() % names.size()];
         std::uniform_int_distribution<int> tableSize(0, 1500);
         std::uniform_int_distribution<std::size_t> nameIndex(0, names.size() - 1);
         std::vector<TTable> tables;
@@ -260,9 +268,10 @@ TEST(ApplyKeyNames, ManyPiecesMatchTheOneNameAtATimeProcedure) {
             const int size = t % 17 == 5 ? 0 : tableSize(random);
             for (int k = 0; k < size; ++k) {
                 const std::uint32_t roll = random() % 10;
-                const std::uint32_t hash = roll == 0   ? static_cast<std::uint32_t>(random())  // no name's
-                                           : roll == 1 && k > 0 ? entries.back().Hash          // again
-                                                                 : c.hash(names[nameIndex(random)]);
+                const std::uint32_t hash = roll == 0
+                                               ? static_cast<std::uint32_t>(random())  // no name's
+                                           : roll == 1 && k > 0 ? entries.back().Hash  // again
+                                                                : c.hash(names[nameIndex(random)]);
                 entries.push_back({hash, ""});
             }
             tables.push_back(MakeTable("T", entries));

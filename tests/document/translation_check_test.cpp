@@ -34,12 +34,13 @@ TEST(TranslationCheck, EntriesAreJudgedByTheirStoredBytes) {
         {"a~b", "ab~", EntryCheck::Unbalanced, ""},  // a lone "~" starts no token
         {"~r~x", "~g~x~", EntryCheck::Unbalanced, "missing ~r~; extra ~g~"},
         {"~r~a~r~b~s~", "~r~a~s~b", EntryCheck::Tokens, "missing ~r~"},  // repeated tokens
-        {"~r~~b~~r~", "", EntryCheck::Tokens, "missing ~b~ ~r~ ~r~"},       // sorted by bytes
+        {"~r~~b~~r~", "", EntryCheck::Tokens, "missing ~b~ ~r~ ~r~"},    // sorted by bytes
         {"~r~x", "~g~x", EntryCheck::Tokens, "missing ~r~; extra ~g~"},
         {"~s~~1~", "~1~~s~", EntryCheck::Fine, ""},  // order does not count
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckEntry(c.translation, c.original), c.check) << c.original << " / " << c.translation;
+        EXPECT_EQ(CheckEntry(c.translation, c.original), c.check)
+            << c.original << " / " << c.translation;
         EXPECT_EQ(TokenDetail(CompareTokens(c.original, c.translation)), c.detail)
             << c.original << " / " << c.translation;
     }
@@ -52,13 +53,15 @@ TEST(TranslationCheck, ALatinLetterCountsWhereverItStands) {
         return std::any_of(text.begin(), text.end(),
                            [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
     };
-    const char probes[] = {'A', 'Z', 'a', 'z', 'q', '@', '[', '`', '{', '~', '\xC1', '\xDA', '\xE1', '\xFA', '\x01'};
+    const char probes[] = {'A', 'Z', 'a',    'z',    'q',    '@',    '[',   '`',
+                           '{', '~', '\xC1', '\xDA', '\xE1', '\xFA', '\x01'};
     for (std::size_t length = 1; length <= 24; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             for (const char probe : probes) {
                 std::string text(length, '\xC0');
                 text[at] = probe;
-                EXPECT_EQ(IsUntranslated(text, text), reference(text)) << length << "/" << at << "/" << int(probe);
+                EXPECT_EQ(IsUntranslated(text, text), reference(text))
+                    << length << "/" << at << "/" << int(probe);
                 EXPECT_EQ(CheckEntry(text, text) == EntryCheck::Untranslated, reference(text));
             }
         }
@@ -76,29 +79,30 @@ TEST(TranslationCheck, AStoredTextComparesAsItsText) {
     const std::string cyrillic(19, '\xC0');
     const Case cases[] = {
         {std::string("Hello\0next", 11), "Hello"},
-        {std::string("Hello\0", 6), "Hell"},               // a shorter translation
-        {std::string("Hell\0o", 7), "Hello"},              // the stored text ends first
-        {"Hello", "Hello"},                                  // no terminator: up to the end
-        {"Hell", "Hello"},                                   // longer than the data
-        {std::string("\0abc", 4), ""},                       // empty texts
+        {std::string("Hello\0", 6), "Hell"},   // a shorter translation
+        {std::string("Hell\0o", 7), "Hello"},  // the stored text ends first
+        {"Hello", "Hello"},                    // no terminator: up to the end
+        {"Hell", "Hello"},                     // longer than the data
+        {std::string("\0abc", 4), ""},         // empty texts
         {"abc", ""},
-        {"", ""},                                            // the offset lies past the data
+        {"", ""},  // the offset lies past the data
         {"", "a"},
         {std::string("a\0c\0", 4), std::string("a\0c", 3)},  // a zero in the translation
         {longText + std::string(1, '\0'), longText},
         {longText + std::string(1, '\0'), longText.substr(0, longText.size() - 1) + "x"},
         {longText, longText + "x"},
-        {cyrillic + std::string(1, '\0'), cyrillic},          // unchanged without a letter
+        {cyrillic + std::string(1, '\0'), cyrillic},  // unchanged without a letter
         {std::string(8, 'a') + std::string(1, '\0'), std::string(8, 'a')},
         {std::string(16, '1') + "a" + std::string(1, '\0'), std::string(16, '1') + "a"},
     };
     for (const Case& c : cases) {
         const std::string_view stored = c.stored;
         const std::string_view text = stored.substr(0, stored.find('\0'));
-        const Likeness expected = c.translation != text               ? Likeness::Differs
+        const Likeness expected = c.translation != text                 ? Likeness::Differs
                                   : IsUntranslated(c.translation, text) ? Likeness::Untranslated
                                                                         : Likeness::Unchanged;
-        EXPECT_EQ(CompareWithStored(c.translation, StoredText{c.stored.data(), c.stored.size()}), expected)
+        EXPECT_EQ(CompareWithStored(c.translation, StoredText{c.stored.data(), c.stored.size()}),
+                  expected)
             << c.stored << " / " << c.translation;
     }
 }
@@ -122,13 +126,15 @@ std::string Lines(const std::vector<Finding>& findings) {
 
 TEST(TranslationCheck, FindingsFollowTheTranslationsTablesThenTheOriginalsEntriesByHash) {
     const GxtDocument original = MakeDocument({
-        MakeTable("MAIN", {{0x30, "Go ~r~now"}, {0x10, "Hello"}, {0x80000000, "Big"}, {0x20, "Gone"}}),
+        MakeTable("MAIN",
+                  {{0x30, "Go ~r~now"}, {0x10, "Hello"}, {0x80000000, "Big"}, {0x20, "Gone"}}),
         MakeTable("ONLYORIG", {{0x1, "x"}}),
         MakeTable("AUD", {{0x5, "a"}}),
     });
     const GxtDocument translation = MakeDocument({
         MakeTable("AUD", {{0x5, "b~"}}),
-        MakeTable("MAIN", {{0x80000000, "Bolshoi"}, {0x40, "new"}, {0x30, "Va now"}, {0x10, "Hello"}}),
+        MakeTable("MAIN",
+                  {{0x80000000, "Bolshoi"}, {0x40, "new"}, {0x30, "Va now"}, {0x10, "Hello"}}),
         MakeTable("NEW", {{0x9, "n"}}),
     });
     EXPECT_EQ(Lines(CheckTranslation(original, translation)),
@@ -141,11 +147,13 @@ TEST(TranslationCheck, FindingsFollowTheTranslationsTablesThenTheOriginalsEntrie
               "ONLYORIG - missing-table\n");
     const auto self = CheckTranslation(original, original);  // nothing translated yet
     EXPECT_EQ(self.size(), 6u);
-    for (const Finding& f : self) EXPECT_EQ(f.Kind, FindingKind::Untranslated) << HexKeyName(*f.Hash);
+    for (const Finding& f : self)
+        EXPECT_EQ(f.Kind, FindingKind::Untranslated) << HexKeyName(*f.Hash);
 }
 
 TEST(TranslationCheck, RepeatedHashesPairWithTheOriginalsFirstEntry) {
-    const GxtDocument original = MakeDocument({MakeTable("T", {{0x7, "Same"}, {0x7, "Other"}, {0x8, "x"}, {0x8, "y"}})});
+    const GxtDocument original =
+        MakeDocument({MakeTable("T", {{0x7, "Same"}, {0x7, "Other"}, {0x8, "x"}, {0x8, "y"}})});
     const GxtDocument translation = MakeDocument({MakeTable("T", {{0x7, "Other"}, {0x7, "Same"}})});
     EXPECT_EQ(Lines(CheckTranslation(original, translation)), "T 07 untranslated\nT 08 missing\n");
 }

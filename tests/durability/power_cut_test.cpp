@@ -31,7 +31,9 @@ using korvat::testing::TempFolder;
 std::string Quoted(const Path& path) { return "'" + path.string() + "'"; }
 
 // Runs a shell command quietly; true on success.
-bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+bool Run(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string Output(const std::string& command) {
     std::string text;
@@ -50,13 +52,14 @@ std::string MissingPrerequisite() {
     for (const char* tool : {"losetup", "mkfs.ext4", "mount", "umount", "xfs_io"}) {
         if (!Run(std::string("command -v ") + tool)) return std::string("needs ") + tool;
     }
-    if (!fs::exists("/dev/loop-control") && !fs::exists("/dev/loop0")) return "no loop devices here";
+    if (!fs::exists("/dev/loop-control") && !fs::exists("/dev/loop0"))
+        return "no loop devices here";
     return "";
 }
 
 // An ext4 image attached to a loop device and mounted; undone in reverse.
 class LoopFileSystem {
-public:
+  public:
     explicit LoopFileSystem(const Path& work) : image_(work / "fs.img"), mountPoint_(work / "mnt") {
         fs::create_directory(mountPoint_);
         { std::ofstream(image_, std::ios::binary).close(); }
@@ -91,7 +94,7 @@ public:
         return mounted_;
     }
 
-private:
+  private:
     bool Mount() const { return Run("mount -t ext4 " + device_ + " " + Quoted(mountPoint_)); }
 
     Path image_;
@@ -105,7 +108,8 @@ TEST(PowerCut, ASaveThatReturnedSurvivesAShutdownWithoutJournalFlush) {
 #ifdef _WIN32
     GTEST_SKIP() << "needs a Linux loop device";
 #else
-    if (const std::string missing = MissingPrerequisite(); !missing.empty()) GTEST_SKIP() << missing;
+    if (const std::string missing = MissingPrerequisite(); !missing.empty())
+        GTEST_SKIP() << missing;
     TempFolder work;
     LoopFileSystem disk(work.Path());
     if (!disk.Ready()) GTEST_SKIP() << "the loop device could not be attached or mounted here";

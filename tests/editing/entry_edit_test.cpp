@@ -38,8 +38,8 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
         std::vector<testing::EntrySpec> entries;
         for (int i = 0; i < size; ++i)
             entries.push_back({static_cast<std::uint32_t>(random() % spread) ^
-                                 (round % 5 == 0 ? 0x80000000u : 0u),
-                             "e" + std::to_string(i)});
+                                   (round % 5 == 0 ? 0x80000000u : 0u),
+                               "e" + std::to_string(i)});
         if (sortedPrefix)
             std::sort(entries.begin(), entries.end() - 1,
                       [](const auto& a, const auto& b) { return a.Hash < b.Hash; });
@@ -52,7 +52,7 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
 }
 
 class AddEntryTest : public ::testing::Test {
-protected:
+  protected:
     // A name whose hash in the mode lies above every hash of `below`.
     static std::string NameWithTopBitHash(bool gtasa) {
         for (char c = 'A'; c <= 'Z'; ++c)
@@ -147,9 +147,9 @@ TEST_F(AddEntryTest, NothingHappensForAnEmptyNameOrNoTable) {
 }
 
 class DeleteEntryTest : public ::testing::Test {
-protected:
-    TTable table = MakeTable("T", {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"},
-                                   {7, "g"}});
+  protected:
+    TTable table =
+        MakeTable("T", {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {7, "g"}});
 };
 
 TEST_F(DeleteEntryTest, SelectsTheSameRowAfterTheFirstAndThePreviousOtherwise) {

@@ -23,8 +23,17 @@ using testing::MapWithRepeatedLetters;
 
 // Stored bytes among which the repeated letters' codes come often.
 std::string RandomStored(std::mt19937& random, std::size_t most) {
-    const std::string alphabet = {char(MapCodes[40]), char(MapCodes[41]), char(MapCodes[42]), char(MapCodes[43]),
-                                  char(MapCodes[44]), char(MapCodes[45]), char(MapCodes[50]), 'a', 'b', 'c', ' '};
+    const std::string alphabet = {char(MapCodes[40]),
+                                  char(MapCodes[41]),
+                                  char(MapCodes[42]),
+                                  char(MapCodes[43]),
+                                  char(MapCodes[44]),
+                                  char(MapCodes[45]),
+                                  char(MapCodes[50]),
+                                  'a',
+                                  'b',
+                                  'c',
+                                  ' '};
     std::string stored(random() % (most + 1), ' ');
     for (char& c : stored) c = alphabet[random() % alphabet.size()];
     return stored;
@@ -34,7 +43,8 @@ std::string RandomNeedle(std::mt19937& random) {
     const std::string shown = "abcd ";
     std::string needle(1 + random() % 4, ' ');
     for (char& c : needle) c = shown[random() % shown.size()];
-    if (random() % 8 == 0) needle[random() % needle.size()] = '\x7F';  // shown by no stored byte here
+    if (random() % 8 == 0)
+        needle[random() % needle.size()] = '\x7F';  // shown by no stored byte here
     return needle;
 }
 
@@ -48,13 +58,15 @@ TEST(NeedleScanTest, FindsWhatSearchingTheShownBytesFinds) {
             // The bytes are the front of a longer text: the scan must not
             // look past them.
             const std::string text = RandomStored(random, 90);
-            const std::string_view stored = std::string_view(text).substr(0, random() % (text.size() + 1));
+            const std::string_view stored =
+                std::string_view(text).substr(0, random() % (text.size() + 1));
             const std::string needle = RandomNeedle(random);
             const std::string shown(searched(stored));
             const NeedleScan scan(searched.ShownBytes(), needle);
             for (std::size_t from = 0;; from = shown.find(needle, from) + 1) {
                 ASSERT_EQ(scan.FindIn(stored, from), shown.find(needle, from))
-                    << "stored " << stored << " needle " << needle << " from " << from << " decoding " << decoding;
+                    << "stored " << stored << " needle " << needle << " from " << from
+                    << " decoding " << decoding;
                 if (shown.find(needle, from) == std::string::npos) break;
             }
             ASSERT_EQ(scan.FindIn(stored, stored.size() + 1), std::string::npos);
@@ -70,7 +82,8 @@ TEST(NeedleScanTest, NeverFindsANeedleThatRunsPastItsBytes) {
         std::string stored;
         for (const char c : needle)
             for (int byte = 255; byte > 0; --byte)
-                if (searched.Shown(static_cast<unsigned char>(byte)) == static_cast<unsigned char>(c)) {
+                if (searched.Shown(static_cast<unsigned char>(byte)) ==
+                    static_cast<unsigned char>(c)) {
                     stored += static_cast<char>(byte);
                     break;
                 }
@@ -80,7 +93,8 @@ TEST(NeedleScanTest, NeverFindsANeedleThatRunsPastItsBytes) {
             const std::string text = std::string(lead, 'c') + stored;
             ASSERT_EQ(scan.FindIn(text), lead) << needle;
             for (std::size_t cut = 0; cut < text.size(); ++cut)
-                ASSERT_EQ(scan.FindIn(std::string_view(text).substr(0, cut)), std::string_view::npos)
+                ASSERT_EQ(scan.FindIn(std::string_view(text).substr(0, cut)),
+                          std::string_view::npos)
                     << needle << " lead " << lead << " cut " << cut;
         }
     }
@@ -88,12 +102,13 @@ TEST(NeedleScanTest, NeverFindsANeedleThatRunsPastItsBytes) {
 
 // The first entry from the start on whose shown text holds the needle, one
 // text at a time.
-std::optional<EntryRef> WalkedHit(const GxtDocument& doc, int firstTable, int resume, std::string_view needle,
-                                  const TextSettings& settings) {
+std::optional<EntryRef> WalkedHit(const GxtDocument& doc, int firstTable, int resume,
+                                  std::string_view needle, const TextSettings& settings) {
     SearchedText searched(settings);
     for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, resume = 0)
         for (std::size_t k = resume; k < doc.Tables[t].Keys.size(); ++k)
-            if (std::string(searched(doc.Tables[t].Key(k).Text())).find(needle) != std::string::npos)
+            if (std::string(searched(doc.Tables[t].Key(k).Text())).find(needle) !=
+                std::string::npos)
                 return EntryRef{static_cast<int>(t), static_cast<int>(k)};
     return std::nullopt;
 }
@@ -116,7 +131,8 @@ TEST(FindStringLayoutTest, AgreesWithAWalkOverTheEntriesWhereverTheTextsLie) {
         std::vector<TTable> tables;
         for (int t = random() % 4; t >= 0; --t) {
             std::vector<testing::EntrySpec> entries;
-            for (std::uint32_t k = random() % 30; k > 0; --k) entries.push_back({k, RandomStored(random, 12)});
+            for (std::uint32_t k = random() % 30; k > 0; --k)
+                entries.push_back({k, RandomStored(random, 12)});
             tables.push_back(testing::MakeTable("T" + std::to_string(t), entries));
         }
         GxtDocument doc = testing::MakeDocument(version, tables);
@@ -136,7 +152,8 @@ TEST(FindStringLayoutTest, AgreesWithAWalkOverTheEntriesWhereverTheTextsLie) {
                 const auto hit = FindString(doc, firstTable, resume, needle, settings);
                 const auto expected = WalkedHit(doc, firstTable, resume, needle, settings);
                 ASSERT_EQ(hit.has_value(), expected.has_value())
-                    << "round " << round << " needle " << needle << " from " << firstTable << "/" << resume;
+                    << "round " << round << " needle " << needle << " from " << firstTable << "/"
+                    << resume;
                 if (!hit) continue;
                 ASSERT_EQ(hit->Entry, *expected) << "round " << round << " needle " << needle;
                 ASSERT_EQ(hit->ResumeIndex, expected->Key + 1);
@@ -150,7 +167,7 @@ TEST(FindStringLayoutTest, AgreesWithAWalkOverTheEntriesWhereverTheTextsLie) {
 // letters so that the needle shows across two neighbouring texts, in the
 // file of either version, without being in either of them.
 class LargeFindStringTest : public ::testing::TestWithParam<std::uint32_t> {
-protected:
+  protected:
     static constexpr std::size_t kTableSizes[] = {3000, 0, 50000, 7, 12000};
     static constexpr std::string_view kNeedle = "no such";
 
@@ -172,7 +189,9 @@ protected:
         for (const std::size_t size : kTableSizes) {
             TTable& table = doc.Tables.emplace_back();
             for (std::uint32_t k = 0; k < size; ++k, ++number)
-                table.AddKey(k, hits.count(number) ? "x no such x" : k % 2 ? "such ab no" : "such ab no ");
+                table.AddKey(k, hits.count(number) ? "x no such x"
+                                : k % 2            ? "such ab no"
+                                                   : "such ab no ");
         }
         return ReadBack(std::move(doc));
     }
@@ -181,7 +200,8 @@ protected:
 TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
     constexpr std::size_t piece = kFindStringPiece;
     const std::size_t last = Number(5, 0) - 1;
-    const std::size_t resumed = Number(2, 10000);  // the first entry searched when resuming at key 10000
+    const std::size_t resumed =
+        Number(2, 10000);  // the first entry searched when resuming at key 10000
     struct Case {
         const char* what;
         std::set<std::size_t> hits;
@@ -195,16 +215,24 @@ TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
         {"the first entry of the second piece", {piece, piece + 1, 9000}, 0, 0, piece},
         {"a later piece", {3 * piece - 1, 3 * piece, 50000}, 0, 0, 3 * piece - 1},
         {"hits in many pieces", {60000, 30000, 20000, 64000}, 0, 0, 20000},
-        {"resuming in the large table skips the hits before", {resumed - 1, resumed + piece, last}, 2, 10000,
+        {"resuming in the large table skips the hits before",
+         {resumed - 1, resumed + piece, last},
+         2,
+         10000,
          resumed + piece},
         {"resuming at the entry of a hit", {resumed, resumed + 1}, 2, 10000, resumed},
-        {"resuming past a table's end moves on to the next table", {100, Number(2, 0)}, 0, 5000, Number(2, 0)},
+        {"resuming past a table's end moves on to the next table",
+         {100, Number(2, 0)},
+         0,
+         5000,
+         Number(2, 0)},
         {"starting at a later table", {10, Number(3, 5), last}, 3, 0, Number(3, 5)},
     };
     const TextSettings settings{true, GetParam() == kGxtVersionSA, nullptr};
     for (const Case& c : cases) {
         const GxtDocument doc = DocumentWithHitsAt(c.hits);
-        const auto hit = FindString(doc, static_cast<int>(c.table), static_cast<int>(c.resume), kNeedle, settings);
+        const auto hit = FindString(doc, static_cast<int>(c.table), static_cast<int>(c.resume),
+                                    kNeedle, settings);
         if (!c.expected) {
             EXPECT_FALSE(hit) << c.what;
             continue;
@@ -215,7 +243,8 @@ TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, LargeFindStringTest, ::testing::Values(kGxtVersionSA, kGxtVersionIV));
+INSTANTIATE_TEST_SUITE_P(BothVariants, LargeFindStringTest,
+                         ::testing::Values(kGxtVersionSA, kGxtVersionIV));
 
 }  // namespace
 }  // namespace korvat

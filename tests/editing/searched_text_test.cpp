@@ -20,9 +20,18 @@ TEST(SearchedTextTest, ContainsAgreesWithSearchingTheDecodedText) {
     const FontMapTable map = MapWithRepeatedLetters();
     std::mt19937 random(7);
     // Stored bytes near the repeated slots, and the characters they show.
-    const std::string storedAlphabet = {char(MapCodes[40]), char(MapCodes[41]), char(MapCodes[42]),
-                                        char(MapCodes[43]), char(MapCodes[44]), char(MapCodes[45]),
-                                        char(MapCodes[50]), 'c', 'a', 'b', 'd', ' '};
+    const std::string storedAlphabet = {char(MapCodes[40]),
+                                        char(MapCodes[41]),
+                                        char(MapCodes[42]),
+                                        char(MapCodes[43]),
+                                        char(MapCodes[44]),
+                                        char(MapCodes[45]),
+                                        char(MapCodes[50]),
+                                        'c',
+                                        'a',
+                                        'b',
+                                        'd',
+                                        ' '};
     const std::string shownAlphabet = "abcd ";
     for (const bool decoding : {true, false}) {
         SearchedText searched(TextSettings{decoding, true, &map});
@@ -36,7 +45,8 @@ TEST(SearchedTextTest, ContainsAgreesWithSearchingTheDecodedText) {
             ASSERT_EQ(searched.Contains(stored, needle), expected)
                 << "stored " << stored << " needle " << needle << " decoding " << decoding;
             const std::size_t from = random() % (stored.size() + 2);
-            ASSERT_EQ(searched.Find(stored, needle, from), std::string(searched(stored)).find(needle, from))
+            ASSERT_EQ(searched.Find(stored, needle, from),
+                      std::string(searched(stored)).find(needle, from))
                 << "stored " << stored << " needle " << needle << " from " << from;
         }
     }
@@ -62,7 +72,8 @@ TEST(SearchedTextTest, ReplaceInTablesAgreesWithReplacingTheShownText) {
                 // Any byte but zero, the repeated letters' codes more often.
                 std::string stored(random() % 40, ' ');
                 for (char& c : stored)
-                    c = random() % 2 ? static_cast<char>(MapCodes[40 + random() % 11]) : static_cast<char>(1 + random() % 255);
+                    c = random() % 2 ? static_cast<char>(MapCodes[40 + random() % 11])
+                                     : static_cast<char>(1 + random() % 255);
                 entries.push_back({k, stored});
             }
             GxtDocument doc = testing::MakeDocument({testing::MakeTable("T", entries)});
@@ -74,13 +85,16 @@ TEST(SearchedTextTest, ReplaceInTablesAgreesWithReplacingTheShownText) {
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const std::string shown = DecodeForDisplay(entries[k].Text, settings);
                 const std::string replaced = ReplaceAllOccurrences(shown, find, replacement);
-                expected.push_back(replaced == shown ? entries[k].Text : EncodeForStorage(replaced, settings));
+                expected.push_back(replaced == shown ? entries[k].Text
+                                                     : EncodeForStorage(replaced, settings));
                 if (replaced != shown) expectedChanged.push_back({0, static_cast<int>(k)});
             }
             const ReplaceRun run = ReplaceInTables(doc, 0, find, replacement, settings);
-            ASSERT_EQ(run.Changed, expectedChanged) << "find " << find << " replacement " << replacement;
+            ASSERT_EQ(run.Changed, expectedChanged)
+                << "find " << find << " replacement " << replacement;
             for (std::size_t k = 0; k < entries.size(); ++k)
-                ASSERT_EQ(doc.Tables[0].Key(k).Text(), expected[k]) << "entry " << k << " find " << find;
+                ASSERT_EQ(doc.Tables[0].Key(k).Text(), expected[k])
+                    << "entry " << k << " find " << find;
         }
     }
 }

@@ -43,7 +43,9 @@ TEST(FindNameKeyTest, CasesAndTrimming) {
         {"  abc \t", true, "ABC"},
         {"abc", false, "abc"},  // GTA IV keeps the case (the name rule then refuses it)
         {"   ", true, ""},
-        {"\x01\x1f" "a_b@\x20", true, "A_B@"},
+        {"\x01\x1f"
+         "a_b@\x20",
+         true, "A_B@"},
         {"\xE0\xE1\xE2", true, "\xC0\xC1\xC2"},  // Cyrillic upper-cased by the code page
         {"a b", true, "A B"},                    // inner blanks stay
     };
@@ -51,9 +53,9 @@ TEST(FindNameKeyTest, CasesAndTrimming) {
 }
 
 TEST(FindKeyByHashTest, FirstTableThenFirstKeyWins) {
-    auto doc = MakeDocument({MakeTable("A", {{1, "x"}, {7, "y"}}),
-                             MakeTable("B", {{7, "z"}, {9, "w"}}),
-                             MakeTable("C", {{9, "v"}, {9, "u"}})});
+    auto doc =
+        MakeDocument({MakeTable("A", {{1, "x"}, {7, "y"}}), MakeTable("B", {{7, "z"}, {9, "w"}}),
+                      MakeTable("C", {{9, "v"}, {9, "u"}})});
     EXPECT_EQ(FindKeyByHash(doc, 7), (EntryRef{0, 1}));
     EXPECT_EQ(FindKeyByHash(doc, 9), (EntryRef{1, 1}));
     EXPECT_FALSE(FindKeyByHash(doc, 2).has_value());
@@ -71,7 +73,7 @@ TEST(LearnKeyNameTest, RenamesAndSortsTheDisplayOrderByName) {
 }
 
 class FindStringTest : public ::testing::Test {
-protected:
+  protected:
     GxtDocument doc = MakeDocument({
         MakeTable("T0", {{1, "one cat"}, {2, "dog"}}),
         MakeTable("T1", {{3, "cat"}, {4, "Cat"}, {5, "catcat"}}),

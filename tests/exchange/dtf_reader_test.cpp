@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         DtfCase{"TenCharactersFillTheRestWithSpaces", "NAME=x\nSYMB=ABCDEFGHIJ\n",
                 Padded("ABCDEFGHIJ")},
         DtfCase{"OnlyTheFirstSymbolLineCounts", "SYMB=first\nSYMB=second\n", Padded("first")},
-        DtfCase{"CrLfEndingsAndTrailingBlanksAreDropped", "X=1\r\nSYMB=\xC0\xC1 \xC2 \t \r\nY=2\r\n",
-                Padded("\xC0\xC1 \xC2")},
+        DtfCase{"CrLfEndingsAndTrailingBlanksAreDropped",
+                "X=1\r\nSYMB=\xC0\xC1 \xC2 \t \r\nY=2\r\n", Padded("\xC0\xC1 \xC2")},
         DtfCase{"InnerAndLeadingBlanksStay", "SYMB=  a b\n", Padded("  a b")},
         DtfCase{"LastLineWithoutLineFeed", "A=1\nSYMB=xyz", Padded("xyz")},
         DtfCase{"LoneCarriageReturnDoesNotEndALine", "A=1\rSYMB=no\nSYMB=yes\n", Padded("yes")},
@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DtfSymbols, WithoutASymbolLineThereIsNoResult) {
-    for (std::string bytes : {"", "\n\n", "symb=lower\n", " SYMB=indented\n", "SYM=short\n",
-                              "NAME=SYMB=inside\n"}) {
+    for (std::string bytes :
+         {"", "\n\n", "symb=lower\n", " SYMB=indented\n", "SYM=short\n", "NAME=SYMB=inside\n"}) {
         EXPECT_FALSE(ReadDtfSymbols(bytes).has_value()) << bytes;
     }
 }

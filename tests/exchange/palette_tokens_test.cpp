@@ -10,7 +10,8 @@ namespace {
 TEST(PaletteTokens, TextTokenHintsNameTheirToken) {
     for (int i = 0; i <= 21; ++i) {
         std::string hint(PaletteHints[i]);
-        EXPECT_EQ(hint.substr(0, PaletteTokens[i].size() + 3), std::string(PaletteTokens[i]) + ":- ")
+        EXPECT_EQ(hint.substr(0, PaletteTokens[i].size() + 3),
+                  std::string(PaletteTokens[i]) + ":- ")
             << i;
     }
     EXPECT_EQ(PaletteHints[0], "~1~:- number within a text");

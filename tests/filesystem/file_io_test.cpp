@@ -1,11 +1,12 @@
 // Reading, writing in place and the failure seam of the file layer.
 
+#include "filesystem/file_io.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
-#include "filesystem/file_io.h"
 #include "tests/support/temp_folder.h"
 
 #ifdef __linux__
@@ -17,13 +18,13 @@ namespace korvat::files {
 namespace {
 
 using korvat::testing::ReadFile;
-using korvat::testing::WriteFile;
 using korvat::testing::TempFolder;
+using korvat::testing::WriteFile;
 using ::testing::HasSubstr;
 namespace seam = files::testing;
 
 class FileIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
     TempFolder folder;
@@ -65,7 +66,8 @@ TEST_F(FileIo, FilesReportedEmptyAreReadToTheirEnd) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     void* pages = mmap(nullptr, kPages * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(pages, MAP_FAILED);
-    for (std::size_t p = 0; p < kPages; p += 2) mprotect(static_cast<char*>(pages) + p * page, page, PROT_NONE);
+    for (std::size_t p = 0; p < kPages; p += 2)
+        mprotect(static_cast<char*>(pages) + p * page, page, PROT_NONE);
     const std::string maps = ReadWholeFile("/proc/self/maps");
     munmap(pages, kPages * page);
     EXPECT_GT(maps.size(), 8192u);
@@ -175,8 +177,10 @@ TEST_F(FileIo, AnImageIsReadInTheStepsAndWithTheErrorsOfReadWholeFile) {
     EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder / "a", 4); }),
               "Cannot read file " + PathText(folder / "a") + ": Input/output error");
     const Path missing = folder / "missing.gxt";
-    EXPECT_EQ(ErrorOf([&] { ReadFileImage(missing, 4); }), ErrorOf([&] { ReadWholeFile(missing); }));
-    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder.Path(), 4); }), ErrorOf([&] { ReadWholeFile(folder.Path()); }));
+    EXPECT_EQ(ErrorOf([&] { ReadFileImage(missing, 4); }),
+              ErrorOf([&] { ReadWholeFile(missing); }));
+    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder.Path(), 4); }),
+              ErrorOf([&] { ReadWholeFile(folder.Path()); }));
 }
 
 }  // namespace

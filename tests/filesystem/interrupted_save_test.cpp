@@ -49,7 +49,7 @@ struct KillCase {
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
 class InterruptedSave : public ::testing::TestWithParam<KillCase> {
-protected:
+  protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
 
@@ -123,11 +123,12 @@ TEST_P(InterruptedSave, EveryStepLeavesWholeVersionsAndNoReadableTemporaryFile) 
         Arrange(dir.Path());
         const bool finished = SaveKilledAt(n, [&] { Save(dir.Path()); });
         EXPECT_EQ(finished, n > operations) << "killed before operation " << n;
-        const std::string step = "killed before operation " + std::to_string(n) + " of " +
-                                 std::to_string(operations);
+        const std::string step =
+            "killed before operation " + std::to_string(n) + " of " + std::to_string(operations);
 
         const std::string target = ReadFile(dir / "t.gxt");
-        EXPECT_TRUE(target == kOld || target == kNew) << step << ": the target holds \"" << target << '"';
+        EXPECT_TRUE(target == kOld || target == kNew)
+            << step << ": the target holds \"" << target << '"';
         const auto backups = AcceptableBackups();
         if (!fs::exists(dir / "t.bak")) {
             EXPECT_FALSE(GetParam().oldBackup) << step << ": the .bak is gone";
@@ -147,22 +148,22 @@ TEST_P(InterruptedSave, EveryStepLeavesWholeVersionsAndNoReadableTemporaryFile) 
         Save(dir.Path());
         EXPECT_EQ(ReadFile(dir / "t.gxt"), kNew) << step;
         const std::size_t expected = GetParam().backup || GetParam().oldBackup ? 2 : 1;
-        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.Path()),
-                                                         fs::directory_iterator())),
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator())),
                   expected)
             << step << ": a stale temporary file stayed";
     }
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSave,
-                         ::testing::Values(KillCase{"Replace", false, false},
-                                           KillCase{"ReplaceBesideBackup", true, false},
-                                           KillCase{"Backup", false, true},
-                                           KillCase{"BackupOverOldBackup", true, true},
-                                           KillCase{"Export", false, false, Writer::Export},
-                                           KillCase{"ExportOfMany", false, false, Writer::ExportOfMany}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, InterruptedSave,
+    ::testing::Values(KillCase{"Replace", false, false},
+                      KillCase{"ReplaceBesideBackup", true, false}, KillCase{"Backup", false, true},
+                      KillCase{"BackupOverOldBackup", true, true},
+                      KillCase{"Export", false, false, Writer::Export},
+                      KillCase{"ExportOfMany", false, false, Writer::ExportOfMany}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvat::files

@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 namespace seam = files::testing;
 using korvat::testing::ReadFile;
 using korvat::testing::TakeSnapshot;
-using korvat::testing::WriteFile;
 using korvat::testing::TempFolder;
+using korvat::testing::WriteFile;
 
 // Permission bits and symbolic links are tested where the system has them.
 // Backups and permissions through every layer that saves: tests/saving.
@@ -39,7 +39,7 @@ bool PosixSystem() {
 }
 
 class SafeWrite : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
     TempFolder folder;
@@ -85,11 +85,10 @@ TEST_F(SafeWrite, BackupOntoTheTargetItselfIsRefused) {
 
 TEST_F(SafeWrite, ABackupThatIsNoRegularFileIsRefusedAndNothingChanges) {
     using Make = std::function<void(const Path&)>;
-    std::vector<std::pair<const char*, Make>> kinds = {
-        {"folder", [](const Path& p) {
-             fs::create_directory(p);
-             WriteFile(p / "inside", "kept");
-         }}};
+    std::vector<std::pair<const char*, Make>> kinds = {{"folder", [](const Path& p) {
+                                                            fs::create_directory(p);
+                                                            WriteFile(p / "inside", "kept");
+                                                        }}};
 #ifndef _WIN32
     kinds.push_back({"link", [](const Path& p) { fs::create_symlink("elsewhere", p); }});
     kinds.push_back({"FIFO", [](const Path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }});
@@ -136,8 +135,8 @@ TEST_F(SafeWrite, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     const std::string ended = korvat::testing::EndedProcessId();
     const std::string self = std::to_string(getpid());
     WriteFile(folder / "t.gxt", "old");
-    const std::vector<std::string> stale = {"t.gxt.tmp-" + ended + "-1", "t.gxt.tmp-" + ended + "-27",
-                                            "t.bak.tmp-" + ended + "-3"};
+    const std::vector<std::string> stale = {
+        "t.gxt.tmp-" + ended + "-1", "t.gxt.tmp-" + ended + "-27", "t.bak.tmp-" + ended + "-3"};
     const std::vector<std::string> kept = {
         "t.gxt.tmp-" + self + "-1",   // this process may be saving it now
         "t.gxt.tmp-1-1",              // a process that runs
@@ -197,7 +196,7 @@ void NewBytesInPieces(const PieceWriter& write) {
 }
 
 class SafeWriteFaults : public SafeWrite, public ::testing::WithParamInterface<Scenario> {
-protected:
+  protected:
     void Arrange() {
         if (GetParam().oldTarget) {
             WriteFile(folder / "t.gxt", "old");

@@ -41,7 +41,7 @@ std::string ErrorOf(const std::function<void()>& action) {
 const WriteOptions kExport{Durability::CacheOnly, Links::Replace, {}};
 
 class UntrustedPaths : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { seam::Reset(); }
     void TearDown() override { seam::Reset(); }
     TempFolder folder;
@@ -104,7 +104,8 @@ TEST_F(UntrustedPaths, AnExportReplacesALinkAtItsNameAndNeverWritesThroughIt) {
         EXPECT_FALSE(fs::is_symlink(target)) << link.name;
         EXPECT_EQ(ReadFile(target), "exported") << link.name;
     }
-    EXPECT_EQ(TakeSnapshot(folder / "outside").size(), 2u) << "nothing was created or removed outside";
+    EXPECT_EQ(TakeSnapshot(folder / "outside").size(), 2u)
+        << "nothing was created or removed outside";
     EXPECT_TRUE(fs::exists(folder / "outside" / besideVictim));
     EXPECT_EQ(TakeSnapshot(folder / "export").size(), 3u) << "the three exports, no temporary file";
     EXPECT_EQ(ReadFile(folder / "outside" / "victim"), "precious");
@@ -120,8 +121,9 @@ TEST_F(UntrustedPaths, ASaveThroughALinkLoopGivesTheSystemsErrorAndKeepsTheLinks
     fs::create_symlink("b.gxt", folder / "a.gxt");
     fs::create_symlink("a.gxt", folder / "b.gxt");
     for (const char* name : {"self.gxt", "a.gxt"}) {
-        EXPECT_EQ(ErrorOf([&] { SafeWriteFile(folder / name, "new"); }),
-                  "Cannot open file " + PathText(folder / name) + ": Too many levels of symbolic links");
+        EXPECT_EQ(
+            ErrorOf([&] { SafeWriteFile(folder / name, "new"); }),
+            "Cannot open file " + PathText(folder / name) + ": Too many levels of symbolic links");
         EXPECT_TRUE(fs::is_symlink(folder / name));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 3)
@@ -133,7 +135,8 @@ TEST_F(UntrustedPaths, AFileNameOfTheLongestLengthSaves) {
     const std::string name = std::string(251, 'n') + ".gxt";
     ASSERT_EQ(name.size(), 255u);
     SafeWriteFile(folder / name, "first");
-    SafeWriteFile(folder / name, "second", BackupRequest{folder / (std::string(251, 'n') + ".bak")});
+    SafeWriteFile(folder / name, "second",
+                  BackupRequest{folder / (std::string(251, 'n') + ".bak")});
     EXPECT_EQ(ReadFile(folder / name), "second");
     EXPECT_EQ(TakeSnapshot(folder.Path()).size(), 2u);
 }
@@ -144,7 +147,8 @@ TEST_F(UntrustedPaths, MessagesNameTheUsersFileNeverTheTemporaryOne) {
         seam::Reset();
         seam::FailNthOperation(step);
         const std::string message = ErrorOf([&] { SafeWriteFile(folder / "nb.gxt", "new"); });
-        EXPECT_NE(message.find("file " + PathText(folder / "nb.gxt") + ": "), std::string::npos) << message;
+        EXPECT_NE(message.find("file " + PathText(folder / "nb.gxt") + ": "), std::string::npos)
+            << message;
         EXPECT_EQ(message.find(".tmp-"), std::string::npos) << message;
     }
 }

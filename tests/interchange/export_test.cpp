@@ -14,9 +14,17 @@ using testing::MakeTable;
 
 TEST(TxtKeyField, UpperCaseHexPaddedToFourDigitsBelow0x1000) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {0x0, "0000"},         {0x5, "0005"},     {0xF, "000F"},         {0xABC, "0ABC"},
-        {0xFFF, "0FFF"},       {0x1000, "1000"},  {0xABCD, "ABCD"},      {0x10000, "10000"},
-        {0x12345678, "12345678"}, {0xFFFFFFFF, "FFFFFFFF"}, {0x0BADF00D, "BADF00D"},
+        {0x0, "0000"},
+        {0x5, "0005"},
+        {0xF, "000F"},
+        {0xABC, "0ABC"},
+        {0xFFF, "0FFF"},
+        {0x1000, "1000"},
+        {0xABCD, "ABCD"},
+        {0x10000, "10000"},
+        {0x12345678, "12345678"},
+        {0xFFFFFFFF, "FFFFFFFF"},
+        {0x0BADF00D, "BADF00D"},
     };
     for (const auto& [hash, field] : cases) EXPECT_EQ(TxtKeyField(hash), field) << hash;
 }
@@ -41,13 +49,12 @@ FontMapTable MapShowingCyrillicA() {
 }
 
 class Export : public ::testing::Test {
-protected:
+  protected:
     FontMapTable map = MapShowingCyrillicA();
     // Key order is not the display order: the rows show the entries backwards.
     TTable table = [] {
-        TTable t = MakeTable("MAIN", {{0x12345678, "A\x8E", "INTRO"},
-                                      {0xABC, ""},
-                                      {0xFFFFFFFF, " x || y ", "ZED"}});
+        TTable t = MakeTable(
+            "MAIN", {{0x12345678, "A\x8E", "INTRO"}, {0xABC, ""}, {0xFFFFFFFF, " x || y ", "ZED"}});
         t.Order = {2, 1, 0};
         return t;
     }();

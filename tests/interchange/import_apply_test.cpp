@@ -19,11 +19,11 @@ using Lines = std::vector<ImportLine>;
 const TextSettings kPlain{false, true, nullptr};
 
 class ApplyTxt : public ::testing::Test {
-protected:
+  protected:
     GxtDocument doc = MakeDocument({
         MakeTable("OTHER", {{0x1234, "other"}}),
-        MakeTable("MAIN", {{0x1234, "a"}, {0xABC, "b"}, {0x5, "c"}, {0x1234, "d"},
-                           {0xDEADBEEF, "e"}}),
+        MakeTable("MAIN",
+                  {{0x1234, "a"}, {0xABC, "b"}, {0x5, "c"}, {0x1234, "d"}, {0xDEADBEEF, "e"}}),
     });
 
     int Apply(const Lines& lines, const TextSettings& settings = kPlain) {
@@ -70,8 +70,8 @@ TEST_F(ApplyTxt, KeysInOtherFormsMatchNothing) {
 // The key of a line stands for a hash exactly when it is that hash's key
 // field or, below 0x1000, its HexKeyName.
 TEST(TxtKeyHash, AcceptsExactlyTheTwoFormsOfAHash) {
-    const std::uint32_t hashes[] = {0x0,    0x1,     0xF,      0x10,       0xFF,      0x100,
-                                    0xABC,  0xFFF,   0x1000,   0x1234,     0xFFFF,    0x10000,
+    const std::uint32_t hashes[] = {0x0,     0x1,       0xF,        0x10,       0xFF,      0x100,
+                                    0xABC,   0xFFF,     0x1000,     0x1234,     0xFFFF,    0x10000,
                                     0xFFFFF, 0x1000000, 0x0BADF00D, 0x80000000, 0xFFFFFFFF};
     for (std::uint32_t hash : hashes) {
         const std::string field = TxtKeyField(hash);
@@ -131,18 +131,32 @@ TEST(ApplyTxtLineOrder, EveryOrderFindsEveryEntryOfTheHash) {
         int replaced;
     };
     const Case cases[] = {
-        {"key order", {{"0010", "1"}, {"0020", "2"}, {"0030", "3"}, {"0040", "4"}}, {"1", "2", "2", "3", "4"}, 5},
-        {"reverse order", {{"0040", "4"}, {"0030", "3"}, {"0020", "2"}, {"0010", "1"}}, {"1", "2", "2", "3", "4"}, 5},
-        {"a hash twice in a row", {{"0020", "x"}, {"0020", "y"}, {"0030", "3"}}, {"a", "y", "y", "3", "e"}, 5},
-        {"unknown keys between", {{"0010", "1"}, {"0015", "-"}, {"0020", "2"}, {"0FFF", "-"}, {"0040", "4"}},
-         {"1", "2", "2", "d", "4"}, 4},
-        {"back to an earlier hash", {{"0030", "3"}, {"0040", "4"}, {"0020", "2"}, {"0010", "1"}, {"0040", "!"}},
-         {"1", "2", "2", "3", "!"}, 6},
+        {"key order",
+         {{"0010", "1"}, {"0020", "2"}, {"0030", "3"}, {"0040", "4"}},
+         {"1", "2", "2", "3", "4"},
+         5},
+        {"reverse order",
+         {{"0040", "4"}, {"0030", "3"}, {"0020", "2"}, {"0010", "1"}},
+         {"1", "2", "2", "3", "4"},
+         5},
+        {"a hash twice in a row",
+         {{"0020", "x"}, {"0020", "y"}, {"0030", "3"}},
+         {"a", "y", "y", "3", "e"},
+         5},
+        {"unknown keys between",
+         {{"0010", "1"}, {"0015", "-"}, {"0020", "2"}, {"0FFF", "-"}, {"0040", "4"}},
+         {"1", "2", "2", "d", "4"},
+         4},
+        {"back to an earlier hash",
+         {{"0030", "3"}, {"0040", "4"}, {"0020", "2"}, {"0010", "1"}, {"0040", "!"}},
+         {"1", "2", "2", "3", "!"},
+         6},
     };
     for (const Case& c : cases) {
         GxtDocument doc = MakeDocument(
             {MakeTable("MAIN", {{0x10, "a"}, {0x20, "b"}, {0x20, "c"}, {0x30, "d"}, {0x40, "e"}})});
-        EXPECT_EQ(ApplyImportLines(doc, 0, c.lines, ExchangeFormat::Txt, kPlain), c.replaced) << c.what;
+        EXPECT_EQ(ApplyImportLines(doc, 0, c.lines, ExchangeFormat::Txt, kPlain), c.replaced)
+            << c.what;
         EXPECT_EQ(Texts(doc.Tables[0]), c.texts) << c.what;
     }
 }
@@ -164,7 +178,7 @@ TEST(ApplyNtxt, NamesAreHashedWithTheKeyHashOfTheMode) {
 
     EXPECT_EQ(apply({{"INTRO", "A"}}, true), 2);
     EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"A", "iv", "A", "hex"}));
-    EXPECT_EQ(apply({{"intro", "B"}}, true), 0);  // GTA SA hashes the bytes as they stand
+    EXPECT_EQ(apply({{"intro", "B"}}, true), 0);   // GTA SA hashes the bytes as they stand
     EXPECT_EQ(apply({{"intro", "C"}}, false), 1);  // GTA IV ignores the case
     EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"A", "C", "A", "hex"}));
     // An entry without a key name is exported under its hexadecimal name,
@@ -174,8 +188,10 @@ TEST(ApplyNtxt, NamesAreHashedWithTheKeyHashOfTheMode) {
 
 TEST(ApplyNtxt, EmptyNameHashesAsTheEmptyName) {
     GxtDocument doc = MakeDocument({MakeTable("MAIN", {{0xFFFFFFFF, "sa"}, {0x0, "iv"}})});
-    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "x"}}, ExchangeFormat::Ntxt, {false, true, nullptr}), 1);
-    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "y"}}, ExchangeFormat::Ntxt, {false, false, nullptr}), 1);
+    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "x"}}, ExchangeFormat::Ntxt, {false, true, nullptr}),
+              1);
+    EXPECT_EQ(ApplyImportLines(doc, 0, {{"", "y"}}, ExchangeFormat::Ntxt, {false, false, nullptr}),
+              1);
     EXPECT_EQ(Texts(doc.Tables[0]), (std::vector<std::string>{"x", "y"}));
 }
 
@@ -188,10 +204,10 @@ TEST(ApplyNtxt, NamesWithInnerSpacesKeepThem) {
 }
 
 TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {
-    const GxtDocument doc = MakeDocument({MakeTable("INTRO", {}), MakeTable("MAIN", {}),
-                                          MakeTable("main", {}), MakeTable("\xC0\xC1", {}),
-                                          MakeTable("LONGNAME", {}),
-                                          MakeTable(std::string("MENU\0\0q\0", 8), {})});
+    const GxtDocument doc =
+        MakeDocument({MakeTable("INTRO", {}), MakeTable("MAIN", {}), MakeTable("main", {}),
+                      MakeTable("\xC0\xC1", {}), MakeTable("LONGNAME", {}),
+                      MakeTable(std::string("MENU\0\0q\0", 8), {})});
     struct Case {
         const char* fileName;
         ExchangeFormat format;
@@ -211,7 +227,8 @@ TEST(FindImportTable, ComparesTheFileNameWithTableNamePlusExtension) {
         {"\xE0\xE1.txt", ExchangeFormat::Txt, 3, "\xE0\xE1"},  // Cyrillic letters ignore case too
         {"LONGNAME.TXT", ExchangeFormat::Txt, 4, "LONGNAME"},
         {".txt", ExchangeFormat::Txt, std::nullopt, ""},
-        {"menu.txt", ExchangeFormat::Txt, 5, "menu"},  // bytes after the first zero are not the name
+        {"menu.txt", ExchangeFormat::Txt, 5,
+         "menu"},  // bytes after the first zero are not the name
     };
     for (const Case& c : cases) {
         const ImportTarget target = FindImportTable(doc, c.fileName, c.format);

@@ -23,7 +23,7 @@ using testing::Texts;
 const TextSettings kPlain{false, true, nullptr};
 
 class ImportFile : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { files::testing::Reset(); }
 
     testing::TempFolder folder;
@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(ImportFile, AppliedReportsTheTableAndTheCount) {
-    const auto file = folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"),  // меню.txt
-                                 "1234 || one\r\n0ABC || two\r\nFFFF || none\r\n");
+    const auto file =
+        folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"),  // меню.txt
+                   "1234 || one\r\n0ABC || two\r\nFFFF || none\r\n");
     const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(outcome.Status, ImportStatus::Applied);
     EXPECT_EQ(outcome.TableIndex, 1);
@@ -51,7 +52,8 @@ TEST_F(ImportFile, ManyFilesApplyInOrderUpToTheFirstFailure) {
     const auto first = folder.Put("intro.txt", "1234 || first\r\n");
     const auto second = folder.Put(testing::FromUtf8("later/INTRO.txt"), "1234 || second\r\n");
     const auto none = folder.Put("NOPE.txt", "1234 || x\r\n");
-    const auto after = folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"), "1234 || x\r\n");
+    const auto after =
+        folder.Put(testing::FromUtf8("\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8E.txt"), "1234 || x\r\n");
     const std::vector<ImportRequest> all = {{first}, {second}, {none}, {after}};
     const std::vector<ImportOutcome> outcomes = ImportTextFiles(doc, all, kPlain);
     ASSERT_EQ(outcomes.size(), 3u);
@@ -59,13 +61,14 @@ TEST_F(ImportFile, ManyFilesApplyInOrderUpToTheFirstFailure) {
     EXPECT_EQ(outcomes[1].TableIndex, 0);
     EXPECT_EQ(outcomes[2].Status, ImportStatus::NoSuchTable);
     EXPECT_EQ(Texts(doc.Tables[0]), std::vector<std::string>{"second"}) << "the later file wins";
-    EXPECT_EQ(Texts(doc.Tables[1]), (std::vector<std::string>{"a", "b"})) << "nothing after the failure";
+    EXPECT_EQ(Texts(doc.Tables[1]), (std::vector<std::string>{"a", "b"}))
+        << "nothing after the failure";
 }
 
 TEST_F(ImportFile, NothingMatchedIsStillApplied) {
     // One file name at a time: on Windows the two spellings name the same file.
-    const ImportOutcome zero =
-        ImportTextFile(doc, folder.Put("Intro.TXT", "9999 || x\r\nno bars\r\n"), ExchangeFormat::Txt, kPlain);
+    const ImportOutcome zero = ImportTextFile(
+        doc, folder.Put("Intro.TXT", "9999 || x\r\nno bars\r\n"), ExchangeFormat::Txt, kPlain);
     EXPECT_EQ(zero.Status, ImportStatus::Applied);
     EXPECT_EQ(zero.Replaced, 0);
     EXPECT_EQ(zero.Message,
@@ -90,7 +93,8 @@ TEST_F(ImportFile, NoSuchTableNamesTheStem) {
     const GxtDocument before = doc;
     for (const Case& c : cases) {
         const ImportOutcome outcome =
-            ImportTextFile(doc, folder.Put(testing::FromUtf8(c.fileName), "1234 || x\r\n"), ExchangeFormat::Txt, kPlain);
+            ImportTextFile(doc, folder.Put(testing::FromUtf8(c.fileName), "1234 || x\r\n"),
+                           ExchangeFormat::Txt, kPlain);
         EXPECT_EQ(outcome.Status, ImportStatus::NoSuchTable) << c.fileName;
         EXPECT_EQ(outcome.Message, c.message) << c.fileName;
     }
@@ -147,20 +151,32 @@ TEST_F(ImportFile, Utf8FilesAreReadAsTheirWindows1251Text) {
         const char* what;
         std::string bytes;
         ImportStatus status;
-        std::string text;  // of INTRO's entry afterwards
+        std::string text;     // of INTRO's entry afterwards
         std::string message;  // after "Line " when the import fails
     };
     const std::string path = files::PathText(folder.Path() / "INTRO.txt");
     const Case cases[] = {
-        {"byte-order mark", "\xEF\xBB\xBF" "1234 || plain\r\n", ImportStatus::Applied, "plain", ""},
-        {"byte-order mark and Cyrillic", "\xEF\xBB\xBF" "1234 || Привет\r\n", ImportStatus::Applied,
-         "\xCF\xF0\xE8\xE2\xE5\xF2", ""},
-        {"Cyrillic without a mark, LF ends", "x\n1234 || мир\n", ImportStatus::Applied, "\xEC\xE8\xF0", ""},
-        {"Windows-1251 stays as it is", "1234 || \xEC\xE8\xF0\r\n", ImportStatus::Applied, "\xEC\xE8\xF0", ""},
-        {"a character without a byte", "FFFF || да\r\n\r\n1234 || 中文\r\n", ImportStatus::NotInCodePage,
-         "intro", "3 of " + path + " holds \"中\" (U+4E2D), which Windows-1251 cannot hold; nothing was imported."},
-        {"byte-order mark and Windows-1251 bytes", "\xEF\xBB\xBF" "1234 || \xEC\xE8\xF0\r\n",
-         ImportStatus::NotInCodePage, "intro", "1 of " + path + " is not valid UTF-8; nothing was imported."},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "1234 || plain\r\n",
+         ImportStatus::Applied, "plain", ""},
+        {"byte-order mark and Cyrillic",
+         "\xEF\xBB\xBF"
+         "1234 || Привет\r\n",
+         ImportStatus::Applied, "\xCF\xF0\xE8\xE2\xE5\xF2", ""},
+        {"Cyrillic without a mark, LF ends", "x\n1234 || мир\n", ImportStatus::Applied,
+         "\xEC\xE8\xF0", ""},
+        {"Windows-1251 stays as it is", "1234 || \xEC\xE8\xF0\r\n", ImportStatus::Applied,
+         "\xEC\xE8\xF0", ""},
+        {"a character without a byte", "FFFF || да\r\n\r\n1234 || 中文\r\n",
+         ImportStatus::NotInCodePage, "intro",
+         "3 of " + path +
+             " holds \"中\" (U+4E2D), which Windows-1251 cannot hold; nothing was imported."},
+        {"byte-order mark and Windows-1251 bytes",
+         "\xEF\xBB\xBF"
+         "1234 || \xEC\xE8\xF0\r\n",
+         ImportStatus::NotInCodePage, "intro",
+         "1 of " + path + " is not valid UTF-8; nothing was imported."},
     };
     for (const Case& c : cases) {
         GxtDocument imported = doc;
@@ -202,25 +218,28 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
     }
     const std::uint32_t hashes[] = {0x0, 0x5, 0xABC, 0xFFF, 0x1000, 0x12345678, 0xFFFFFFFF};
     for (const ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
-        for (const TextSettings settings : {TextSettings{false, true, nullptr},
-                                            TextSettings{true, true, nullptr},
-                                            TextSettings{true, false, nullptr}}) {
+        for (const TextSettings settings :
+             {TextSettings{false, true, nullptr}, TextSettings{true, true, nullptr},
+              TextSettings{true, false, nullptr}}) {
             std::vector<testing::EntrySpec> entries;
             for (std::uint32_t hash : hashes) {
                 // Texts that survive the scheme's decoding and encoding unchanged.
-                const std::string text = EncodeForStorage(DecodeForDisplay(every, settings), settings);
+                const std::string text =
+                    EncodeForStorage(DecodeForDisplay(every, settings), settings);
                 const bool named = format == ExchangeFormat::Ntxt;
                 const std::string name = "KEY_" + std::to_string(hash);
                 entries.push_back({named ? KeyHash(name, settings.GTASA) : hash,
                                    WithoutEndSpaces(text.substr(hash % 50, 40)),
                                    named ? name : ""});
             }
-            GxtDocument original = MakeDocument({MakeTable("OTHER", {}), MakeTable("MAIN", entries)});
+            GxtDocument original =
+                MakeDocument({MakeTable("OTHER", {}), MakeTable("MAIN", entries)});
             const auto file = folder.Path() / (std::string("MAIN") + ExchangeExtension(format));
             ExportTable(original.Tables[1], format, settings, file);
 
             GxtDocument imported = original;
-            for (std::size_t k = 0; k < imported.Tables[1].Keys.size(); ++k) imported.Tables[1].SetText(k, "overwritten");
+            for (std::size_t k = 0; k < imported.Tables[1].Keys.size(); ++k)
+                imported.Tables[1].SetText(k, "overwritten");
             const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
             ASSERT_EQ(outcome.Status, ImportStatus::Applied);
             EXPECT_EQ(outcome.Replaced, static_cast<int>(entries.size()));

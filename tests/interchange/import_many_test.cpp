@@ -29,17 +29,21 @@ constexpr int kSmallEntries = 20;
 constexpr int kBigEntries = 42000;
 constexpr int kSmallFiles = 600;
 
-std::string Line(std::uint32_t hash, const std::string& text) { return TxtKeyField(hash) + " || " + text + "\r\n"; }
+std::string Line(std::uint32_t hash, const std::string& text) {
+    return TxtKeyField(hash) + " || " + text + "\r\n";
+}
 
 GxtDocument ManyTables() {
     std::vector<TTable> tables;
     std::vector<EntrySpec> big;
-    for (int k = 0; k < kBigEntries; ++k) big.push_back({static_cast<std::uint32_t>(0x10000 + 2 * k), "big"});
+    for (int k = 0; k < kBigEntries; ++k)
+        big.push_back({static_cast<std::uint32_t>(0x10000 + 2 * k), "big"});
     tables.push_back(MakeTable("BIG", big));
     for (int t = 0; t < kSmallTables; ++t) {
         std::vector<EntrySpec> entries;
         // Two entries of each hash: a line gives its text to both.
-        for (int k = 0; k < kSmallEntries; ++k) entries.push_back({static_cast<std::uint32_t>(0x100 + k / 2), "old"});
+        for (int k = 0; k < kSmallEntries; ++k)
+            entries.push_back({static_cast<std::uint32_t>(0x100 + k / 2), "old"});
         tables.push_back(MakeTable("T" + std::to_string(t), entries));
     }
     // Entries out of hash order, found through an index.
@@ -55,23 +59,27 @@ std::vector<ImportRequest> ManyFiles(const testing::TempFolder& folder) {
         if (f == kSmallFiles / 3) {
             std::string bytes;
             // The first keys last, so that their entries are searched for.
-            for (int k = 2; k < kBigEntries; ++k) bytes += Line(0x10000 + 2 * k, "new " + std::to_string(k));
+            for (int k = 2; k < kBigEntries; ++k)
+                bytes += Line(0x10000 + 2 * k, "new " + std::to_string(k));
             bytes += Line(0x10000 + 2, "new 1") + Line(0x10000, "new 0");
             requests.push_back({folder.Put("big.txt", bytes)});
-            requests.push_back({folder.Put("mixed.txt", Line(0x10, "one") + Line(0x30, "three") + Line(0x10, "again"))});
+            requests.push_back({folder.Put(
+                "mixed.txt", Line(0x10, "one") + Line(0x30, "three") + Line(0x10, "again"))});
         }
         const std::string sub = std::to_string(f);
         std::filesystem::create_directory(folder / sub);
         std::string bytes;
         for (int k = f % 3; k < kSmallEntries / 2; k += 2)
             bytes += Line(0x100 + k, "file " + sub + " key " + std::to_string(k));
-        requests.push_back({folder.Put(sub + "/T" + std::to_string(f % kSmallTables) + ".txt", bytes)});
+        requests.push_back(
+            {folder.Put(sub + "/T" + std::to_string(f % kSmallTables) + ".txt", bytes)});
     }
     return requests;
 }
 
 // The outcomes of ImportTextFile of each file in turn, up to the first that fails.
-std::vector<ImportOutcome> OneAfterTheOther(GxtDocument& doc, std::span<const ImportRequest> requests) {
+std::vector<ImportOutcome> OneAfterTheOther(GxtDocument& doc,
+                                            std::span<const ImportRequest> requests) {
     std::vector<ImportOutcome> outcomes;
     for (const ImportRequest& request : requests) {
         outcomes.push_back(ImportTextFile(doc, request.File, request.Format, kPlain));
@@ -106,17 +114,20 @@ TEST(ImportMany, GivesWhatOneFileAfterTheOtherGives) {
     // What the comparison relies on: the files changed texts, and the last file of a table won.
     EXPECT_EQ(many.Tables[0].Key(0).Text(), "new 0");
     EXPECT_EQ(many.Tables[0].Key(kBigEntries - 1).Text(), "new " + std::to_string(kBigEntries - 1));
-    EXPECT_EQ(Texts(many.Tables.back()), (std::vector<std::string>{"three", "again", "b", "again"}));
+    EXPECT_EQ(Texts(many.Tables.back()),
+              (std::vector<std::string>{"three", "again", "b", "again"}));
     const std::string last = std::to_string(kSmallFiles - 1);
-    EXPECT_EQ(many.Tables[1 + (kSmallFiles - 1) % kSmallTables].Key(2 * ((kSmallFiles - 1) % 3)).Text(),
-              "file " + last + " key " + std::to_string((kSmallFiles - 1) % 3));
+    EXPECT_EQ(
+        many.Tables[1 + (kSmallFiles - 1) % kSmallTables].Key(2 * ((kSmallFiles - 1) % 3)).Text(),
+        "file " + last + " key " + std::to_string((kSmallFiles - 1) % 3));
 }
 
 TEST(ImportMany, StopsAtTheFirstFailureAsOneAfterTheOtherDoes) {
     const testing::TempFolder folder;
     std::vector<ImportRequest> requests = ManyFiles(folder);
     const std::size_t failing = requests.size() / 2;
-    requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(failing), {folder.Put("NOPE.txt", Line(0x100, "x"))});
+    requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(failing),
+                    {folder.Put("NOPE.txt", Line(0x100, "x"))});
     GxtDocument many = ManyTables();
     GxtDocument single = ManyTables();
     const std::vector<ImportOutcome> manyOutcomes = ImportTextFiles(many, requests, kPlain);

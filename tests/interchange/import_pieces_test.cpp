@@ -46,15 +46,34 @@ std::string FileBytes(int count) {
         const std::string key = TxtKeyField(static_cast<std::uint32_t>(0x2000 + k));
         const std::string text = "text \xEF\xF0\xE8 " + std::to_string(k);
         switch (k % 9) {
-            case 0: bytes += key + " || " + text + "\r\n"; break;
-            case 1: bytes += "  " + key + "\t||  " + text + "  \n"; break;
-            case 2: bytes += key + " || " + text + "\rmore\r\n"; break;
-            case 3: bytes += "FFFFFF || unmatched\r\n" + key + "||" + text + "\r\n"; break;
-            case 4: bytes += "no bars here\r\n\r\n" + key + " || " + text + "\n"; break;
-            case 5: bytes += key + " || first\r\n" + key + " || " + text + "\r\n"; break;
-            case 6: bytes += key + " ||   \r\n"; break;  // an empty text
-            case 7: bytes += key + " || " + text + "\r\n" + TxtKeyField(0x2000 + k / 2) + " || again\r\n"; break;
-            default: bytes += "zz || " + text + "\r\n" + key + " || " + text + "\r\n"; break;
+            case 0:
+                bytes += key + " || " + text + "\r\n";
+                break;
+            case 1:
+                bytes += "  " + key + "\t||  " + text + "  \n";
+                break;
+            case 2:
+                bytes += key + " || " + text + "\rmore\r\n";
+                break;
+            case 3:
+                bytes += "FFFFFF || unmatched\r\n" + key + "||" + text + "\r\n";
+                break;
+            case 4:
+                bytes += "no bars here\r\n\r\n" + key + " || " + text + "\n";
+                break;
+            case 5:
+                bytes += key + " || first\r\n" + key + " || " + text + "\r\n";
+                break;
+            case 6:
+                bytes += key + " ||   \r\n";
+                break;  // an empty text
+            case 7:
+                bytes +=
+                    key + " || " + text + "\r\n" + TxtKeyField(0x2000 + k / 2) + " || again\r\n";
+                break;
+            default:
+                bytes += "zz || " + text + "\r\n" + key + " || " + text + "\r\n";
+                break;
         }
     }
     return bytes + TxtKeyField(0x2000) + " || the very last";
@@ -79,14 +98,17 @@ TEST(ImportPieces, GiveThePlanOfTheWholeFileWhereverTheyAreCut) {
     const std::string bytes = FileBytes(kCount);
     for (const bool shuffled : {false, true}) {
         const TTable table = TableOf(kCount, shuffled);
-        const ImportPlan whole = PlanImportFile(table, std::string(bytes), ExchangeFormat::Txt, kDecoding, kWhole);
+        const ImportPlan whole =
+            PlanImportFile(table, std::string(bytes), ExchangeFormat::Txt, kDecoding, kWhole);
         // What the comparison relies on: lines matched, and entries shared a text.
         ASSERT_GT(whole.Texts.size(), static_cast<std::size_t>(kCount));
         ASSERT_GT(whole.Entries.size(), whole.Texts.size());
         // Bounds inside CR LF, inside a line, at every line, and a piece per thread.
-        for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{2}, std::size_t{17}, std::size_t{1000},
-                                             bytes.size() / 7, bytes.size() - 1, bytes.size()}) {
-            ExpectSamePlan(PlanImportFile(table, std::string(bytes), ExchangeFormat::Txt, kDecoding, pieceBytes),
+        for (const std::size_t pieceBytes :
+             {std::size_t{1}, std::size_t{2}, std::size_t{17}, std::size_t{1000}, bytes.size() / 7,
+              bytes.size() - 1, bytes.size()}) {
+            ExpectSamePlan(PlanImportFile(table, std::string(bytes), ExchangeFormat::Txt, kDecoding,
+                                          pieceBytes),
                            whole, pieceBytes);
         }
     }
@@ -97,10 +119,11 @@ TEST(ImportPieces, ApplyAsTheWholeFileDoes) {
     const std::string bytes = FileBytes(kCount);
     TTable inPieces = TableOf(kCount, true);
     TTable atOnce = inPieces;
-    const int replaced =
-        ApplyImportPlan(inPieces, PlanImportFile(inPieces, std::string(bytes), ExchangeFormat::Txt, kDecoding, 64));
-    EXPECT_EQ(replaced, ApplyImportPlan(atOnce, PlanImportFile(atOnce, std::string(bytes), ExchangeFormat::Txt,
-                                                               kDecoding, kWhole)));
+    const int replaced = ApplyImportPlan(
+        inPieces, PlanImportFile(inPieces, std::string(bytes), ExchangeFormat::Txt, kDecoding, 64));
+    EXPECT_EQ(replaced,
+              ApplyImportPlan(atOnce, PlanImportFile(atOnce, std::string(bytes),
+                                                     ExchangeFormat::Txt, kDecoding, kWhole)));
     EXPECT_EQ(Texts(inPieces), Texts(atOnce));
     // The later line won within a piece and across pieces.
     EXPECT_EQ(inPieces.Key(0).Text(), "the very last");

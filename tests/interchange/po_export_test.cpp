@@ -1,9 +1,10 @@
 // The PO file of a table beside its original, byte for byte.
+#include "interchange/po_export.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "interchange/po_export.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,24 +22,26 @@ std::string Header(const std::string& table) {
 
 TEST(PoExport, EntriesByHashBesideTheOriginal) {
     const TTable original = MakeTable("MAIN", {{0x10, "Same"},
-                                              {0x20, ""},
-                                              {0x30, "Hello"},
-                                              {0x60, "Line\n"},
-                                              {0x70, "Line\n"},
-                                              {0x80, "ab"},
-                                              {0x90, "t"},
-                                              {0xA0, "Tab\t\"q\"\\"}});
-    const TTable translation = MakeTable("MAIN", {{0x90, "\xF2", "INTRO"},  // т
-                                                 {0x30, "\xCF\xF0\xE8\xE2\xE5\xF2"},  // Привет
-                                                 {0x10, "Same"},
-                                                 {0x20, "x"},
-                                                 {0x40, "Extra"},
-                                                 {0x50, ""},
-                                                 {0x30, "dup"},
-                                                 {0x60, "Line\n"},
-                                                 {0x70, "\xD1\xF2\xF0\xEE\xEA\xE0"},  // Строка
-                                                 {0x80, "a\x04" "b"},
-                                                 {0xA0, "\x01\r\n\x7F"}});
+                                               {0x20, ""},
+                                               {0x30, "Hello"},
+                                               {0x60, "Line\n"},
+                                               {0x70, "Line\n"},
+                                               {0x80, "ab"},
+                                               {0x90, "t"},
+                                               {0xA0, "Tab\t\"q\"\\"}});
+    const TTable translation = MakeTable("MAIN", {{0x90, "\xF2", "INTRO"},             // т
+                                                  {0x30, "\xCF\xF0\xE8\xE2\xE5\xF2"},  // Привет
+                                                  {0x10, "Same"},
+                                                  {0x20, "x"},
+                                                  {0x40, "Extra"},
+                                                  {0x50, ""},
+                                                  {0x30, "dup"},
+                                                  {0x60, "Line\n"},
+                                                  {0x70, "\xD1\xF2\xF0\xEE\xEA\xE0"},  // Строка
+                                                  {0x80,
+                                                   "a\x04"
+                                                   "b"},
+                                                  {0xA0, "\x01\r\n\x7F"}});
     PoExportOptions options;
     options.NameComments = true;
     const PoExport written = ExportPoBytes(translation, &original, options);
@@ -75,8 +78,9 @@ TEST(PoExport, TheOriginalAsStoredAndTheTranslationAsShown) {
     options.Settings = TextSettings{true, false, nullptr};
     options.NameComments = true;  // names are only hexadecimal: no comments
     EXPECT_EQ(ExportPoBytes(translation, &original, options).Bytes,
-              Header("T") + "\nmsgctxt \"T/11\"\nmsgid \"Ћ\"\nmsgstr \"\"\n"
-                            "\nmsgctxt \"T/22\"\nmsgid \"Ћ\"\nmsgstr \"АА\"\n");
+              Header("T") +
+                  "\nmsgctxt \"T/11\"\nmsgid \"Ћ\"\nmsgstr \"\"\n"
+                  "\nmsgctxt \"T/22\"\nmsgid \"Ћ\"\nmsgstr \"АА\"\n");
 }
 
 TEST(PoExport, WritesTheFileWithASafeSave) {

@@ -1,12 +1,13 @@
 // PO files applied to a document: exactly the translated texts, stored as a
 // .txt import stores them; every error names its file and line and changes
 // nothing.
+#include "interchange/po_import.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "interchange/po_import.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
@@ -61,7 +62,8 @@ TEST(PoImport, StoredAsATxtLineIsStored) {
         GxtDocument viaTxt = Sample();
         ApplyImportLines(viaTxt, 0, {{"0010", screen}}, ExchangeFormat::Txt, settings);
         GxtDocument viaPo = Sample();
-        std::string po = "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \" \\t\xD0\x90\xD0\x91 ~r~ z\xD1\x8F  \"\n";
+        std::string po =
+            "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \" \\t\xD0\x90\xD0\x91 ~r~ z\xD1\x8F  \"\n";
         const PoImportOutcome outcome = ImportPoBytes(viaPo, "x.po", po, settings);
         ASSERT_TRUE(outcome.Applied) << outcome.Message;
         EXPECT_EQ(Texts(viaPo.Tables[0]), Texts(viaTxt.Tables[0]));
@@ -77,8 +79,8 @@ TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
     } cases[] = {
         {good + "msgid \"x\"\nmsgstr \"y\" z\n", kPlain,
          "6: syntax error: unexpected \"z\" after msgstr"},
-        {good + "msgctxt \"MAIN/20\"\nmsgid \"two\"\nmsgid_plural \"twos\"\nmsgstr[0] \"2\"\n", kPlain,
-         "7: a plural entry (msgid_plural): a GXT text has only one form"},
+        {good + "msgctxt \"MAIN/20\"\nmsgid \"two\"\nmsgid_plural \"twos\"\nmsgstr[0] \"2\"\n",
+         kPlain, "7: a plural entry (msgid_plural): a GXT text has only one form"},
         {good + "msgctxt \"MENU/10\"\nmsgid \"x\"\nmsgstr \"\"\n", kPlain,
          "5: msgctxt \"MENU/10\": the GXT file holds no table \"MENU\""},
         {good + "msgctxt \"MAIN/40\"\nmsgid \"x\"\nmsgstr \"\"\n", kPlain,
@@ -89,7 +91,8 @@ TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
          "5: an entry without msgctxt, which names no GXT entry"},
         {good + "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"\"\n", kPlain,
          "5: msgctxt \"MAIN/10\" appears twice (first at line 1)"},
-        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\"\n\"ok \xE2\x82\xAC \xE2\x80\x94 \xE2\x82\xAA\"\n",
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\"\n\"ok \xE2\x82\xAC \xE2\x80\x94 "
+                "\xE2\x82\xAA\"\n",
          kPlain, "7: msgstr holds \"\xE2\x82\xAA\" (U+20AA), which Windows-1251 cannot hold"},
         {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"\\x01\\xC0\"\n", kPlain,
          "7: msgstr is not valid UTF-8"},
@@ -100,7 +103,8 @@ TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
          "7: msgstr holds U+000A, which the GTA IV transcoding cannot store"},
         {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n", kPlain,
          "2: the file is in KOI8-R, not UTF-8 (msgconv --to-code=UTF-8 converts it)"},
-        {"msgid \"\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"\"\n", kPlain, "4: a second header entry"},
+        {"msgid \"\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"\"\n", kPlain,
+         "4: a second header entry"},
     };
     for (const auto& c : cases) {
         GxtDocument doc = Sample();
@@ -121,7 +125,8 @@ TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {
     GxtDocument doc = Sample();
     PoImportOutcome outcome = ImportPoFiles(doc, {first, second, again}, kPlain);
     EXPECT_FALSE(outcome.Applied);
-    EXPECT_EQ(outcome.Message, testing::ToUtf8(again) + ":2: msgctxt \"MAIN/10\" appears twice (first at " +
+    EXPECT_EQ(outcome.Message, testing::ToUtf8(again) +
+                                   ":2: msgctxt \"MAIN/10\" appears twice (first at " +
                                    testing::ToUtf8(first) + ":1)");
     EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
 

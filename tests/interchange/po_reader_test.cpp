@@ -1,11 +1,12 @@
 // What gettext's tools write reads back as the messages it means; anything
 // else is an error at its line.
+#include "interchange/po_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "interchange/po_reader.h"
 #include "interchange/po_strings.h"
 
 namespace korvat {
@@ -44,12 +45,15 @@ TEST(PoReader, ReadsWhatGettextWrites) {
          "msgstr \"b\"\n",
          {{"-", "", "Project-Id-Version: MAIN\n"}, {"MAIN/AB", "a", "b"}}},
         {"strings continued over lines, as msgcat wraps them",
-         "msgctxt \"MA\"\n  \"IN/AB\"\nmsgid \"\"\n\"one \"\n\"two\"\nmsgstr \"\"\n\"x\"\n\t\"y\"\n",
+         "msgctxt \"MA\"\n  \"IN/AB\"\nmsgid \"\"\n\"one \"\n\"two\"\nmsgstr "
+         "\"\"\n\"x\"\n\t\"y\"\n",
          {{"MAIN/AB", "one two", "xy"}}},
-        {"several strings on one line", "msgid \"a\" \"b\"\nmsgstr \"c\"\"d\"\n",
+        {"several strings on one line",
+         "msgid \"a\" \"b\"\nmsgstr \"c\"\"d\"\n",
          {{"-", "ab", "cd"}}},
         {"CR LF line ends and no line end at the end",
-         "msgctxt \"T/1\"\r\nmsgid \"a\"\r\nmsgstr \"b\"\r\n\r\nmsgctxt \"T/2\"\r\nmsgid \"c\"\r\nmsgstr \"d\"",
+         "msgctxt \"T/1\"\r\nmsgid \"a\"\r\nmsgstr \"b\"\r\n\r\nmsgctxt \"T/2\"\r\nmsgid "
+         "\"c\"\r\nmsgstr \"d\"",
          {{"T/1", "a", "b"}, {"T/2", "c", "d"}}},
         {"comments and flags anywhere; fuzzy among other flags",
          "# translator\n#. extracted\n#: ref.c:1\n#, c-format,  fuzzy\n#| msgid \"old\"\n"
@@ -57,8 +61,10 @@ TEST(PoReader, ReadsWhatGettextWrites) {
          "msgid \"c\"\nmsgstr \"d\"\n",
          {{"T/1", "a", "b", true}, {"-", "c", "d"}}},
         {"a flag between msgid and msgstr marks that entry",
-         "msgid \"a\"\n#, fuzzy\nmsgstr \"b\"\n", {{"-", "a", "b", true}}},
-        {"fuzzy must be a flag of its own", "#, fuzzyness\nmsgid \"a\"\nmsgstr \"b\"\n",
+         "msgid \"a\"\n#, fuzzy\nmsgstr \"b\"\n",
+         {{"-", "a", "b", true}}},
+        {"fuzzy must be a flag of its own",
+         "#, fuzzyness\nmsgid \"a\"\nmsgstr \"b\"\n",
          {{"-", "a", "b"}}},
         {"obsolete entries are skipped",
          "#~ msgctxt \"T/9\"\n#~ msgid \"old\"\n#~ msgstr \"gone\"\n#~ msgid_plural \"x\"\n"
@@ -67,11 +73,15 @@ TEST(PoReader, ReadsWhatGettextWrites) {
         {"escapes of C and gettext",
          "msgid \"\\\\ \\\" \\n \\t \\r \\a \\b \\f \\v \\' \\?\"\n"
          "msgstr \"\\001\\0337\\177 \\x41\\x7e \\101\\60\"\n",
-         {{"-", "\\ \" \n \t \r \a \b \f \v ' ?", "\x01\x1b" "7\x7f A~ A0"}}},
+         {{"-", "\\ \" \n \t \r \a \b \f \v ' ?",
+           "\x01\x1b"
+           "7\x7f A~ A0"}}},
         {"raw control bytes and UTF-8 inside strings, as msgcat leaves them",
-         "msgid \"a\x01\tb\"\nmsgstr \"\xD0\x96\x7F\"\n", {{"-", "a\x01\tb", "\xD0\x96\x7F"}}},
+         "msgid \"a\x01\tb\"\nmsgstr \"\xD0\x96\x7F\"\n",
+         {{"-", "a\x01\tb", "\xD0\x96\x7F"}}},
         {"a UTF-8 byte order mark", "\xEF\xBB\xBFmsgid \"a\"\nmsgstr \"b\"\n", {{"-", "a", "b"}}},
-        {"keywords with their string on the next line", "msgid\n\"a\"\nmsgstr\n\"b\"\n",
+        {"keywords with their string on the next line",
+         "msgid\n\"a\"\nmsgstr\n\"b\"\n",
          {{"-", "a", "b"}}},
         {"nothing at all", "", {}},
         {"only comments and blank lines", "# a\n\n  \n#, fuzzy\n", {}},
@@ -80,7 +90,8 @@ TEST(PoReader, ReadsWhatGettextWrites) {
 }
 
 TEST(PoReader, KeywordLinesAreKept) {
-    const PoContents contents = ParsePo("\n# c\nmsgctxt \"T/1\"\n\nmsgid \"a\"\n\"b\"\nmsgstr \"\"\n\"x\"\n");
+    const PoContents contents =
+        ParsePo("\n# c\nmsgctxt \"T/1\"\n\nmsgid \"a\"\n\"b\"\nmsgstr \"\"\n\"x\"\n");
     ASSERT_EQ(contents.Messages.size(), 1u);
     EXPECT_EQ(contents.Messages[0].ContextLine, 3);
     EXPECT_EQ(contents.Messages[0].IdLine, 5);
@@ -104,11 +115,13 @@ TEST(PoReader, ErrorsNameTheirLine) {
         {"msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n", 3, "syntax error: a second msgstr"},
         {"msgstr \"b\"\n", 1, "syntax error: msgstr without msgid"},
         {"msgctxt \"T/1\"\nmsgstr \"b\"\n", 2, "syntax error: msgstr without msgid"},
-        {"msgid \"a\"\nmsgctxt \"T/1\"\nmsgstr \"b\"\n", 2, "syntax error: msgctxt must come before msgid"},
+        {"msgid \"a\"\nmsgctxt \"T/1\"\nmsgstr \"b\"\n", 2,
+         "syntax error: msgctxt must come before msgid"},
         {"msgid \"a\"\nmsgid \"b\"\n", 2, "syntax error: msgstr expected before msgid"},
         {"msgid \"a\"\nmsgstr \"b\"\n\n\"c\"\n", 4, ""},  // continues msgstr: no error
         {"\"c\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1, "syntax error: a string outside an entry"},
-        {"msgid \"a\"\nmsgstr \"b\"\ndomain \"d\"\n", 3, "syntax error: unknown keyword \"domain\""},
+        {"msgid \"a\"\nmsgstr \"b\"\ndomain \"d\"\n", 3,
+         "syntax error: unknown keyword \"domain\""},
         {"msgid \"a\"\nmsgstr \"b\"\n= \"d\"\n", 3, "syntax error: unexpected \"=\""},
         {"msgid \"a\"\n", 1, "syntax error: msgstr expected after msgid"},
         {"msgctxt \"T/1\"\n", 1, "syntax error: msgid expected after msgctxt"},
@@ -134,7 +147,9 @@ TEST(PoStrings, OneLineCStringsWithOctalForOtherControls) {
         {"plain ~r~ text", "\"plain ~r~ text\""},
         {"\\ \" \n \t \r", "\"\\\\ \\\" \\n \\t \\r\""},
         {std::string("\x01\x04\x1b\x1f\x7f", 5), "\"\\001\\004\\033\\037\\177\""},
-        {"\x07" "7", "\"\\0077\""},  // three digits, so a digit after it stays a digit
+        {"\x07"
+         "7",
+         "\"\\0077\""},  // three digits, so a digit after it stays a digit
         {"\xD0\x96\xC2\x98 \xE2\x84\x96", "\"\xD0\x96\xC2\x98 \xE2\x84\x96\""},  // UTF-8 as it is
     };
     for (const auto& [text, written] : cases) {

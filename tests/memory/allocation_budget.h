@@ -10,7 +10,7 @@
 namespace korvat::testing {
 
 class AllocationBudget {
-public:
+  public:
     explicit AllocationBudget(std::size_t limit);
     ~AllocationBudget();
     AllocationBudget(const AllocationBudget&) = delete;

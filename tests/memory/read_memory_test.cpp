@@ -18,8 +18,8 @@ using testing::AllocationBudget;
 using testing::TempFolder;
 
 std::string Le32(std::uint32_t value) {
-    return {static_cast<char>(value), static_cast<char>(value >> 8),
-            static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
 }
 
 constexpr std::uint32_t kKeys = 131072;
@@ -30,7 +30,8 @@ constexpr std::size_t kTextBytes = std::size_t{1} << 20;
 std::string OneLongTextFile(bool wide, bool distinctOffsets) {
     const std::size_t unit = wide ? 2 : 1;
     std::string data(kTextBytes, '\0');
-    for (std::size_t i = 0; i + unit < kTextBytes; i += unit) data[i] = static_cast<char>('A' + i % 26);
+    for (std::size_t i = 0; i + unit < kTextBytes; i += unit)
+        data[i] = static_cast<char>('A' + i % 26);
     std::string file = Le32(wide ? kGxtVersionIV : kGxtVersionSA) + "TABL" + Le32(12) +
                        std::string("MAIN\0\0\0\0", 8) + Le32(24) + "TKEY" + Le32(8 * kKeys);
     for (std::uint32_t k = 0; k < kKeys; ++k)

@@ -48,8 +48,7 @@ TEST_P(CyrillicFolderTest, GxtFileIsWrittenAndReadBackThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, CyrillicFolderTest,
-                         ::testing::Values(kGxtVersionSA, kGxtVersionIV),
-                         [](const auto& info) {
+                         ::testing::Values(kGxtVersionSA, kGxtVersionIV), [](const auto& info) {
                              return std::string(info.param == kGxtVersionIV ? "IV" : "SA");
                          });
 
@@ -61,9 +60,10 @@ TEST(CyrillicFolderTest, ExportLinesEndInExactlyOneCrLf) {
     // The text with a line break is written as it stands: CR LF inside it too.
     EXPECT_EQ(ReadFile(file),
               "FFFFFFFF || \x8E\x8F line\r\nbreak\r\n"
-              "80000000 || ctrl-z \x1A end\r\n"
-              + TxtKeyField(5) + " || \r\n"
-              "12345678 || plain\r\n");
+              "80000000 || ctrl-z \x1A end\r\n" +
+                  TxtKeyField(5) +
+                  " || \r\n"
+                  "12345678 || plain\r\n");
     const std::string bytes = ReadFile(file);
     EXPECT_EQ(bytes.find("\r\r"), std::string::npos);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -10,7 +10,7 @@
 namespace korvat::testing {
 
 class CyrillicFolder {
-public:
+  public:
     CyrillicFolder();
     ~CyrillicFolder();
     CyrillicFolder(const CyrillicFolder&) = delete;
@@ -18,7 +18,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const FileName& name) const { return path_ / name.Path(); }
 
-private:
+  private:
     TempFolder root_;
     std::filesystem::path path_;
 };

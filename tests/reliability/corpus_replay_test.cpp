@@ -19,7 +19,8 @@ namespace {
 class CorpusReplay : public ::testing::TestWithParam<FuzzTarget> {};
 
 TEST_P(CorpusReplay, EveryInputKeepsTheTargetsProperties) {
-    const std::filesystem::path folder = std::filesystem::path(KORVAT_FUZZ_CORPUS_DIR) / GetParam().name;
+    const std::filesystem::path folder =
+        std::filesystem::path(KORVAT_FUZZ_CORPUS_DIR) / GetParam().name;
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

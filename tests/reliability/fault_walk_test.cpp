@@ -22,9 +22,9 @@
 #include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "interchange/text_exchange.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
-#include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "workspace/ini_file.h"
 
@@ -68,7 +68,8 @@ GxtDocument TwoTables(std::uint32_t version) {
         TTable table;
         std::memcpy(table.Name, name, std::strlen(name));
         for (std::uint32_t k = 0; k < 3; ++k) {
-            table.AddKey(0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size()), std::string("text ") + name + std::to_string(k));
+            table.AddKey(0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size()),
+                         std::string("text ") + name + std::to_string(k));
             table.Order.push_back(static_cast<std::int32_t>(k));
         }
         doc.Tables.push_back(table);
@@ -82,9 +83,20 @@ std::string SerializedTwoTables(std::uint32_t version) {
 }
 
 // A dictionary holding AB and CD (end offset 11), then the four zero bytes.
-std::string Dictionary() { return std::string("\x0B\x00\x00\x00" "AB\0\0CD\0" "\0\0\0\0", 15); }
+std::string Dictionary() {
+    return std::string(
+        "\x0B\x00\x00\x00"
+        "AB\0\0CD\0"
+        "\0\0\0\0",
+        15);
+}
 std::string DictionaryWithXyz() {
-    return std::string("\x0F\x00\x00\x00" "AB\0\0CD\0" "XYZ\0" "\0\0\0\0", 19);
+    return std::string(
+        "\x0F\x00\x00\x00"
+        "AB\0\0CD\0"
+        "XYZ\0"
+        "\0\0\0\0",
+        19);
 }
 
 std::array<unsigned char, kFontSlots> CyrillicSlots() {
@@ -107,8 +119,8 @@ WriteCase SaveGxt(bool backup, bool oldBackupExists) {
     c.arrange = [=](const fs::path& dir) {
         WriteFile(dir / "main.gxt", kOldGxt);
 #ifndef _WIN32  // Windows keeps only a read-only flag, not permission bits
-        fs::permissions(dir / "main.gxt", fs::perms::owner_read | fs::perms::owner_write |
-                                               fs::perms::group_read);
+        fs::permissions(dir / "main.gxt",
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 #endif
         if (oldBackupExists) WriteFile(dir / "main.bak", kOldBak);
     };
@@ -335,7 +347,7 @@ bool RunFailingAt(const WriteCase& write, const fs::path& dir, int n, std::strin
 }
 
 class FaultWalk : public ::testing::TestWithParam<WriteCase> {
-protected:
+  protected:
     void TearDown() override { seam::Reset(); }
 };
 

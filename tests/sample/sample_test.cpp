@@ -2,8 +2,6 @@
 // Russian that show as such through its FONTS.fmp, and keys that its
 // GTASA.nke names.
 
-#include "tools/sample_gxt.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +12,7 @@
 #include "document/SA_GXT.h"
 #include "document/key_names.h"
 #include "tests/support/temp_folder.h"
+#include "tools/sample_gxt.h"
 #include "transcoding/cp1251.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
@@ -36,7 +35,7 @@ std::string WithLatinTwins(std::string text) {
 }
 
 class Sample : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sample::WriteSampleFiles(folder.Path());
         const ReadOutcome read = ReadGxt(doc, folder.Path() / sample::kSampleGxtName);
@@ -55,7 +54,8 @@ TEST_F(Sample, AGtaSaFileOfAFewTables) {
     ASSERT_EQ(doc.Tables.size(), expected.size());
     EXPECT_EQ(TableName(doc.Tables[0]), "MAIN");
     for (const TTable& table : doc.Tables) {
-        EXPECT_EQ(static_cast<int>(table.Keys.size()), expected[TableName(table)]) << TableName(table);
+        EXPECT_EQ(static_cast<int>(table.Keys.size()), expected[TableName(table)])
+            << TableName(table);
     }
 }
 

@@ -43,7 +43,9 @@ const char* kAsRoot =
     "root may write anything; ctest runs this case again as nobody (save_cases_unprivileged)";
 
 // One table MAIN with one entry, as the old file and as the companion's input.
-GxtDocument Sample(const std::string& text) { return MakeDocument({MakeTable("MAIN", {{0x11111111, text}})}); }
+GxtDocument Sample(const std::string& text) {
+    return MakeDocument({MakeTable("MAIN", {{0x11111111, text}})});
+}
 
 std::string SampleBytes(const std::string& text) {
     GxtDocument doc = Sample(text);
@@ -102,7 +104,7 @@ std::vector<Layer> Layers() {
 void PrintTo(const Layer& layer, std::ostream* out) { *out << layer.name; }
 
 class SaveCases : public ::testing::TestWithParam<Layer> {
-protected:
+  protected:
     SaveCases() {
         fs::create_directory(inputs_);
         fs::create_directory(folder_);
@@ -165,7 +167,8 @@ TEST_P(SaveCases, AFolderThatCannotBeWrittenIsReportedAndNothingChanges) {
 TEST_P(SaveCases, AFileTheUserMayNotWriteIsNotReplaced) {
     if (!Unprivileged()) GTEST_SKIP() << kAsRoot;
     WriteFile(target_, SampleBytes("old"));
-    fs::permissions(target_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(target_,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const FolderSnapshot before = Snapshot();
     for (const bool backup : {false, true}) {

@@ -45,7 +45,8 @@ TTable TableWithDictionaryNames(const std::vector<std::string>& names) {
     }
     TTable table = TableOf(std::vector<std::string>(names.size()));
     const std::uint32_t base = table.WritableStore().AddChunk(image);
-    for (std::size_t i = 0; i < names.size(); ++i) table.Keys[i].NameRef = (base + starts[i]) | kZeroEndedName;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        table.Keys[i].NameRef = (base + starts[i]) | kZeroEndedName;
     return table;
 }
 
@@ -71,7 +72,8 @@ void ExpectSameAsExchangeSort(TTable table) {
     TTable expected = table;
     ExchangeSortByName(expected);
     SortTableByName(table);
-    ASSERT_EQ(table.Order, expected.Order) << "names: " << ::testing::PrintToString(RowNames(expected));
+    ASSERT_EQ(table.Order, expected.Order)
+        << "names: " << ::testing::PrintToString(RowNames(expected));
 }
 
 TEST(SortTableByName, EqualNamesComeOutAsTheExchangeSortLeavesThem) {
@@ -160,14 +162,16 @@ TEST(SortTableByName, MatchesExchangeSortWhereNamesShareTheirFirstEightBytes) {
 TEST(SortTableByName, MatchesExchangeSortWithDictionaryNames) {
     std::mt19937 rng(53);
     const std::vector<std::string> alphabet = {
-        "", "A", "AB", "ABC", "ABCDEFG", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGHJ", "B", "\x80", "\xff\x01",
+        "",          "A",         "AB", "ABC",  "ABCDEFG",  "ABCDEFGH",
+        "ABCDEFGHI", "ABCDEFGHJ", "B",  "\x80", "\xff\x01",
     };
     for (std::size_t size : {12, 255, 256, 600})
         for (int trial = 0; trial < 5; ++trial)
             ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet, true));
     TTable table = TableWithDictionaryNames({"B", "AB", "A", "ABCDEFGHI", "ABCDEFGH", ""});
     SortTableByName(table);
-    EXPECT_EQ(RowNames(table), (std::vector<std::string>{"", "A", "AB", "ABCDEFGH", "ABCDEFGHI", "B"}));
+    EXPECT_EQ(RowNames(table),
+              (std::vector<std::string>{"", "A", "AB", "ABCDEFGH", "ABCDEFGHI", "B"}));
 }
 
 // Realistic tables: mostly distinct hexadecimal names, a few repeated, in key
@@ -176,7 +180,8 @@ TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
     std::mt19937 rng(99);
     for (int trial = 0; trial < 20; ++trial) {
         std::vector<std::string> names;
-        for (int i = 0; i < 300; ++i) names.push_back(HexKeyName(static_cast<std::uint32_t>(rng())));
+        for (int i = 0; i < 300; ++i)
+            names.push_back(HexKeyName(static_cast<std::uint32_t>(rng())));
         for (int i = 0; i < 20; ++i) names[rng() % names.size()] = names[rng() % names.size()];
         TTable table = TableOf(names);
         if (trial % 3 == 1) std::shuffle(table.Order.begin(), table.Order.end(), rng);

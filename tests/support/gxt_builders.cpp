@@ -36,7 +36,8 @@ std::vector<std::uint32_t> Hashes(const TTable& table) {
 
 std::vector<std::string> Texts(const TTable& table) {
     std::vector<std::string> out;
-    for (std::size_t k = 0; k < table.Keys.size(); ++k) out.push_back(std::string(table.Key(k).Text()));
+    for (std::size_t k = 0; k < table.Keys.size(); ++k)
+        out.push_back(std::string(table.Key(k).Text()));
     return out;
 }
 

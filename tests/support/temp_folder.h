@@ -17,7 +17,7 @@ std::string ToUtf8(const std::filesystem::path& path);
 
 // A name below a folder, however a test spells it.
 class FileName {
-public:
+  public:
     FileName(const char* utf8) : path_(FromUtf8(utf8)) {}
     FileName(const std::string& utf8) : path_(FromUtf8(utf8)) {}
     FileName(const char8_t* name) : path_(name) {}
@@ -25,12 +25,12 @@ public:
     FileName(std::filesystem::path name) : path_(std::move(name)) {}
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -41,7 +41,7 @@ public:
     // Writes `bytes` to a file of the folder and returns its path.
     std::filesystem::path Put(const FileName& name, std::string_view bytes) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

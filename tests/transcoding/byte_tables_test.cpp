@@ -2,18 +2,19 @@
 // whole words and over the bytes left after the last whole word, wherever the
 // text starts.
 
+#include "transcoding/byte_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "transcoding/byte_tables.h"
 
 namespace korvat {
 namespace {
 
 TEST(ByteTables, InPlaceConversionLooksUpEveryByte) {
     ByteTable table{};
-    for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(255 - c * 7);
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = static_cast<unsigned char>(255 - c * 7);
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
     all += all;

@@ -44,7 +44,7 @@ FontMapTable Scribbled() {
 }
 
 class FontMapFile : public ::testing::Test {
-protected:
+  protected:
     testing::TempFolder folder;
     FontMapTable map = Scribbled();
 
@@ -70,9 +70,8 @@ TEST_F(FontMapFile, SlotCountsDecideHowManySlotsAreRead) {
         int expectFilled;
     };
     const Case cases[] = {
-        {0, 0, 0},        {0, 144, 0},   {-5, 0, 0},    {100, 100, 100},
-        {100, 144, 100},  {1, 1, 1},     {200, 200, 144}, {200, 144, 144},
-        {0x7FFFFFFF, 144, 144},
+        {0, 0, 0}, {0, 144, 0},     {-5, 0, 0},      {100, 100, 100},        {100, 144, 100},
+        {1, 1, 1}, {200, 200, 144}, {200, 144, 144}, {0x7FFFFFFF, 144, 144},
     };
     for (const Case& c : cases) {
         PutMap(Header("FONT", c.count) + SlotBytes(c.fileSlots));
@@ -84,7 +83,7 @@ TEST_F(FontMapFile, SlotCountsDecideHowManySlotsAreRead) {
 
 TEST_F(FontMapFile, OtherMagicIsTreatedAsMissing) {
     for (const std::string& magic : {std::string("FON\0", 4), std::string("font"),
-                                    std::string("FONX"), std::string("\0ONT", 4)}) {
+                                     std::string("FONX"), std::string("\0ONT", 4)}) {
         PutMap(Header(magic, 144) + SlotBytes(144));
         FontMapTable loaded = Scribbled();
         EXPECT_FALSE(LoadFontMap(folder.Path(), loaded));

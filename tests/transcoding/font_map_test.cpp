@@ -39,7 +39,7 @@ TEST(DefaultMap, ShowsEveryCodeAsItselfAndFallsBackOutsideTheSlots) {
         EXPECT_EQ(map.Decode(Byte(c)), " ");
         EXPECT_EQ(map.Encode(Byte(c)), " ");
     }
-    const std::pair<int, char> lookAlikes[] = {{0xC0, 'A'}, {0xE0, 'a'}, {0xDC, ' '},
+    const std::pair<int, char> lookAlikes[] = {{0xC0, 'A'}, {0xE0, 'a'},    {0xDC, ' '},
                                                {0xFC, ' '}, {0xDD, '\xDD'}, {0xB8, '\xB8'}};
     for (const auto& [from, to] : lookAlikes) {
         EXPECT_EQ(map.Decode(Byte(from)), std::string(1, to)) << "code " << from;

@@ -21,7 +21,10 @@ TEST(ReadsAsUtf8, ByteOrderMarkOrWellFormedWithAMultiByteSequence) {
     const Case cases[] = {
         {"empty", "", false},
         {"ASCII only", "1234 || hello\r\n", false},
-        {"byte-order mark and ASCII", "\xEF\xBB\xBF" "1234 || hello\r\n", true},
+        {"byte-order mark and ASCII",
+         "\xEF\xBB\xBF"
+         "1234 || hello\r\n",
+         true},
         {"byte-order mark alone", "\xEF\xBB\xBF", true},
         {"byte-order mark and malformed bytes", "\xEF\xBB\xBF\xCF\xF0", true},
         {"Cyrillic in UTF-8", "1234 || Привет\r\n", true},
@@ -52,14 +55,17 @@ TEST(Utf8ToCp1251Exact, ConvertsOrNamesTheFirstCharacterWithoutAByte) {
     struct Case {
         const char* what;
         std::string utf8;
-        std::string bytes;       // when it converts
-        std::size_t failedAt;    // when it does not
+        std::string bytes;     // when it converts
+        std::size_t failedAt;  // when it does not
         char32_t failedCode;
     };
     constexpr std::size_t kConverts = std::string::npos;
     const Case cases[] = {
         {"empty", "", "", kConverts, 0},
-        {"Cyrillic and signs", "Привет, №1 «ё»", "\xCF\xF0\xE8\xE2\xE5\xF2, \xB9" "1 \xAB\xB8\xBB", kConverts, 0},
+        {"Cyrillic and signs", "Привет, №1 «ё»",
+         "\xCF\xF0\xE8\xE2\xE5\xF2, \xB9"
+         "1 \xAB\xB8\xBB",
+         kConverts, 0},
         {"a byte of its own", "\xC2\x98", "\x98", kConverts, 0},
         {"a CJK character", "ab中c", "", 2, U'中'},
         {"an emoji after Cyrillic", "Я😀", "", 2, U'😀'},

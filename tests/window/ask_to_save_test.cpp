@@ -9,8 +9,8 @@
 
 #include "window/find_dialog.h"
 #include "window/platform/cp1251_text.h"
-#include "workspace/ini_file.h"
 #include "window_fixture.h"
+#include "workspace/ini_file.h"
 
 namespace korvat::testing {
 namespace {
@@ -20,7 +20,7 @@ using ui::Answer;
 const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
 
 class AskToSave : public WindowTest {
-protected:
+  protected:
     // The sample open with the question on and "changed" typed into its first entry.
     void OpenAndType() {
         file_ = MakeSample();
@@ -35,7 +35,8 @@ protected:
     }
     // A click on a row, as the user makes it.
     static void Choose(ui::TListBox& list, int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
     }
     void ChooseEntry(int row) { Choose(*W().ListBox2, row); }
     void ChooseTable(int row) { Choose(*W().ListBox1, row); }
@@ -56,8 +57,9 @@ TEST_F(AskToSave, OffByDefaultAndStoredInASectionOfItsOwn) {
     ChooseEntry(1);
     EXPECT_TRUE(Questions().isEmpty()) << "off: the typed text goes without a question";
     Finish();
-    const std::string parts = "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[FILES]\r\n0=" +
-                              ui::QStringToBytes(PathText(Data("sample.gxt"))) + "\r\n";
+    const std::string parts =
+        "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[FILES]\r\n0=" +
+        ui::QStringToBytes(PathText(Data("sample.gxt"))) + "\r\n";
     EXPECT_EQ(ReadFileBytes(IniPath()), parts) << "never used: the settings file is as before";
 
     Start();

@@ -1,11 +1,12 @@
 // The list box reports the user's choices, never the program's; the text
 // box lets the window see typed characters first.
 
+#include "window/controls.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "window/controls.h"
 #include "window_fixture.h"
 
 namespace korvat::ui {
@@ -18,10 +19,10 @@ void Press(QWidget* target, int key, const QString& text = QString()) {
 
 void ClickRow(TListBox& list, int row) {
     const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list.viewport(), &press);
     QCoreApplication::sendEvent(list.viewport(), &release);
 }

@@ -1,6 +1,7 @@
 #include "window/platform/cp1251_text.h"
 
 #include <gtest/gtest.h>
+
 #include <QPlainTextEdit>
 
 namespace korvat::ui {

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QTextCursor>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -43,7 +42,7 @@ QStringList SortedNames(std::vector<std::string> names) {
 }
 
 class EditingWindowTest : public testing::WindowTest {
-protected:
+  protected:
     void SetUp() override { main_ = &Start(); }
 
     void SetMode(bool gtasa, bool decoding) {
@@ -226,7 +225,8 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
     AddKeyNames();
     EXPECT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_EQ(Table(), 1);
-    EXPECT_EQ(RowName(0), U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
+    EXPECT_EQ(RowName(0),
+              U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
     SelectTable(0);
     EXPECT_EQ(Rows(), SortedNames({HexKeyName(KeyHash("CAT", true)), "ANT", "BEE"}));
     EXPECT_TRUE(main_->Label1->text().isEmpty());
@@ -264,8 +264,7 @@ TEST_F(EditingWindowTest, FindNextWalksEveryHitOnceThenReportsNothing) {
 }
 
 TEST_F(EditingWindowTest, FindNextContinuesInAHandChosenTableAtTheRememberedIndex) {
-    Open({{"T0", {{"A", "x"}, {"B", "hit"}}},
-          {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
+    Open({{"T0", {{"A", "x"}, {"B", "hit"}}}, {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
     FindString(U("hit"));
     ASSERT_EQ(main_->Work().FindResumeIndex(), 2);
     SelectTable(1);
@@ -288,7 +287,8 @@ TEST_F(EditingWindowTest, FindStringComparesDecodedTextWithDecodingOn) {
 
 TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange) {
     std::vector<NamedTable> tables;
-    for (int t = 0; t < 10; ++t) tables.push_back({"T" + std::to_string(t), {{"K" + std::to_string(t), "word"}}});
+    for (int t = 0; t < 10; ++t)
+        tables.push_back({"T" + std::to_string(t), {{"K" + std::to_string(t), "word"}}});
     tables[5].second = {{"A5", "aaaa"}, {"B5", "no"}, {"C5", "xaay"}, {"D5", "AA"}};
     Open(tables);
     SelectTable(3);
@@ -376,8 +376,14 @@ TEST_F(EditingWindowTest, AddWithoutADictionarySaysSoAndKeepsTheEntry) {
 }
 
 TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
-    Open({{"MAIN", {{"#1", "a"}, {"#2", "b"}, {"#3", "c"}, {"#4", "d"}, {"#5", "e"}, {"#6", "f"},
-                    {"#7", "g"}}},
+    Open({{"MAIN",
+           {{"#1", "a"},
+            {"#2", "b"},
+            {"#3", "c"},
+            {"#4", "d"},
+            {"#5", "e"},
+            {"#6", "f"},
+            {"#7", "g"}}},
           {"ONE", {{"#8", "only"}}}});
     dialogs_.AnswerQuestion(false);
     main_->Delete1Click();

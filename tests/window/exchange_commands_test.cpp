@@ -8,20 +8,21 @@
 namespace korvat::testing {
 namespace {
 
-
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     files::SafeWriteFile(path, bytes);
 }
 
 QString Replaced(const char* table, int count) {
-    return QStringLiteral("В ваш GXT файл в таблице %1 заменены %2 строк(и).\r\nСохраните изменения.")
+    return QStringLiteral(
+               "В ваш GXT файл в таблице %1 заменены %2 строк(и).\r\nСохраните изменения.")
         .arg(QString::fromLatin1(table))
         .arg(count);
 }
 
 const std::vector<TableSpec> kTwoTables = {
     {"AUDIO", {Named("AUD1", "Sound")}},
-    {"MAIN", {Named("TITLE", "Grove Street"), Named("INTRO", "~r~Red~n~line"), Named("BARS", "a || b")}},
+    {"MAIN",
+     {Named("TITLE", "Grove Street"), Named("INTRO", "~r~Red~n~line"), Named("BARS", "a || b")}},
 };
 
 struct FormatCase {
@@ -57,7 +58,8 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k) TheDocument().Tables[1].SetText(k, "changed");
+    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k)
+        TheDocument().Tables[1].SetText(k, "changed");
     W().ListBox1->SetItemIndex(0);
     W().ListBox1Click();
     dialogs_.AnswerOpenFile(file);
@@ -75,15 +77,18 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExchangeRoundTrip,
-    ::testing::Values(FormatCase{ExchangeFormat::Txt, &TmainF::Exporttxt1Click, &TmainF::Importtxt1Click,
-                                 "text|*.txt", "Tab Name (txt)|*.txt", "MAIN.txt"},
+    ::testing::Values(FormatCase{ExchangeFormat::Txt, &TmainF::Exporttxt1Click,
+                                 &TmainF::Importtxt1Click, "text|*.txt", "Tab Name (txt)|*.txt",
+                                 "MAIN.txt"},
                       FormatCase{ExchangeFormat::Ntxt, &TmainF::Exportwithname1Click,
-                                 &TmainF::ImportWSNClick, "ntxt|*.ntxt", "NTXT|*.ntxt", "MAIN.ntxt"}),
+                                 &TmainF::ImportWSNClick, "ntxt|*.ntxt", "NTXT|*.ntxt",
+                                 "MAIN.ntxt"}),
     [](const auto& info) { return info.param.format == ExchangeFormat::Txt ? "Txt" : "Ntxt"; });
 
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     OpenTables(kTwoTables);
-    const std::string line = TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || New title\r\n";
+    const std::string line =
+        TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || New title\r\n";
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);
@@ -188,8 +193,8 @@ TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange)
 
     std::vector<std::filesystem::path> folders;
     for (const auto& shown : FileDialogs()) folders.push_back(shown.Folder);
-    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{DataDir(), DataDir(), Data("out"), Data("in"),
-                                                           Data("in"), DataDir()}));
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{DataDir(), DataDir(), Data("out"),
+                                                           Data("in"), Data("in"), DataDir()}));
 }
 
 TEST_F(ExchangeWindowTest, ExportErrorIsReported) {

@@ -3,12 +3,11 @@
 // OUT_FOLDER/font-map.png and OUT_FOLDER/palette.png. Meant for Xvfb, so the
 // real platform draws the windows.
 
-#include <filesystem>
-#include <iostream>
-
 #include <QApplication>
 #include <QPixmap>
 #include <QTextCursor>
+#include <filesystem>
+#include <iostream>
 
 #include "document/CRC32u.h"
 #include "document/SA_GXT.h"

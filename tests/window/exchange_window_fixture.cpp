@@ -66,13 +66,15 @@ QString ExchangeWindowTest::TakeOnlyBox(DialogKind kind) {
     const std::vector<ShownDialog> boxes = TakeBoxes();
     EXPECT_EQ(boxes.size(), 1u);
     if (boxes.empty()) return QString();
-    EXPECT_EQ(static_cast<int>(boxes[0].Kind), static_cast<int>(kind)) << boxes[0].Text.toStdString();
+    EXPECT_EQ(static_cast<int>(boxes[0].Kind), static_cast<int>(kind))
+        << boxes[0].Text.toStdString();
     return boxes[0].Text;
 }
 
 std::vector<ShownDialog> ExchangeWindowTest::FileDialogs() const {
     std::vector<ShownDialog> files;
-    std::copy_if(dialogs_.Shown().begin(), dialogs_.Shown().end(), std::back_inserter(files), IsFileDialog);
+    std::copy_if(dialogs_.Shown().begin(), dialogs_.Shown().end(), std::back_inserter(files),
+                 IsFileDialog);
     return files;
 }
 

@@ -14,7 +14,7 @@ namespace korvat::testing {
 EntrySpec Named(const std::string& name, std::string text);
 
 class ExchangeWindowTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -12,12 +12,13 @@
 namespace korvat::testing {
 namespace {
 
-
 class FontMapDialogTest : public ExchangeWindowTest {
-protected:
+  protected:
     TFonts& Dialog() { return *W().Fonts; }
     QString Cell(int i) { return Dialog().Edit[static_cast<std::size_t>(i - 1)]->text(); }
-    void SetCell(int i, const QString& text) { Dialog().Edit[static_cast<std::size_t>(i - 1)]->setText(text); }
+    void SetCell(int i, const QString& text) {
+        Dialog().Edit[static_cast<std::size_t>(i - 1)]->setText(text);
+    }
     std::filesystem::path FmpPath() const { return ProgramDir() / "FONTS.fmp"; }
     // Shown without a modal loop of its own, and without the Busy that
     // "Fonts" sets, so that the dialog's own guard is what keeps the prompt away.
@@ -99,7 +100,7 @@ TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     W().ListBox2Click();
     ShowDialog();
     SetCell(1, QString());
-    SetCell(34, QString());     // the code of "A"
+    SetCell(34, QString());            // the code of "A"
     SetCell(35, QStringLiteral(" "));  // the code of "B"
     SetCell(36, QStringLiteral("Ж"));  // the code of "C"
     Dialog().BitBtn1Click();
@@ -130,7 +131,8 @@ TEST_F(FontMapDialogTest, FailedSaveKeepsTheDialogAndTheOldFile) {
 
 TEST_F(FontMapDialogTest, ImportTakesTheFirstSymbolLine) {
     ShowDialog();
-    ImportDtf("NAME=Game\r\nSYMB=\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9  \r\nSYMB=abcdefghijklmno\r\n");
+    ImportDtf(
+        "NAME=Game\r\nSYMB=\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9  \r\nSYMB=abcdefghijklmno\r\n");
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Cell(1), QStringLiteral("А"));
     EXPECT_EQ(Cell(10), QStringLiteral("Й"));

@@ -12,7 +12,7 @@ namespace korvat::testing {
 namespace {
 
 class Keyboard : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         Start();
         W().show();

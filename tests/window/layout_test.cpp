@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-
 #include <string_view>
 #include <vector>
 
@@ -59,19 +58,32 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
         const char* shortcut;
     };
     const std::vector<std::vector<Item>> menus = {
-        {{"OpenGXT1", "&Open GXT", "Ctrl+O"}, {"Reopen1", "&Reopen", ""}, {"Save1", "&Save", "Ctrl+S"},
-         {"SaveAs1", "Save &As...", ""}, {"CloseFile1", "&Close File", ""},
-         {"OpenOriginal1", "Open Or&iginal...", ""}, {"CloseOriginal1", "Close Origina&l", ""},
+        {{"OpenGXT1", "&Open GXT", "Ctrl+O"},
+         {"Reopen1", "&Reopen", ""},
+         {"Save1", "&Save", "Ctrl+S"},
+         {"SaveAs1", "Save &As...", ""},
+         {"CloseFile1", "&Close File", ""},
+         {"OpenOriginal1", "Open Or&iginal...", ""},
+         {"CloseOriginal1", "Close Origina&l", ""},
          {"Exit1", "E&xit", "Ctrl+Q"}},
-        {{"Fonts1", "&Fonts", ""}, {"Find1", "Find &Name", "Ctrl+N"}, {"FindString1", "Find &String", "Ctrl+F"},
-         {"Findnext1", "Find Ne&xt", "F3"}, {"Replase1", "&Replase...", "Ctrl+R"},
+        {{"Fonts1", "&Fonts", ""},
+         {"Find1", "Find &Name", "Ctrl+N"},
+         {"FindString1", "Find &String", "Ctrl+F"},
+         {"Findnext1", "Find Ne&xt", "F3"},
+         {"Replase1", "&Replase...", "Ctrl+R"},
          {"FindNextUntranslated1", "Find Next &Untranslated", "F4"},
-         {"Exporttxt1", "&Export (txt)", ""}, {"Importtxt1", "&Import (txt)", ""},
-         {"Exportwithname1", "Export &with name", ""}, {"ImportWSN", "Import wit&h name", ""},
-         {"ExportPO1", "Export (&PO)...", ""}, {"ImportPO1", "Imp&ort (PO)...", ""}},
+         {"Exporttxt1", "&Export (txt)", ""},
+         {"Importtxt1", "&Import (txt)", ""},
+         {"Exportwithname1", "Export &with name", ""},
+         {"ImportWSN", "Import wit&h name", ""},
+         {"ExportPO1", "Export (&PO)...", ""},
+         {"ImportPO1", "Imp&ort (PO)...", ""}},
         {{"AddTab1", "&Add", ""}, {"Delete1", "&Delete", ""}},
-        {{"CreateBak1", "Create .&bak", ""}, {"GTASA1", "&GTASA", ""}, {"Usedecoding1", "&Use decoding", ""},
-         {"AskToSave1", "Ask to save &typed text", ""}, {"AddKeyName1", "Add &Key Name", ""},
+        {{"CreateBak1", "Create .&bak", ""},
+         {"GTASA1", "&GTASA", ""},
+         {"Usedecoding1", "&Use decoding", ""},
+         {"AskToSave1", "Ask to save &typed text", ""},
+         {"AddKeyName1", "Add &Key Name", ""},
          {"DecodeOriginal1", "&Decode original", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();
@@ -84,8 +96,8 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
         QStringList captions;
         for (QAction* action : bar[static_cast<qsizetype>(m)]->menu()->actions())
             if (!action->isSeparator())
-                captions << (action->menu() ? action->menu()->objectName() : action->objectName()) + "|" +
-                                action->text();
+                captions << (action->menu() ? action->menu()->objectName() : action->objectName()) +
+                                "|" + action->text();
         QStringList expected;
         for (const auto& item : menus[m]) {
             expected << QString::fromLatin1(item.name) + "|" + QString::fromLatin1(item.caption);

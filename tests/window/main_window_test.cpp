@@ -47,7 +47,8 @@ TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
     EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
     EXPECT_EQ(BoxText(W()), "first");
     EXPECT_TRUE(W().Label1->text().isEmpty());
-    EXPECT_TRUE(W().ListBox1->isEnabled() && W().ListBox2->isEnabled() && W().RichEdit1->isEnabled());
+    EXPECT_TRUE(W().ListBox1->isEnabled() && W().ListBox2->isEnabled() &&
+                W().RichEdit1->isEnabled());
     EXPECT_FALSE(W().Busy);
     EXPECT_EQ(W().RecentFiles().value(0), PathText(file));
     W().StatusBar();
@@ -93,10 +94,10 @@ TEST_F(MainWindow, SaveStoresTheTrimmedTextAndWritesTheFile) {
         std::string stored;
     };
     const Case cases[] = {
-        {"  word\n", "word"},                  // blanks and line breaks around are dropped
-        {"two\nlines", "two\r\nlines"},        // inner line breaks are CR LF
-        {"   ", ""},                           // only blanks: the text is emptied
-        {"", "second"},                        // empty box: the entry keeps its text
+        {"  word\n", "word"},            // blanks and line breaks around are dropped
+        {"two\nlines", "two\r\nlines"},  // inner line breaks are CR LF
+        {"   ", ""},                     // only blanks: the text is emptied
+        {"", "second"},                  // empty box: the entry keeps its text
     };
     for (const auto& c : cases) {
         const auto file = MakeSample();
@@ -252,7 +253,8 @@ TEST_F(MainWindow, RejectedHeaderAfterAnOpenFileLeavesNoFile) {
     Start();
     Open(good);
     Open(bad);
-    EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{QString::fromUtf8(kBadHeaderMessage)});
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Message),
+              QStringList{QString::fromUtf8(kBadHeaderMessage)});
     ExpectNoFileOpen(W());
     EXPECT_TRUE(W().Label1->text().isEmpty());
     W().Save1Click();
@@ -279,7 +281,8 @@ TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
     EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "LAST"}));
     const QStringList warnings = dialogs_.Texts(DialogKind::Warning);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(warnings[0], "File " + PathText(file) + " ends early: table LAST and the tables after it are incomplete.");
+    EXPECT_EQ(warnings[0], "File " + PathText(file) +
+                               " ends early: table LAST and the tables after it are incomplete.");
 }
 
 TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
@@ -386,7 +389,8 @@ TEST_F(MainWindow, GxtDialogsStartInTheFolderOfTheOpenOrLastFile) {
 TEST_F(MainWindow, GxtDialogsOfANewRunStartInTheFolderOfTheTopRecentFile) {
     std::filesystem::create_directories(Data("recent"));
     const auto file = MakeSample("recent/top.gxt");
-    ASSERT_TRUE(WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(file)) + "\r\n"));
+    ASSERT_TRUE(
+        WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(file)) + "\r\n"));
     Start();
     dialogs_.AnswerOpenFile(std::nullopt);
     W().OpenGXT1Click();

@@ -97,13 +97,15 @@ TEST_F(OpenFromOutside, OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow) {
     auto words = std::make_unique<QMimeData>();
     words->setText("plain words");
     EXPECT_FALSE(DragEnter(&W(), *words));
-    EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *words)) << "text is still dropped into the text box";
+    EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *words))
+        << "text is still dropped into the text box";
     EXPECT_EQ(W().CurrentFile(), PathText(Data("open.gxt")));
 
     const auto data = FileDrag({gxt});
     EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *data));
     Drop(W().RichEdit1->viewport(), *data);
-    EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(gxt))) << "dropped on the text box, opened by the window";
+    EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(gxt)))
+        << "dropped on the text box, opened by the window";
     EXPECT_EQ(W().RichEdit1->toPlainText(), "one") << "the file's path is not typed into the box";
     EXPECT_TRUE(dialogs_.Shown().empty());
 }

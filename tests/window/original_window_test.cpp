@@ -11,13 +11,15 @@ namespace korvat::testing {
 namespace {
 
 class OriginalWindow : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
-        original_ = MakeGxt("american.gxt", {{"MAIN", {{0x1, "Hello"}, {0x2, "~r~Run"}, {0x3, "Stop"}}},
-                                             {"AUD", {{0x9, "Bang"}}}});
-        translation_ = MakeGxt("russian.gxt", {{"MAIN", {{0x1, "Hello"}, {0x2, "~g~Beg"}, {0x3, "Stoj"},
-                                                         {0x4, "New"}}},
-                                               {"AUD", {{0x9, "Bang"}}}});
+        original_ = MakeGxt(
+            "american.gxt",
+            {{"MAIN", {{0x1, "Hello"}, {0x2, "~r~Run"}, {0x3, "Stop"}}}, {"AUD", {{0x9, "Bang"}}}});
+        translation_ =
+            MakeGxt("russian.gxt",
+                    {{"MAIN", {{0x1, "Hello"}, {0x2, "~g~Beg"}, {0x3, "Stoj"}, {0x4, "New"}}},
+                     {"AUD", {{0x9, "Bang"}}}});
         Start();
         Open(translation_);
         boxWidthAlone_ = W().RichEdit1->width();
@@ -52,10 +54,11 @@ TEST_F(OriginalWindow, ThePaneShowsTheChosenEntrysOriginalAndTheWindowGrows) {
 }
 
 TEST_F(OriginalWindow, MarksAreDrawnBesideTheNamesNotAddedToThem) {
-    const std::vector<int> marks{W().ListBox2->Mark(0), W().ListBox2->Mark(1), W().ListBox2->Mark(2),
-                                 W().ListBox2->Mark(3)};
-    EXPECT_EQ(marks, (std::vector<int>{static_cast<int>(EntryMark::Untranslated), static_cast<int>(EntryMark::Tokens),
-                                       0, static_cast<int>(EntryMark::NotInOriginal)}));
+    const std::vector<int> marks{W().ListBox2->Mark(0), W().ListBox2->Mark(1),
+                                 W().ListBox2->Mark(2), W().ListBox2->Mark(3)};
+    EXPECT_EQ(marks, (std::vector<int>{static_cast<int>(EntryMark::Untranslated),
+                                       static_cast<int>(EntryMark::Tokens), 0,
+                                       static_cast<int>(EntryMark::NotInOriginal)}));
     EXPECT_EQ(W().ListBox2->Row(0), "01");
     EXPECT_EQ(W().ListBox2->Row(3), "04");
     EXPECT_EQ(W().ListBox2->model()->index(0, 0).data(Qt::ToolTipRole).toString(), "untranslated");

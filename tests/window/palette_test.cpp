@@ -12,7 +12,7 @@ namespace korvat::testing {
 namespace {
 
 class PaletteTest : public ExchangeWindowTest {
-protected:
+  protected:
     void SetUp() override {
         ExchangeWindowTest::SetUp();
         OpenTables({{"MAIN", {Named("TITLE", "Hello world"), Named("INTRO", "Intro")}}});
@@ -35,7 +35,8 @@ protected:
     QString HintOfRow(int row) {
         const QRect item = Palette().visualItemRect(Palette().item(row));
         W().ListBox3MouseMove(item.center());
-        QHelpEvent event(QEvent::ToolTip, item.center(), Palette().viewport()->mapToGlobal(item.center()));
+        QHelpEvent event(QEvent::ToolTip, item.center(),
+                         Palette().viewport()->mapToGlobal(item.center()));
         QApplication::sendEvent(Palette().viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
@@ -53,7 +54,8 @@ TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
     ASSERT_EQ(Palette().count(), kPaletteSize);
     for (int i = 0; i < kPaletteSize; ++i)
-        EXPECT_EQ(Palette().item(i)->text().toStdString(), PaletteTokens[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Palette().item(i)->text().toStdString(),
+                  PaletteTokens[static_cast<std::size_t>(i)]);
     EXPECT_EQ(Palette().currentRow(), 0);
     EXPECT_TRUE(Palette().hasFocus());
 }
@@ -142,7 +144,8 @@ TEST_F(PaletteTest, HintsComeFromTheHintTable) {
     TypeTilde();
     EXPECT_EQ(HintOfRow(0), QStringLiteral("~1~:- number within a text"));
     const QRect item = Palette().visualItemRect(Palette().item(0));
-    const QPoint corner = Palette().viewport()->mapToGlobal(QPoint(item.x() + item.width() - 150, item.y() - 3));
+    const QPoint corner =
+        Palette().viewport()->mapToGlobal(QPoint(item.x() + item.width() - 150, item.y() - 3));
     QWidget* tip = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;

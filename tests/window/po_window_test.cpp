@@ -9,18 +9,21 @@ namespace korvat::testing {
 namespace {
 
 QString Replaced(const char* table, int count) {
-    return QStringLiteral("В ваш GXT файл в таблице %1 заменены %2 строк(и).\r\nСохраните изменения.")
+    return QStringLiteral(
+               "В ваш GXT файл в таблице %1 заменены %2 строк(и).\r\nСохраните изменения.")
         .arg(QString::fromLatin1(table))
         .arg(count);
 }
 
 class PoWindow : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
-        original_ = MakeGxt("american.gxt", {{"AUD", {{0x9, "Bang"}}},
-                                             {"MAIN", {{0x1, "Hello"}, {0x2, "Run"}, {0x3, "Stop"}}}});
-        translation_ = MakeGxt("russian.gxt", {{"AUD", {{0x9, "Bang"}}},
-                                               {"MAIN", {{0x1, "Hello"}, {0x2, "Beg"}, {0x3, "Stop"}}}});
+        original_ = MakeGxt(
+            "american.gxt",
+            {{"AUD", {{0x9, "Bang"}}}, {"MAIN", {{0x1, "Hello"}, {0x2, "Run"}, {0x3, "Stop"}}}});
+        translation_ = MakeGxt(
+            "russian.gxt",
+            {{"AUD", {{0x9, "Bang"}}}, {"MAIN", {{0x1, "Hello"}, {0x2, "Beg"}, {0x3, "Stop"}}}});
         Start();
         Open(translation_);
         dialogs_.ClearShown();
@@ -65,12 +68,15 @@ TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
     EXPECT_EQ(dialogs_.Shown()[0].FileName, "MAIN.po");
     EXPECT_EQ(W().Label1->text(), QString());
     std::string po = ReadFileBytes(file);
-    EXPECT_NE(po.find("msgctxt \"MAIN/01\"\nmsgid \"Hello\"\nmsgstr \"\"\n"), std::string::npos) << po;
-    EXPECT_NE(po.find("msgctxt \"MAIN/02\"\nmsgid \"Run\"\nmsgstr \"Beg\"\n"), std::string::npos) << po;
+    EXPECT_NE(po.find("msgctxt \"MAIN/01\"\nmsgid \"Hello\"\nmsgstr \"\"\n"), std::string::npos)
+        << po;
+    EXPECT_NE(po.find("msgctxt \"MAIN/02\"\nmsgid \"Run\"\nmsgstr \"Beg\"\n"), std::string::npos)
+        << po;
 
     // Translated in a PO editor: one entry filled in.
     const std::string stop = "msgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"\"";
-    po.replace(po.find(stop), stop.size(), "# done\nmsgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"Stoj\"");
+    po.replace(po.find(stop), stop.size(),
+               "# done\nmsgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"Stoj\"");
     ASSERT_TRUE(WriteFileBytes(file, po));
     ClickTable(0);
     dialogs_.ClearShown();
@@ -89,8 +95,9 @@ TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
 TEST_F(PoWindow, AnImportErrorIsShownWithItsLineAndChangesNothing) {
     OpenOriginal();
     const auto file = Data("bad.po");
-    ASSERT_TRUE(WriteFileBytes(file, "msgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"Stoj\"\n\n"
-                                     "msgctxt \"MAIN/07\"\nmsgid \"x\"\nmsgstr \"\"\n"));
+    ASSERT_TRUE(WriteFileBytes(file,
+                               "msgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"Stoj\"\n\n"
+                               "msgctxt \"MAIN/07\"\nmsgid \"x\"\nmsgstr \"\"\n"));
     dialogs_.AnswerOpenFile(file);
     W().ImportPO1Click();
     ASSERT_EQ(dialogs_.Shown().size(), 2u);

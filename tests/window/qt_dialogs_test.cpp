@@ -17,8 +17,10 @@ TEST(QtDialogs, ADialogStartsWithItsNameInItsFolder) {
     EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", {}}), "MAIN.txt");
     EXPECT_EQ(StartPath({"text|*.txt", "", {}}), "");
     const auto folder = ToPath(QStringLiteral("/home/перевод/tables"));
-    EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", folder}), QStringLiteral("/home/перевод/tables/MAIN.txt"));
-    EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "*.gxt", folder}), QStringLiteral("/home/перевод/tables/*.gxt"));
+    EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", folder}),
+              QStringLiteral("/home/перевод/tables/MAIN.txt"));
+    EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "*.gxt", folder}),
+              QStringLiteral("/home/перевод/tables/*.gxt"));
     EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "", folder}), QStringLiteral("/home/перевод/tables"));
 }
 

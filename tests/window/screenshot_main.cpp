@@ -6,23 +6,22 @@
 //   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
-#include <filesystem>
-#include <iostream>
-#include <string_view>
-
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
 
 #include "document/SA_GXT.h"
+#include "gxt_samples.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 #include "window/platform/qt_dialogs.h"
 #include "window/program_windows.h"
-#include "gxt_samples.h"
 
 namespace {
 
@@ -83,7 +82,8 @@ bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
     const QRect menu = config->menu()->geometry();
     const QRect area = QRect(window.geometry().topLeft(), menu.bottomRight() + QPoint(40, 24))
                            .intersected(window.geometry());
-    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap shot =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     config->menu()->close();
     return shot.save(file, "PNG");
 }
@@ -103,8 +103,9 @@ int main(int argc, char* argv[]) {
     std::filesystem::create_directories(work);
     const auto sample = work / (withOriginal ? "russian.gxt" : "american.gxt");
     const auto original = work / "american-original.gxt";
-    if (!korvat::testing::WriteFileBytes(sample, korvat::testing::GxtBytes(withOriginal ? TranslationTables()
-                                                                                      : SampleTables())) ||
+    if (!korvat::testing::WriteFileBytes(
+            sample,
+            korvat::testing::GxtBytes(withOriginal ? TranslationTables() : SampleTables())) ||
         !korvat::testing::WriteFileBytes(original, korvat::testing::GxtBytes(OriginalTables()))) {
         std::cerr << "cannot write the sample file\n";
         return 1;

@@ -7,12 +7,18 @@ namespace {
 
 const char* KindName(DialogKind kind) {
     switch (kind) {
-        case DialogKind::Message: return "message box";
-        case DialogKind::Warning: return "warning box";
-        case DialogKind::Error: return "error box";
-        case DialogKind::Question: return "question";
-        case DialogKind::OpenFile: return "open-file dialog";
-        case DialogKind::SaveFile: return "save-file dialog";
+        case DialogKind::Message:
+            return "message box";
+        case DialogKind::Warning:
+            return "warning box";
+        case DialogKind::Error:
+            return "error box";
+        case DialogKind::Question:
+            return "question";
+        case DialogKind::OpenFile:
+            return "open-file dialog";
+        case DialogKind::SaveFile:
+            return "save-file dialog";
     }
     return "dialog";
 }
@@ -20,10 +26,13 @@ const char* KindName(DialogKind kind) {
 }  // namespace
 
 ScriptedDialogs::~ScriptedDialogs() {
-    EXPECT_TRUE(answers_.empty()) << answers_.size() << " prepared dialog answer(s) never asked for";
+    EXPECT_TRUE(answers_.empty()) << answers_.size()
+                                  << " prepared dialog answer(s) never asked for";
 }
 
-void ScriptedDialogs::AnswerQuestion(bool yes) { answers_.push_back({DialogKind::Question, yes, yes ? ui::Answer::Yes : ui::Answer::No, {}}); }
+void ScriptedDialogs::AnswerQuestion(bool yes) {
+    answers_.push_back({DialogKind::Question, yes, yes ? ui::Answer::Yes : ui::Answer::No, {}});
+}
 
 void ScriptedDialogs::AnswerYesNoCancel(ui::Answer answer) {
     answers_.push_back({DialogKind::Question, false, answer, {}});
@@ -54,11 +63,17 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(DialogKind kind) {
     return answer;
 }
 
-void ScriptedDialogs::Message(QWidget*, const QString& text) { shown_.push_back({DialogKind::Message, text, {}, {}}); }
+void ScriptedDialogs::Message(QWidget*, const QString& text) {
+    shown_.push_back({DialogKind::Message, text, {}, {}});
+}
 
-void ScriptedDialogs::Warning(QWidget*, const QString& text) { shown_.push_back({DialogKind::Warning, text, {}, {}}); }
+void ScriptedDialogs::Warning(QWidget*, const QString& text) {
+    shown_.push_back({DialogKind::Warning, text, {}, {}});
+}
 
-void ScriptedDialogs::Error(QWidget*, const QString& text) { shown_.push_back({DialogKind::Error, text, {}, {}}); }
+void ScriptedDialogs::Error(QWidget*, const QString& text) {
+    shown_.push_back({DialogKind::Error, text, {}, {}});
+}
 
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     shown_.push_back({DialogKind::Question, text, {}, {}});
@@ -72,13 +87,15 @@ ui::Answer ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
     return answer ? answer->Choice : ui::Answer::Cancel;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*, const ui::FileDialogSpec& dialog) {
+std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*,
+                                                               const ui::FileDialogSpec& dialog) {
     shown_.push_back({DialogKind::OpenFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::OpenFile);
     return answer ? answer->Path : std::nullopt;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*, const ui::FileDialogSpec& dialog) {
+std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*,
+                                                               const ui::FileDialogSpec& dialog) {
     shown_.push_back({DialogKind::SaveFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::SaveFile);
     return answer ? answer->Path : std::nullopt;

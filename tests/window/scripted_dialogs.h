@@ -3,13 +3,12 @@
 // queue prepared by the test, records every box shown, and fails the test
 // when a dialog is asked for that the test did not prepare.
 
+#include <QString>
+#include <QStringList>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include <QString>
-#include <QStringList>
 
 #include "window/platform/dialogs.h"
 
@@ -19,13 +18,13 @@ enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile };
 
 struct ShownDialog {
     DialogKind Kind;
-    QString Text;    // message text, or the file dialog's filter
-    QString FileName;  // file dialogs: the proposed name
+    QString Text;                  // message text, or the file dialog's filter
+    QString FileName;              // file dialogs: the proposed name
     std::filesystem::path Folder;  // file dialogs: where they start
 };
 
 class ScriptedDialogs final : public ui::Dialogs {
-public:
+  public:
     ~ScriptedDialogs() override;
 
     void AnswerQuestion(bool yes);
@@ -50,7 +49,7 @@ public:
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
                                                   const ui::FileDialogSpec& dialog) override;
 
-private:
+  private:
     struct Answer {
         DialogKind Kind;
         bool Yes = false;

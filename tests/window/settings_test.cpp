@@ -1,19 +1,19 @@
 // Set-up and tear-down: the settings file, the recent list with its Reopen
 // submenu, the Config items and the status bar.
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
-#include <QAbstractEventDispatcher>
 #include <QEventLoop>
-#include <QTimer>
 #include <QMenu>
+#include <QTimer>
 
-#include "window/platform/cp1251_text.h"
 #include "transcoding/fixed_transcoding.h"
 #include "transcoding/font_map.h"
-#include "workspace/ini_file.h"
+#include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 #include "window_fixture.h"
+#include "workspace/ini_file.h"
 
 namespace korvat::testing {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(Settings, FirstStartWithoutSettingsFile) {
     EXPECT_TRUE(W().Work().GTASA());
     EXPECT_TRUE(W().Reopen1->actions().isEmpty());
     EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
-    EXPECT_EQ(W().Edit1->toolTip(), "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
+    EXPECT_EQ(W().Edit1->toolTip(),
+              "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
     EXPECT_TRUE(W().ListBox3->isHidden());
     EXPECT_EQ(W().HoverIndex, -1);
     W().StatusBar();
@@ -63,7 +64,8 @@ TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
     QEventLoop loop;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a refresh that never comes fails, not hangs
+    QTimer::singleShot(10000, &loop,
+                       &QEventLoop::quit);  // a refresh that never comes fails, not hangs
     loop.exec();
     EXPECT_EQ(Panel(0), "  idle.gxt");
     EXPECT_EQ(Panel(1), " GTA IV");
@@ -71,7 +73,8 @@ TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
 }
 
 TEST_F(Settings, StoredModeAndDecodingAreShown) {
-    ASSERT_TRUE(WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n"));
+    ASSERT_TRUE(
+        WriteFileBytes(IniPath(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=abc\r\n"));
     Start();
     EXPECT_FALSE(W().Work().GTASA());
     EXPECT_TRUE(W().Work().Usedecoding());
@@ -89,16 +92,19 @@ TEST_F(Settings, AnyNonZeroIntegerIsOn) {
 }
 
 TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
-    ASSERT_TRUE(WriteFileBytes(IniPath(),
-                   "; kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n"));
+    ASSERT_TRUE(WriteFileBytes(
+        IniPath(),
+        "; "
+        "kept\r\n[FILES]\r\na=C:\\games\\one.gxt\r\n7=C:\\games\\two.gxt\r\n[USER]\r\nmine=1\r\n"));
     Start();
     EXPECT_EQ(W().RecentFiles(), (QStringList{"C:\\games\\one.gxt", "C:\\games\\two.gxt"}));
     EXPECT_EQ(ReopenCaptions(W()),
               (QStringList{"opr0|&0: C:\\games\\one.gxt", "opr1|&1: C:\\games\\two.gxt"}));
     Finish();
-    EXPECT_EQ(ReadFileBytes(IniPath()),
-              "; kept\r\n[USER]\r\nmine=1\r\n[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n"
-              "[FILES]\r\n0=C:\\games\\one.gxt\r\n1=C:\\games\\two.gxt\r\n");
+    EXPECT_EQ(
+        ReadFileBytes(IniPath()),
+        "; kept\r\n[USER]\r\nmine=1\r\n[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n"
+        "[FILES]\r\n0=C:\\games\\one.gxt\r\n1=C:\\games\\two.gxt\r\n");
 }
 
 TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
@@ -111,7 +117,7 @@ TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
 }
 
 class RecentList : public WindowTest {
-protected:
+  protected:
     // Files f0..f(n-1) in the data folder, listed in that order.
     QStringList MakeFiles(int n) {
         QStringList paths;
@@ -154,7 +160,8 @@ TEST_F(RecentList, AnEleventhFileDropsTheTenth) {
 TEST_F(RecentList, ALongerStoredListIsShortenedOnlyByAChange) {
     const QStringList files = MakeFiles(12);
     std::string ini = "[FILES]\r\n";
-    for (int i = 0; i < 12; ++i) ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
+    for (int i = 0; i < 12; ++i)
+        ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
     ASSERT_TRUE(WriteFileBytes(IniPath(), ini));
     Start();
     EXPECT_EQ(W().RecentFiles().size(), 12);

@@ -1,12 +1,11 @@
 // The splash window and the windows created at start-up.
 
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
-
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "window/AddNameU.h"
 #include "window/StartU.h"
@@ -36,19 +35,21 @@ TEST(Splash, PictureVersionAndTimer) {
 
 // Every rectangle a window takes while it is on screen.
 class GeometryRecorder final : public QObject {
-public:
-    explicit GeometryRecorder(QWidget& window) : window_(window) { window.installEventFilter(this); }
+  public:
+    explicit GeometryRecorder(QWidget& window) : window_(window) {
+        window.installEventFilter(this);
+    }
     std::vector<QRect> Shown;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && window_.isVisible() &&
-            (Shown.empty() || Shown.back() != window_.geometry()))
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+            window_.isVisible() && (Shown.empty() || Shown.back() != window_.geometry()))
             Shown.push_back(window_.geometry());
         return false;
     }
 
-private:
+  private:
     QWidget& window_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 namespace seam = files::testing;
 
 class StorageWindow : public WindowTest {
-protected:
+  protected:
     void TearDown() override { seam::Reset(); }
 };
 
@@ -29,10 +29,12 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
         const char* change;
         bool answer;
     };
-    for (const Case c : {Case{"rewritten", false}, Case{"rewritten", true}, Case{"removed", true}}) {
+    for (const Case c :
+         {Case{"rewritten", false}, Case{"rewritten", true}, Case{"removed", true}}) {
         dialogs_.ClearShown();
         const auto file = MakeSample();
-        const std::string theirs = ReadFileBytes(MakeGxt("theirs.gxt", {{"MAIN", {{7, "their text"}}}}));
+        const std::string theirs =
+            ReadFileBytes(MakeGxt("theirs.gxt", {{"MAIN", {{7, "their text"}}}}));
         Start();
         Open(file);
         W().RichEdit1->setPlainText("typed");
@@ -45,7 +47,9 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
         }
         dialogs_.AnswerQuestion(c.answer);
         W().Save1Click();
-        EXPECT_EQ(dialogs_.Texts(DialogKind::Question), QStringList{ChangedQuestion(PathText(file))}) << c.change;
+        EXPECT_EQ(dialogs_.Texts(DialogKind::Question),
+                  QStringList{ChangedQuestion(PathText(file))})
+            << c.change;
         if (c.answer) {
             EXPECT_EQ(StoredText(file, 0, 0), "typed") << c.change;
         } else {
@@ -88,7 +92,8 @@ TEST_F(StorageWindow, ACommandThatRunsOutOfMemoryIsReportedAndTheEditorGoesOn) {
         seam::Reset();
         seam::FailNthOperation(1, seam::Fault::OutOfMemory);
         command->trigger();
-        EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory}) << command->objectName().toStdString();
+        EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory})
+            << command->objectName().toStdString();
         EXPECT_FALSE(W().Busy);
         EXPECT_EQ(W().CurrentFile(), PathText(file));
     }

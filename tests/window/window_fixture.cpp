@@ -35,7 +35,8 @@ TmainF& WindowTest::Start() {
 
 void WindowTest::Finish() { window_.reset(); }
 
-std::filesystem::path WindowTest::MakeGxt(const std::string& name, const std::vector<TableSpec>& tables,
+std::filesystem::path WindowTest::MakeGxt(const std::string& name,
+                                          const std::vector<TableSpec>& tables,
                                           std::uint32_t version) {
     const auto path = Data(name);
     EXPECT_TRUE(WriteFileBytes(path, GxtBytes(tables, version))) << path;

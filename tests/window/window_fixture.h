@@ -3,17 +3,17 @@
 // folder, scripted dialogs, small GXT files built in code, and the real
 // TmainF created on demand (so the settings file can be prepared first).
 
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <QString>
-#include <QTemporaryDir>
-#include <ostream>
 
 #include "document/SA_GXT.h"
 #include "gxt_samples.h"
@@ -21,12 +21,14 @@
 #include "window/mainU.h"
 
 // Readable QStrings in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace korvat::testing {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     WindowTest();
     ~WindowTest() override;
 
@@ -58,7 +60,7 @@ protected:
 
     ScriptedDialogs dialogs_;
 
-private:
+  private:
     QTemporaryDir temp_;
     std::filesystem::path program_dir_;
     std::filesystem::path data_dir_;

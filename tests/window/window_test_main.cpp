@@ -2,6 +2,7 @@
 // application object for the whole run.
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {

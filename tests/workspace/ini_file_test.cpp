@@ -1,10 +1,10 @@
 #include "workspace/ini_file.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "filesystem/errors.h"
 
@@ -12,20 +12,19 @@ namespace korvat {
 namespace {
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     IniFileTest()
         : dir_(std::filesystem::temp_directory_path() /
-               ("korvat_ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + std::to_string(std::random_device{}()))) {
+               ("korvat_ini_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(std::random_device{}()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
     ~IniFileTest() override { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path File() const { return dir_ / "settings.ini"; }
-    void Write(const std::string& bytes) {
-        std::ofstream(File(), std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }
     std::string Read() const {
         std::ifstream in(File(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -55,11 +54,12 @@ TEST_F(IniFileTest, IntegersFallBackWhenNotANumber) {
         const char* value;
         int expected;
     };
-    const Case cases[] = {{"12", 12}, {"-3", -3}, {"$1F", 31}, {"0x10", 16}, {"", 42},
+    const Case cases[] = {{"12", 12},  {"-3", -3}, {"$1F", 31},         {"0x10", 16}, {"", 42},
                           {"yes", 42}, {"1x", 42}, {"99999999999", 42}, {"+4", 4}};
     for (const auto& c : cases) {
         Write(std::string("[A]\r\nk=") + c.value + "\r\n");
-        EXPECT_EQ(IniFile(File()).ReadInteger("A", "k", 42), c.expected) << "value '" << c.value << "'";
+        EXPECT_EQ(IniFile(File()).ReadInteger("A", "k", 42), c.expected)
+            << "value '" << c.value << "'";
     }
 }
 
@@ -88,12 +88,14 @@ TEST_F(IniFileTest, CreatesTheFileOnFirstWrite) {
 
 TEST_F(IniFileTest, ValuesWithBlanksAtTheEndsOrInQuotesReadBackUnchanged) {
     IniFile ini(File());
-    const std::vector<std::string> values = {"C:\\games\\main.gxt ", " lead", "\"quoted\"", "'q'",
-                                             "plain", "in \"the\" middle", ""};
-    for (std::size_t i = 0; i < values.size(); ++i) ASSERT_TRUE(ini.WriteString("FILES", std::to_string(i), values[i]));
+    const std::vector<std::string> values = {
+        "C:\\games\\main.gxt ", " lead", "\"quoted\"", "'q'", "plain", "in \"the\" middle", ""};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ASSERT_TRUE(ini.WriteString("FILES", std::to_string(i), values[i]));
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(ini.ReadString("FILES", std::to_string(i), "?"), values[i]) << i;
-    EXPECT_NE(Read().find("4=plain\r\n"), std::string::npos) << "an ordinary value is stored as it is";
+    EXPECT_NE(Read().find("4=plain\r\n"), std::string::npos)
+        << "an ordinary value is stored as it is";
     Write("[FILES]\r\n0=\"D:\\t.gxt \"\r\n1=  trimmed  \r\n");
     EXPECT_EQ(ini.ReadString("FILES", "0", ""), "D:\\t.gxt ");
     EXPECT_EQ(ini.ReadString("FILES", "1", ""), "trimmed");
@@ -119,7 +121,8 @@ TEST_F(IniFileTest, RefusesLineBreaksThatWouldChangeTheStructure) {
 
 TEST_F(IniFileTest, KeepsWindows1251BytesAsTheyAre) {
     IniFile ini(File());
-    const std::string path = "C:\\\xCF\xE5\xF0\xE5\xE2\xEE\xE4\\a.gxt";  // "Перевод" in Windows-1251
+    const std::string path =
+        "C:\\\xCF\xE5\xF0\xE5\xE2\xEE\xE4\\a.gxt";  // "Перевод" in Windows-1251
     ASSERT_TRUE(ini.WriteString("FILES", "0", path));
     EXPECT_EQ(ini.ReadString("FILES", "0", ""), path);
 }

@@ -18,18 +18,23 @@ using testing::MakeTable;
 using testing::TempFolder;
 
 class OriginalTest : public ::testing::Test {
-protected:
+  protected:
     OriginalTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
         FontMap().SetDefault();
         InitFixedTables();
-        original_ = Write("american.gxt",
-                          MakeDocument({MakeTable("MAIN", {{0x1, "Hello"}, {0x2, "~r~Run"}, {0x3, "Stop"}, {0x4, "123"}}),
-                                        MakeTable("AUD", {{0x9, "Bang"}})}));
-        translation_ = Write("russian.gxt",
-                             MakeDocument({MakeTable("MAIN", {{0x1, "Hello"}, {0x2, "~g~Beg"}, {0x3, "\xD1\xF2\xEE\xEF"},
-                                                              {0x4, "123"}, {0x5, "New"}}),
-                                           MakeTable("ONLY", {{0x9, "Bang"}}),
-                                           MakeTable("AUD", {{0x9, "Bang"}})}));
+        original_ = Write(
+            "american.gxt",
+            MakeDocument(
+                {MakeTable("MAIN", {{0x1, "Hello"}, {0x2, "~r~Run"}, {0x3, "Stop"}, {0x4, "123"}}),
+                 MakeTable("AUD", {{0x9, "Bang"}})}));
+        translation_ = Write(
+            "russian.gxt",
+            MakeDocument({MakeTable("MAIN", {{0x1, "Hello"},
+                                             {0x2, "~g~Beg"},
+                                             {0x3, "\xD1\xF2\xEE\xEF"},
+                                             {0x4, "123"},
+                                             {0x5, "New"}}),
+                          MakeTable("ONLY", {{0x9, "Bang"}}), MakeTable("AUD", {{0x9, "Bang"}})}));
     }
 
     std::filesystem::path Write(const std::string& name, GxtDocument doc) {
@@ -72,7 +77,8 @@ TEST_F(OriginalTest, ThePaneShowsTheOriginalsEntryOfTheSameTableAndHash) {
 }
 
 TEST_F(OriginalTest, DecodingAppliesToTheOriginalOnlyWhenAskedFor) {
-    const auto cyrillic = Write("ru-original.gxt", MakeDocument({MakeTable("MAIN", {{0x1, FixedEncode("\xE4\xE0")}})}));
+    const auto cyrillic = Write(
+        "ru-original.gxt", MakeDocument({MakeTable("MAIN", {{0x1, FixedEncode("\xE4\xE0")}})}));
     ASSERT_TRUE(work_.Open(translation_).Opened);
     work_.OpenOriginal(cyrillic);
     work_.ChooseGTASA(false);
@@ -85,10 +91,12 @@ TEST_F(OriginalTest, DecodingAppliesToTheOriginalOnlyWhenAskedFor) {
 TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
     OpenBoth();
     using M = EntryMark;
-    EXPECT_EQ(work_.MarksOf(0), (std::vector<M>{M::Untranslated, M::Tokens, M::None, M::None, M::NotInOriginal}));
+    EXPECT_EQ(work_.MarksOf(0),
+              (std::vector<M>{M::Untranslated, M::Tokens, M::None, M::None, M::NotInOriginal}));
     EXPECT_EQ(work_.MarksOf(1), (std::vector<M>{M::NotInOriginal}));
     doc_.Tables[0].Order = {4, 3, 2, 1, 0};
-    EXPECT_EQ(work_.MarksOf(0), (std::vector<M>{M::NotInOriginal, M::None, M::None, M::Tokens, M::Untranslated}));
+    EXPECT_EQ(work_.MarksOf(0),
+              (std::vector<M>{M::NotInOriginal, M::None, M::None, M::Tokens, M::Untranslated}));
     EXPECT_EQ(work_.TableProgress(0).Translated, 4u);
     EXPECT_EQ(work_.TableProgress(0).Total, 5u);
     EXPECT_EQ(work_.FileProgress().Translated, 5u);  // AUD's Bang is untranslated
@@ -128,7 +136,9 @@ TEST_F(OriginalTest, TheSettingsFileRemembersTheOriginalInItsOwnSection) {
     work_.OpenOriginal(original_);
     work_.Finish();
     const std::string ini = testing::ReadFile(folder_ / "Korvat_Editor.ini");
-    EXPECT_NE(ini.find("[ORIGINAL]\r\nFile=" + testing::ToUtf8(original_) + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[ORIGINAL]\r\nFile=" + testing::ToUtf8(original_) + "\r\n"),
+              std::string::npos)
+        << ini;
 
     EXPECT_TRUE(work_.Start().empty());
     ASSERT_TRUE(work_.HasOriginal());
@@ -169,8 +179,10 @@ TEST_F(OriginalTest, FileProgressEqualsTheSumOfItsTables) {
             std::vector<testing::EntrySpec> theirs;
             for (std::uint32_t k = 1; k <= entries; ++k) {
                 const bool same = k % 3 == 0;
-                ours.push_back({k, same ? "Same " + std::to_string(k) : "\xC4\xE0 " + std::to_string(k)});
-                theirs.push_back({k, same ? "Same " + std::to_string(k) : "Yes " + std::to_string(k)});
+                ours.push_back(
+                    {k, same ? "Same " + std::to_string(k) : "\xC4\xE0 " + std::to_string(k)});
+                theirs.push_back(
+                    {k, same ? "Same " + std::to_string(k) : "Yes " + std::to_string(k)});
                 if (same && inOriginal) ++untranslated;
             }
             total += entries;
@@ -208,9 +220,13 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
         // Hashes 60001..61000 come in falling order in the translation.
         const std::uint32_t hash = k > 60000 && k <= 61000 ? 121001 - k : k;
         const std::string m = std::to_string(hash);
-        ours.push_back({hash, hash % 3 == 0 ? "Same " + m : hash % 7 == 0 ? "~r~\xC4\xE0 " + m : "\xC4\xE0 " + m});
+        ours.push_back({hash, hash % 3 == 0   ? "Same " + m
+                              : hash % 7 == 0 ? "~r~\xC4\xE0 " + m
+                                              : "\xC4\xE0 " + m});
         if (hash % 11 == 0) continue;
-        theirs.push_back({hash, hash % 3 == 0 ? "Same " + m : hash % 7 == 0 ? "~g~Yes " + m : "Yes " + m});
+        theirs.push_back({hash, hash % 3 == 0   ? "Same " + m
+                                : hash % 7 == 0 ? "~g~Yes " + m
+                                                : "Yes " + m});
         if (hash == 45000) theirs.push_back({hash, "Other " + m});
     }
     const auto translation = Write("large.gxt", MakeDocument({MakeTable("MAIN", ours)}));
@@ -224,21 +240,29 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
     std::size_t differing = 0;
     int kinds[4] = {};
     for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-        const std::optional<std::string_view> theirText = work_.Source()->TextFor("MAIN", table.Keys[k].Hash);
+        const std::optional<std::string_view> theirText =
+            work_.Source()->TextFor("MAIN", table.Keys[k].Hash);
         EntryMark alone = EntryMark::NotInOriginal;
         if (theirText) {
             switch (CheckEntry(table.Key(k).Text(), *theirText)) {
-            case EntryCheck::Fine: alone = EntryMark::None; break;
-            case EntryCheck::Untranslated: alone = EntryMark::Untranslated; break;
-            case EntryCheck::Unbalanced:
-            case EntryCheck::Tokens: alone = EntryMark::Tokens; break;
+                case EntryCheck::Fine:
+                    alone = EntryMark::None;
+                    break;
+                case EntryCheck::Untranslated:
+                    alone = EntryMark::Untranslated;
+                    break;
+                case EntryCheck::Unbalanced:
+                case EntryCheck::Tokens:
+                    alone = EntryMark::Tokens;
+                    break;
             }
         }
         if (marks[k] != alone) ++differing;
         ++kinds[static_cast<int>(alone)];
     }
     EXPECT_EQ(differing, 0u);
-    for (int kind = 0; kind < 4; ++kind) EXPECT_GT(kinds[kind], 1000) << "every kind of mark occurs";
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_GT(kinds[kind], 1000) << "every kind of mark occurs";
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ using testing::FromUtf8;
 using testing::TempFolder;
 
 class RecentFilesTest : public ::testing::Test {
-protected:
+  protected:
     // Files named f0, f1, ... that exist.
     std::vector<std::filesystem::path> Files(int count) const {
         std::vector<std::filesystem::path> files;
-        for (int i = 0; i < count; ++i) files.push_back(folder_.Put("f" + std::to_string(i) + ".gxt", "x"));
+        for (int i = 0; i < count; ++i)
+            files.push_back(folder_.Put("f" + std::to_string(i) + ".gxt", "x"));
         return files;
     }
     TempFolder folder_;
@@ -89,7 +90,8 @@ TEST(SamePathIgnoringCase, FoldsLatinGreekAndCyrillicLetters) {
         {"/×", "/÷", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SamePathIgnoringCase(FromUtf8(c.a), FromUtf8(c.b)), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SamePathIgnoringCase(FromUtf8(c.a), FromUtf8(c.b)), c.same)
+            << c.a << " / " << c.b;
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // cannot be written: written to the user's own folder, read from it first, and
 // read beside the program while the user's folder lacks them.
 
-#include "workspace/config_places.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +11,7 @@
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
+#include "workspace/config_places.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -37,7 +36,7 @@ std::array<unsigned char, kFontSlots> MapWithSlot1(unsigned char c) {
 }
 
 class UserFolder : public ::testing::Test {
-protected:
+  protected:
     UserFolder() { FontMap().SetDefault(); }
     ~UserFolder() override { FontMap().SetDefault(); }
 
@@ -49,7 +48,8 @@ protected:
 
     TempFolder root_;
     std::filesystem::path program_ = root_.Path() / "program";
-    std::filesystem::path user_ = root_.Path() / "config" / "Korvat_Editor";  // made when first written
+    std::filesystem::path user_ =
+        root_.Path() / "config" / "Korvat_Editor";  // made when first written
     GxtDocument doc_;
 
     void SetUp() override {
@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(UserFolder, SettingsAreReadBesideTheProgramUntilTheUserHasTheirOwn) {
-    WriteFile(program_ / "Korvat_Editor.ini", "; kept\r\n[CONFIG]\r\nGTASA=0\r\n[OTHER]\r\nx=1\r\n");
+    WriteFile(program_ / "Korvat_Editor.ini",
+              "; kept\r\n[CONFIG]\r\nGTASA=0\r\n[OTHER]\r\nx=1\r\n");
     const auto programBefore = testing::TakeSnapshot(program_);
     {
         Workspace work = Open(false);
@@ -151,18 +152,16 @@ TEST(ConfigPlaces, ReadsTheUsersFileFirstAndWritesThereOnlyWhenTheProgramFolderI
         std::filesystem::path write;
     };
     const Case cases[] = {
-        {false, user, "both", user, user},
-        {false, user, "beside", program, user},
-        {false, user, "mine", user, user},
-        {false, user, "none", program, user},
-        {true, user, "both", program, program},
-        {true, user, "mine", program, program},
+        {false, user, "both", user, user},      {false, user, "beside", program, user},
+        {false, user, "mine", user, user},      {false, user, "none", program, user},
+        {true, user, "both", program, program}, {true, user, "mine", program, program},
         {false, {}, "both", program, program},
     };
     for (const Case& c : cases) {
         const ConfigPlaces places(program, c.userDir, c.writable);
         EXPECT_EQ(places.ReadFolder(c.name), c.read) << c.name << " writable " << c.writable;
-        EXPECT_EQ(places.WriteFolder(c.name, false), c.write) << c.name << " writable " << c.writable;
+        EXPECT_EQ(places.WriteFolder(c.name, false), c.write)
+            << c.name << " writable " << c.writable;
     }
     const ConfigPlaces places(program, user, false);
     places.WriteFolder("beside", true);
@@ -191,7 +190,8 @@ TEST(UserConfigFolder, FromTheEnvironment) {
     };
 #ifdef _WIN32
     const Case cases[] = {
-        {{{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}}, "C:\\Users\\u\\AppData\\Roaming\\Korvat_Editor"},
+        {{{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}},
+         "C:\\Users\\u\\AppData\\Roaming\\Korvat_Editor"},
         {{{"APPDATA", "relative"}}, {}},
         {{}, {}},
     };
@@ -206,12 +206,14 @@ TEST(UserConfigFolder, FromTheEnvironment) {
     };
 #endif
     for (const Case& c : cases) {
-        const auto folder = UserConfigFolder([&](const char* name) -> std::optional<std::filesystem::path> {
-            const auto found = c.variables.find(name);
-            if (found == c.variables.end()) return std::nullopt;
-            return std::filesystem::path(found->second);
-        });
-        EXPECT_EQ(folder, c.folder) << (c.variables.empty() ? "nothing set" : c.variables.begin()->second);
+        const auto folder =
+            UserConfigFolder([&](const char* name) -> std::optional<std::filesystem::path> {
+                const auto found = c.variables.find(name);
+                if (found == c.variables.end()) return std::nullopt;
+                return std::filesystem::path(found->second);
+            });
+        EXPECT_EQ(folder, c.folder)
+            << (c.variables.empty() ? "nothing set" : c.variables.begin()->second);
     }
 }
 

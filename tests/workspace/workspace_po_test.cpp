@@ -16,12 +16,14 @@ using testing::TempFolder;
 using testing::Texts;
 
 class WorkspacePo : public ::testing::Test {
-protected:
+  protected:
     WorkspacePo() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
-        GxtDocument translation = MakeDocument(
-            {MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "\x8E"}, {0x30, "a"}}), MakeTable("AUD", {{0x10, "x"}})});
+        GxtDocument translation =
+            MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "\x8E"}, {0x30, "a"}}),
+                          MakeTable("AUD", {{0x10, "x"}})});
         WriteGxt(translation, folder_ / "ru.gxt", false);
-        GxtDocument original = MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "A"}, {0x30, "b\x04"}})});
+        GxtDocument original =
+            MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "A"}, {0x30, "b\x04"}})});
         WriteGxt(original, folder_ / "en.gxt", false);
         EXPECT_TRUE(work_.Open(folder_ / "ru.gxt").Opened);
     }
@@ -60,17 +62,21 @@ TEST_F(WorkspacePo, ImportShowsTheTxtMessagePerTableAndNamesTheFirst) {
                                   "msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"B\"\n");
     Notices shown;
     EXPECT_EQ(work_.ImportPoFile(file, shown), 1);
-    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
-                               "В ваш GXT файл в таблице AUD заменены 1 строк(и).\r\nСохраните изменения."},
-                              {Notice::Kind::Message,
-                               "В ваш GXT файл в таблице MAIN заменены 1 строк(и).\r\nСохраните изменения."}}));
+    EXPECT_EQ(
+        shown,
+        (Notices{{Notice::Kind::Message,
+                  "В ваш GXT файл в таблице AUD заменены 1 строк(и).\r\nСохраните изменения."},
+                 {Notice::Kind::Message,
+                  "В ваш GXT файл в таблице MAIN заменены 1 строк(и).\r\nСохраните изменения."}}));
     EXPECT_EQ(Texts(doc_.Tables[0])[1], "B");
 
     shown.clear();
-    const auto bad = folder_.Put("bad.po", "msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"C\"\n\nmsgid \"x\"\n");
+    const auto bad =
+        folder_.Put("bad.po", "msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"C\"\n\nmsgid \"x\"\n");
     EXPECT_EQ(work_.ImportPoFile(bad, shown), std::nullopt);
-    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
-                               testing::ToUtf8(bad) + ":5: syntax error: msgstr expected after msgid"}}));
+    EXPECT_EQ(shown,
+              (Notices{{Notice::Kind::Message,
+                        testing::ToUtf8(bad) + ":5: syntax error: msgstr expected after msgid"}}));
     EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hi");
 
     shown.clear();

@@ -22,11 +22,14 @@ using testing::TempFolder;
 using testing::Texts;
 
 class WorkspaceTest : public ::testing::Test {
-protected:
-    WorkspaceTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) { FontMap().SetDefault(); }
+  protected:
+    WorkspaceTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
+        FontMap().SetDefault();
+    }
     ~WorkspaceTest() override { FontMap().SetDefault(); }
 
-    std::filesystem::path WriteSample(const std::string& name, std::uint32_t version = kGxtVersionSA) {
+    std::filesystem::path WriteSample(const std::string& name,
+                                      std::uint32_t version = kGxtVersionSA) {
         GxtDocument sample = MakeDocument(
             version, {MakeTable("MAIN", {{0x10, "first"}, {0x20, "second"}, {0x30, "first again"}}),
                       MakeTable("SECOND", {{0x40, "only first"}})});
@@ -51,7 +54,9 @@ TEST_F(WorkspaceTest, StartWithoutASettingsFileGivesTheDefaults) {
 }
 
 TEST_F(WorkspaceTest, SettingsAndRecentFilesGoRoundTheSettingsFile) {
-    testing::WriteFile(Ini(), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=7\r\n[FILES]\r\na=C:\\one.gxt\r\n7=C:\\\xE8\xE3\xF0\xE0.gxt\r\n");
+    testing::WriteFile(Ini(),
+                       "[CONFIG]\r\nGTASA=0\r\nUsedecoding=7\r\n[FILES]\r\na=C:\\one.gxt\r\n7=C:"
+                       "\\\xE8\xE3\xF0\xE0.gxt\r\n");
     work_.Start();
     EXPECT_FALSE(work_.GTASA());
     EXPECT_TRUE(work_.Usedecoding());
@@ -66,8 +71,9 @@ TEST_F(WorkspaceTest, SettingsAndRecentFilesGoRoundTheSettingsFile) {
     work_.Recent().Assign(entries);
     EXPECT_TRUE(work_.Finish().empty());
     EXPECT_EQ(work_.Recent().Size(), 0u);
-    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=1\r\n[FILES]\r\n"
-                               "0=C:\\one.gxt\r\n1=C:\\\xE8\xE3\xF0\xE0.gxt\r\n3=/last.gxt\r\n");
+    EXPECT_EQ(ReadFile(Ini()),
+              "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=1\r\n[FILES]\r\n"
+              "0=C:\\one.gxt\r\n1=C:\\\xE8\xE3\xF0\xE0.gxt\r\n3=/last.gxt\r\n");
 }
 
 TEST_F(WorkspaceTest, AFailedSettingsWriteIsReported) {
@@ -144,8 +150,9 @@ TEST_F(WorkspaceTest, ATruncatedFileOpensWithAWarningNamingTheTable) {
     EXPECT_TRUE(opened.Opened);
     ASSERT_EQ(opened.Shown.size(), 1u);
     EXPECT_EQ(opened.Shown[0].What, Notice::Kind::Warning);
-    EXPECT_EQ(opened.Shown[0].Text, "File " + testing::ToUtf8(file) +
-                                        " ends early: table SECOND and the tables after it are incomplete.");
+    EXPECT_EQ(opened.Shown[0].Text,
+              "File " + testing::ToUtf8(file) +
+                  " ends early: table SECOND and the tables after it are incomplete.");
 }
 
 TEST_F(WorkspaceTest, SaveStoresTheTrimmedTextAndKeepsABackupWhenAsked) {
@@ -199,7 +206,8 @@ TEST_F(WorkspaceTest, ReopenClosesTheFileAndDropsAMissingEntryWithTheMessage) {
     EXPECT_FALSE(work_.HasFile());
     EXPECT_TRUE(doc_.Tables.empty());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (Notice{Notice::Kind::Message, "Couldn't find " + testing::ToUtf8(gone) + "."}));
+    EXPECT_EQ(shown[0],
+              (Notice{Notice::Kind::Message, "Couldn't find " + testing::ToUtf8(gone) + "."}));
     EXPECT_EQ(work_.Recent().Entries(), std::vector{a});
     EXPECT_EQ(work_.Reopen(0, shown), a);
     EXPECT_EQ(work_.Reopen(5, shown), std::nullopt);
@@ -270,7 +278,8 @@ TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
     testing::WriteFile(path, ReadFile(path) + "more");  // another program appends
     EXPECT_TRUE(work_.ChangedOnDisk());
     EXPECT_EQ(work_.ChangedOnDiskQuestion(),
-              "File " + testing::ToUtf8(path) + " was changed by another program after it was opened. Overwrite it?");
+              "File " + testing::ToUtf8(path) +
+                  " was changed by another program after it was opened. Overwrite it?");
     EXPECT_TRUE(work_.Save({0, 0, "mine again"}).empty());  // the window asked first
     EXPECT_FALSE(work_.ChangedOnDisk());
     std::filesystem::remove(path);
@@ -311,19 +320,22 @@ TEST_F(WorkspaceTest, AskToSaveIsStoredInASectionOfItsOwnOnceUsed) {
     work_.Start();
     work_.ChooseAskToSave(true);
     work_.Finish();
-    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=1\r\n");
+    EXPECT_EQ(ReadFile(Ini()),
+              "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=1\r\n");
     work_.Start();
     EXPECT_TRUE(work_.AskToSave());
     work_.ChooseAskToSave(false);
     work_.Finish();
-    EXPECT_EQ(ReadFile(Ini()), "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=0\r\n");
+    EXPECT_EQ(ReadFile(Ini()),
+              "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[EDITOR]\r\nAskToSave=0\r\n");
 }
 
 TEST_F(WorkspaceTest, FileDialogsStartInTheFilesFolderAndTheLastExchangesFolder) {
     std::filesystem::create_directories(folder_ / "one");
     std::filesystem::create_directories(folder_ / "two");
     std::filesystem::create_directories(folder_ / "tables");
-    testing::WriteFile(Ini(), "[FILES]\r\n0=" + testing::ToUtf8(folder_ / "one" / "top.gxt") + "\r\n");
+    testing::WriteFile(Ini(),
+                       "[FILES]\r\n0=" + testing::ToUtf8(folder_ / "one" / "top.gxt") + "\r\n");
     work_.Start();
     EXPECT_EQ(work_.GxtFolder(), folder_ / "one") << "a new run: the top recent file's folder";
     EXPECT_EQ(work_.ExchangeFolder(), folder_ / "one");

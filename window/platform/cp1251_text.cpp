@@ -1,9 +1,8 @@
 #include "window/platform/cp1251_text.h"
 
-#include <array>
-
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <array>
 
 #include "transcoding/cp1251.h"
 
@@ -13,7 +12,8 @@ QString BytesToQString(std::string_view bytes) {
     static const std::array<char16_t, 256> kCharacters = [] {
         std::array<char16_t, 256> characters{};
         for (int byte = 0; byte < 256; ++byte)  // every byte maps into the BMP
-            characters[byte] = static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
+            characters[byte] =
+                static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
         return characters;
     }();
     // Filled in place: the list of a large table converts tens of thousands

@@ -6,10 +6,9 @@
 // The text box is read as a Windows rich text box gives its text: lines joined
 // by CR LF. Writing to it takes CR LF, a lone CR or a lone LF as a line break.
 
+#include <QString>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 class QPlainTextEdit;
 

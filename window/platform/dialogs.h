@@ -4,10 +4,9 @@
 // a scripted implementation that answers from a queue and records every
 // message, so the real windows can be driven without a person.
 
+#include <QString>
 #include <filesystem>
 #include <optional>
-
-#include <QString>
 
 class QWidget;
 
@@ -30,7 +29,7 @@ inline FileDialogSpec StartingIn(FileDialogSpec dialog, std::filesystem::path fo
 enum class Answer { Yes, No, Cancel };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     virtual void Message(QWidget* parent, const QString& text) = 0;  // plain box

@@ -3,9 +3,8 @@
 // std::filesystem::path and back, without going through a code page, so that
 // folders named in Cyrillic work on every system.
 
-#include <filesystem>
-
 #include <QString>
+#include <filesystem>
 
 namespace korvat::ui {
 

@@ -25,7 +25,8 @@ QString StartPath(const FileDialogSpec& dialog) {
 
 void QtDialogs::Message(QWidget* parent, const QString& text) {
     // A plain box: the application's name as caption, no icon, one button.
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
@@ -53,9 +54,9 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
 }
 
 Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
-    const auto button = QMessageBox::question(parent, QStringLiteral("Confirm"), text,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
+    const auto button = QMessageBox::question(
+        parent, QStringLiteral("Confirm"), text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes) return Answer::Yes;
     if (button == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
@@ -71,9 +72,9 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog),
-                                                      QtFilter(dialog.Filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString name =
+        QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog), QtFilter(dialog.Filter),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return NativePath(name);
 }

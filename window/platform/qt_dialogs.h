@@ -6,7 +6,7 @@
 namespace korvat::ui {
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     void Message(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
