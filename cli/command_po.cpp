@@ -7,7 +7,7 @@
 #include "cli/table_export.h"
 #include "cli/table_files.h"
 #include "document/key_names.h"
-#include "interchange/original_pairing.h"
+#include "document/original_pairing.h"
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 

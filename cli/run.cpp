@@ -3,8 +3,8 @@
 #include <new>
 #include <string_view>
 
+#include "base/errors.h"
 #include "cli/commands.h"
-#include "filesystem/errors.h"
 
 #ifndef KORVAT_VERSION
 #error "KORVAT_VERSION must be defined by the build"

@@ -41,8 +41,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
 #include "document/gxt_store.h"
-#include "filesystem/errors.h"
 
 namespace korvat {
 

@@ -1,7 +1,7 @@
 #include "document/gxt_layout.h"
 
+#include "base/errors.h"
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 
 namespace korvat {
 namespace {

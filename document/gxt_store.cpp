@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 
 namespace korvat {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "interchange/hash_index.h"
-#include "interchange/original_pairing.h"
+#include "document/hash_index.h"
+#include "document/original_pairing.h"
 
 namespace korvat {
 namespace {

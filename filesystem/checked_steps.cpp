@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/errors.h"
 #include "concurrency/run_in_parallel.h"
-#include "filesystem/errors.h"
 #include "filesystem/platform_files.h"
 
 #ifdef _WIN32

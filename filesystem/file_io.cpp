@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/errors.h"
 #include "filesystem/checked_steps.h"
-#include "filesystem/errors.h"
 #include "filesystem/platform_files.h"
 
 namespace korvat::files {

@@ -10,8 +10,8 @@
 
 #include <system_error>
 
+#include "base/errors.h"
 #include "filesystem/checked_steps.h"
-#include "filesystem/errors.h"
 #include "filesystem/platform_files.h"
 #include "filesystem/temporary_files.h"
 

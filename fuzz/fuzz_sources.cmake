@@ -20,5 +20,5 @@ if(NOT TARGET korvat_fuzz_entries)
     ${CMAKE_CURRENT_LIST_DIR}/allocation_counter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/po_import.cpp
   )
-  target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core korvat_ini PRIVATE korvat_warnings)
+  target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core korvat_workspace PRIVATE korvat_warnings)
 endif()

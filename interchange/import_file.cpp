@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/file_io.h"
 #include "transcoding/cp1251.h"
 #include "transcoding/utf8.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "concurrency/run_in_parallel.h"
+#include "document/hash_index.h"
 #include "filesystem/file_io.h"
 #include "interchange/exchange_format.h"
-#include "interchange/hash_index.h"
 #include "interchange/import_file.h"
 #include "interchange/import_storage.h"
 #include "transcoding/cp1251.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "document/hash_index.h"
 #include "filesystem/file_io.h"
-#include "interchange/hash_index.h"
 #include "interchange/po_strings.h"
 #include "transcoding/cp1251.h"
 

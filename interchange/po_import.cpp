@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "document/hash_index.h"
+#include "document/original_pairing.h"
 #include "filesystem/file_io.h"
-#include "interchange/hash_index.h"
 #include "interchange/import_file.h"
 #include "interchange/import_storage.h"
-#include "interchange/original_pairing.h"
 #include "interchange/po_reader.h"
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"

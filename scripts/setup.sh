@@ -15,7 +15,7 @@ editor_packages=(
 test_packages=(
   pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-apps imagemagick
   gettext
   xfsprogs e2fsprogs util-linux mount

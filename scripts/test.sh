@@ -8,13 +8,17 @@ export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/setup.sh" tests
 
+echo "== format"
+"$root/scripts/check-format.sh"
+
 echo "== build and test"
-"$root/scripts/build.sh" "$root/build" -DKORVAT_BUILD_TESTS=ON -DKORVAT_BUILD_BENCH=ON
+"$root/scripts/build.sh" "$root/build" -DKORVAT_BUILD_TESTS=ON -DKORVAT_BUILD_BENCH=ON \
+  -DKORVAT_WARNINGS_AS_ERRORS=ON
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
 
 echo "== build and test with sanitizers"
 "$root/scripts/build.sh" "$root/build-sanitize" -DKORVAT_SANITIZE=ON -DKORVAT_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug
+  -DCMAKE_BUILD_TYPE=Debug -DKORVAT_WARNINGS_AS_ERRORS=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$(nproc)"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/file_io.h"
 
 namespace korvat {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <new>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "window/platform/dialogs.h"
 
 namespace korvat::ui {

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "workspace/notice.h"
 
 namespace korvat {

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/file_io.h"
 
 #ifdef _WIN32

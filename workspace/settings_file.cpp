@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "workspace/ini_file.h"
 #include "workspace/path_text.h"
 #include "workspace/workspace.h"

@@ -2,10 +2,10 @@
 
 #include "workspace/workspace.h"
 
+#include "base/errors.h"
 #include "document/CRC32u.h"
 #include "document/display_rows.h"
 #include "document/key_names.h"
-#include "filesystem/errors.h"
 #include "filesystem/file_io.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"

@@ -1,5 +1,5 @@
 // The PO exchange of the workspace: "Export (PO)..." and "Import (PO)...".
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 #include "transcoding/cp1251.h"

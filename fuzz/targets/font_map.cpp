@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/scratch_folder.h"

@@ -10,11 +10,11 @@
 
 #include "document/SA_GXT.h"
 #include "document/gxt_view.h"
+#include "document/original_pairing.h"
 #include "document/translation_check.h"
 #include "fuzz/document_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
-#include "interchange/original_pairing.h"
 
 namespace korvat::fuzz {
 

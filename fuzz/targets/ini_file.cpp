@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/scratch_folder.h"

@@ -9,10 +9,10 @@
 #include <unistd.h>
 #endif
 
+#include "base/errors.h"
 #include "cli/commands.h"
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "gxt_bytes.h"
 #include "tests/support/ended_process.h"

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/fault_injection.h"
 #include "tests/support/temp_folder.h"
 

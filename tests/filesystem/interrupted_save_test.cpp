@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "tests/support/temp_folder.h"

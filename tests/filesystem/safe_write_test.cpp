@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "tests/support/ended_process.h"

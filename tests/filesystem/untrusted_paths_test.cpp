@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "tests/support/ended_process.h"

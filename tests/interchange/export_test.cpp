@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"

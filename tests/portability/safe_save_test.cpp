@@ -3,8 +3,8 @@
 // tests/saving.
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 #include "filesystem/file_io.h"
 #include "scratch_folder.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "document/SA_GXT.h"
 #include "document/key_names.h"
-#include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"

@@ -18,9 +18,9 @@
 #include <unistd.h>
 #endif
 
+#include "base/errors.h"
 #include "cli/commands.h"
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 #include "filesystem/file_io.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/gxt_builders.h"

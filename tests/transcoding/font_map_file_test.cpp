@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
 

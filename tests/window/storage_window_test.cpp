@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
 #include "document/SA_GXT.h"
-#include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "window_fixture.h"
 

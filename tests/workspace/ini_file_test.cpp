@@ -6,7 +6,7 @@
 #include <iterator>
 #include <random>
 
-#include "filesystem/errors.h"
+#include "base/errors.h"
 
 namespace korvat {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "document/CRC32u.h"
-#include "filesystem/errors.h"
 #include "filesystem/fault_injection.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"

@@ -12,7 +12,7 @@
 
 #include "document/needle_scan.h"
 #include "document/text_search.h"
-#include "tests/editing/repeated_letters_map.h"
+#include "tests/document/repeated_letters_map.h"
 #include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
 

@@ -1,4 +1,4 @@
-#include "interchange/original_pairing.h"
+#include "document/original_pairing.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/text_search.h"
-#include "tests/editing/repeated_letters_map.h"
+#include "tests/document/repeated_letters_map.h"
 #include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
 
