@@ -4,8 +4,9 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h before it.
+#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
