@@ -135,6 +135,54 @@ bool AsksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+// Reads the option at args[i] (and its value, which may be the next
+// argument) into `result`; the error to report, or "".
+std::string TakeOption(const CommandSpec& command, const std::vector<std::string>& args,
+                       std::size_t& i, std::vector<Option>& seen, Arguments& result) {
+    const std::string& arg = args[i];
+    const auto eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    const OptionSpec* option = FindOption(name);
+    if (!option) return "unknown option '" + name + "'";
+    if (std::find(command.Allowed.begin(), command.Allowed.end(), option->Id) ==
+        command.Allowed.end())
+        return name + " does not apply to " + std::string(command.Name);
+    if (std::find(seen.begin(), seen.end(), option->Id) != seen.end()) return name + " given twice";
+    seen.push_back(option->Id);
+
+    std::string value;
+    if (option->TakesValue) {
+        if (eq != std::string::npos)
+            value = arg.substr(eq + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+            return name + " needs a value";
+    } else if (eq != std::string::npos) {
+        return name + " takes no value";
+    }
+    return Apply(result, option->Id, value);
+}
+
+// What the command still lacks or has too much of once every argument is
+// read; "" when nothing.
+std::string CheckComplete(const CommandSpec& command, const std::vector<Option>& seen,
+                          const Arguments& result) {
+    for (const Option required : command.Required) {
+        if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
+            const auto missing =
+                std::find_if(kOptions.begin(), kOptions.end(),
+                             [&](const OptionSpec& o) { return o.Id == required; });
+            return std::string(command.Name) + ": " + std::string(missing->Name) + " is required";
+        }
+    }
+    if (result.Operands.size() < command.MinOperands)
+        return std::string(command.Name) + ": missing arguments";
+    if (result.Operands.size() > command.MaxOperands)
+        return std::string(command.Name) + ": too many arguments";
+    return "";
+}
+
 }  // namespace
 
 ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
@@ -159,50 +207,15 @@ ParsedCommandLine ParseArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             result.Operands.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+        } else if (arg == "--") {
             optionsEnded = true;
-            continue;
-        }
-        const auto eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
-        const OptionSpec* option = FindOption(name);
-        if (!option) return Fail("unknown option '" + name + "'");
-        if (std::find(command->Allowed.begin(), command->Allowed.end(), option->Id) ==
-            command->Allowed.end())
-            return Fail(name + " does not apply to " + std::string(command->Name));
-        if (std::find(seen.begin(), seen.end(), option->Id) != seen.end())
-            return Fail(name + " given twice");
-        seen.push_back(option->Id);
-
-        std::string value;
-        if (option->TakesValue) {
-            if (eq != std::string::npos)
-                value = arg.substr(eq + 1);
-            else if (i + 1 < args.size())
-                value = args[++i];
-            else
-                return Fail(name + " needs a value");
-        } else if (eq != std::string::npos) {
-            return Fail(name + " takes no value");
-        }
-        if (std::string error = Apply(result, option->Id, value); !error.empty())
+        } else if (std::string error = TakeOption(*command, args, i, seen, result);
+                   !error.empty()) {
             return Fail(error);
-    }
-    for (const Option required : command->Required) {
-        if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
-            const auto missing =
-                std::find_if(kOptions.begin(), kOptions.end(),
-                             [&](const OptionSpec& o) { return o.Id == required; });
-            return Fail(std::string(command->Name) + ": " + std::string(missing->Name) +
-                        " is required");
         }
     }
-    if (result.Operands.size() < command->MinOperands)
-        return Fail(std::string(command->Name) + ": missing arguments");
-    if (result.Operands.size() > command->MaxOperands)
-        return Fail(std::string(command->Name) + ": too many arguments");
+    if (std::string error = CheckComplete(*command, seen, result); !error.empty())
+        return Fail(error);
     return {result, ""};
 }
 

@@ -51,7 +51,7 @@ std::vector<int> ChooseTables(const GxtDocument& doc, const std::vector<std::str
 
 std::filesystem::path ExportFolder(const Arguments& args) {
     if (!args.Dir) return ".";
-    const auto dir = PathFromUtf8(*args.Dir);
+    auto dir = PathFromUtf8(*args.Dir);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error)

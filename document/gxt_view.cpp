@@ -92,7 +92,7 @@ ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string sourc
 
 ReadOutcome GxtView::ParseDocument(std::shared_ptr<std::string> image, std::string source) {
     document_ = std::make_unique<GxtDocument>();
-    const ReadOutcome outcome = ParseGxtImage(*document_, std::move(image), std::move(source));
+    ReadOutcome outcome = ParseGxtImage(*document_, std::move(image), std::move(source));
     ViewDocument();
     return outcome;
 }

@@ -142,7 +142,7 @@ int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportL
 
 ImportOutcome ImportTextFile(GxtDocument& doc, const std::filesystem::path& file,
                              ExchangeFormat format, const TextSettings& settings) {
-    const ImportOutcome outcome = ApplyPreparedImport(
+    ImportOutcome outcome = ApplyPreparedImport(
         doc, PrepareImport(doc, FindImportTarget(ImportTableIndex(doc), file, format), file, format,
                            settings));
     CompactStoresIfWasteful(doc);

@@ -90,11 +90,11 @@ std::vector<int> TableSizes(const Shape& shape, int bigIndex, Random& random) {
     for (int i = 0; i < rest % others; ++i) ++sizes[static_cast<std::size_t>(i)];
     for (int i = 0; i + 1 < others; i += 2) {
         const int base =
-            std::min(sizes[static_cast<std::size_t>(i)], sizes[static_cast<std::size_t>(i + 1)]);
+            std::min(sizes[static_cast<std::size_t>(i)], sizes[static_cast<std::size_t>(i) + 1]);
         const int shift =
             static_cast<int>(random.Below(static_cast<std::uint32_t>(2 * base + 1))) - base;
         sizes[static_cast<std::size_t>(i)] += shift;
-        sizes[static_cast<std::size_t>(i + 1)] -= shift;
+        sizes[static_cast<std::size_t>(i) + 1] -= shift;
     }
     std::rotate(sizes.begin() + bigIndex, sizes.end() - 1, sizes.end());
     sizes[static_cast<std::size_t>(bigIndex)] = shape.BigTableEntries;

@@ -6,22 +6,44 @@
 namespace korvat {
 namespace {
 
-// The lower case of a letter of the alphabets file names here are written in.
+// How the capitals of a range of letters turn into their lower case.
+enum class Fold { Plus20, Plus50, SetLowBit, OddPlusOne };
+
+struct FoldRange {
+    char16_t First;
+    char16_t Last;
+    Fold Rule;
+};
+
+// The capitals of the alphabets file names here are written in: Latin,
+// Latin-1 (not the sign ×), Latin Extended-A, Greek, Cyrillic Ѐ..Џ, А..Я and
+// the later Cyrillic pairs.
+constexpr FoldRange kFoldRanges[] = {
+    {u'A', u'Z', Fold::Plus20},         {0x00C0, 0x00D6, Fold::Plus20},
+    {0x00D8, 0x00DE, Fold::Plus20},     {0x0100, 0x0137, Fold::SetLowBit},
+    {0x0139, 0x0148, Fold::OddPlusOne}, {0x014A, 0x0177, Fold::SetLowBit},
+    {0x0179, 0x017E, Fold::OddPlusOne}, {0x0391, 0x03A1, Fold::Plus20},
+    {0x03A3, 0x03AB, Fold::Plus20},     {0x0400, 0x040F, Fold::Plus50},
+    {0x0410, 0x042F, Fold::Plus20},     {0x0460, 0x0481, Fold::SetLowBit},
+    {0x048A, 0x04BF, Fold::SetLowBit},  {0x04D0, 0x04FF, Fold::SetLowBit},
+};
+
+// The lower case of a letter of those alphabets.
 char16_t FoldCase(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return c + 0x20;
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;  // Latin-1, not the sign ×
-    if (c >= 0x0100 && c <= 0x0137) return c | 1;    // Latin Extended-A, upper even
-    if (c >= 0x0139 && c <= 0x0148) return (c & 1) ? c + 1 : c;
-    if (c >= 0x014A && c <= 0x0177) return c | 1;
-    if (c == 0x0178) return 0x00FF;
-    if (c >= 0x0179 && c <= 0x017E) return (c & 1) ? c + 1 : c;
-    if (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) return c + 0x20;  // Greek
-    if (c >= 0x0400 && c <= 0x040F) return c + 0x50;                 // Cyrillic Ѐ..Џ
-    if (c >= 0x0410 && c <= 0x042F) return c + 0x20;                 // А..Я
-    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF) ||
-        (c >= 0x04D0 && c <= 0x04FF))
-        return c | 1;
+    if (c == 0x0178) return 0x00FF;  // Ÿ
+    for (const FoldRange& range : kFoldRanges) {
+        if (c < range.First || c > range.Last) continue;
+        switch (range.Rule) {
+            case Fold::Plus20:
+                return static_cast<char16_t>(c + 0x20);
+            case Fold::Plus50:
+                return static_cast<char16_t>(c + 0x50);
+            case Fold::SetLowBit:
+                return static_cast<char16_t>(c | 1);
+            case Fold::OddPlusOne:
+                return (c & 1) ? static_cast<char16_t>(c + 1) : c;
+        }
+    }
     return c;
 }
 
