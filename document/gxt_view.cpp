@@ -72,14 +72,9 @@ TTable GxtViewTable::Copy() const {
     return table;
 }
 
-ReadOutcome GxtView::Read(const std::filesystem::path& path, unsigned threads) {
+ReadOutcome GxtView::Read(const std::filesystem::path& path) {
     *this = GxtView();
-    files::FileImage image = files::ReadFileImage(path, threads);
-    std::string source = files::PathText(path);
-    // A 16-bit file's texts are narrowed in place, in a copy of its own.
-    if (GxtLayout(image.Bytes, source).Header() == kGxtVersionIV)
-        return ParseDocument(std::make_shared<std::string>(image.Bytes), std::move(source));
-    return ParseImage(std::move(image.Owner), image.Bytes, std::move(source));
+    return Parse(std::make_shared<std::string>(files::ReadWholeFile(path)), files::PathText(path));
 }
 
 ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string source) {

@@ -89,9 +89,8 @@ class GxtView {
     GxtView(GxtView&&) = default;
     GxtView& operator=(GxtView&&) = default;
 
-    // Reads the file as ReadGxt does; the view is emptied first. A large
-    // file is read in pieces on up to `threads` threads (files::ReadFileImage).
-    ReadOutcome Read(const std::filesystem::path& path, unsigned threads = 1);
+    // Reads the file as ReadGxt does; the view is emptied first.
+    ReadOutcome Read(const std::filesystem::path& path);
     // The same from a file image, which the view takes over (a 16-bit
     // file's texts are narrowed into it); `source` names it in messages.
     ReadOutcome Parse(std::shared_ptr<std::string> image, std::string source = {});

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "concurrency/run_in_parallel.h"
 #include "filesystem/platform_files.h"
 
 #ifdef _WIN32
@@ -62,6 +61,25 @@ void Grow(std::string& bytes, std::size_t size, const Path& shown) {
         Throw("read", shown, ErrnoCode(ENOMEM));
     }
 }
+
+class ChangedCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "changed file"; }
+    std::string message(int) const override { return "The file changed while it was read"; }
+};
+
+// A read that found the file larger or smaller than the system reported
+// when it was opened: another program is writing it.
+std::error_code ChangedWhileRead() {
+    static const ChangedCategory category;
+    return std::error_code(1, category);
+}
+
+// A file reported empty (procfs) is read in growing rooms, the first this
+// large, and at most this much of it: a read never takes more than the size
+// seen at open and a margin, however long another program writes.
+constexpr std::uint64_t kUnreportedFirstRoom = 4096;
+constexpr std::uint64_t kUnreportedReadLimit = std::uint64_t{16} << 20;
 
 }  // namespace
 
@@ -158,12 +176,14 @@ void WholeFileReader::Open(const Path& path) {
 std::string WholeFileReader::ReadToEnd() {
     std::string bytes;
     Checked(Operation::Read, "read", shown_, [&] {
-        // One byte more than reported, so that a file of the reported size
-        // ends in one short read; a file that holds more (procfs reports 0)
-        // grows the buffer until a read finds nothing more.
-        const std::size_t reported =
-            static_cast<std::size_t>(std::min<std::uint64_t>(reportedSize_, SIZE_MAX - 1));
-        Grow(bytes, reported + 1, shown_);
+        // A file whose size the system reports must end exactly there: one
+        // byte more than reported is asked for, so that such a file ends in
+        // one short read and one that grew shows at once. A file reported
+        // empty (procfs) is read to its end, within a margin.
+        const std::uint64_t reported = reportedSize_;
+        const std::uint64_t limit = reported == 0 ? kUnreportedReadLimit : reported + 1;
+        if (limit >= SIZE_MAX) return ErrnoCode(ENOMEM);
+        Grow(bytes, static_cast<std::size_t>(reported == 0 ? kUnreportedFirstRoom : limit), shown_);
         std::size_t have = 0;
         for (;;) {
             const std::size_t room = bytes.size() - have;
@@ -173,79 +193,17 @@ std::string WholeFileReader::ReadToEnd() {
                 return error;
             have += got;
             if (got == 0 || (got < room && have == reported)) break;  // the end of the file
+            if (have == limit) return ChangedWhileRead();
             if (have == bytes.size())
-                Grow(bytes, std::max<std::size_t>(bytes.size() * 2, 4096), shown_);
+                Grow(bytes,
+                     static_cast<std::size_t>(std::min<std::uint64_t>(limit, 2 * bytes.size())),
+                     shown_);
         }
+        if (reported != 0 && have != reported) return ChangedWhileRead();
         bytes.resize(have);
         return std::error_code();
     });
     return bytes;
-}
-
-namespace {
-
-// Files smaller than this are read as ReadToEnd reads them; a piece read on
-// a thread of its own is at least this large.
-constexpr std::uint64_t kImageFrom = std::uint64_t{1} << 20;
-constexpr std::size_t kLeastPiece = std::size_t{1} << 20;
-
-}  // namespace
-
-FileImage WholeFileReader::ReadImage(unsigned threads) {
-    const std::uint64_t reported = reportedSize_;
-    // Small files, and files that change size while they are read, are read
-    // in turn to their end.
-    bool inTurn = reported < kImageFrom;
-    FileImage image;
-    if (!inTurn) {
-        Checked(Operation::Read, "read", shown_, [&] {
-            if (reported >= SIZE_MAX) return ErrnoCode(ENOMEM);
-            const auto size = static_cast<std::size_t>(reported);
-            std::shared_ptr<char[]> buffer;
-            try {
-                buffer.reset(new char[size + 1]);  // uninitialized: every byte is read into
-            } catch (const std::bad_alloc&) {
-                return ErrnoCode(ENOMEM);
-            }
-            platform::PreferLargePages(buffer.get(), size + 1);
-            const std::size_t pieces =
-                std::clamp<std::size_t>(size / kLeastPiece, 1, std::max(1u, threads));
-            std::vector<std::size_t> read(pieces);
-            std::vector<std::error_code> errors(pieces);
-            const auto start = [&](std::size_t piece) { return size / pieces * piece; };
-            const auto end = [&](std::size_t piece) {
-                return piece + 1 == pieces ? size : start(piece + 1);
-            };
-            RunInParallel(pieces, threads, [&](std::size_t piece) {
-                read[piece] =
-                    platform::ReadAt(descriptor_, start(piece), buffer.get() + start(piece),
-                                     end(piece) - start(piece), errors[piece]);
-            });
-            for (std::size_t piece = 0; piece < pieces; ++piece) {
-                if (errors[piece]) return errors[piece];
-                inTurn |= read[piece] != end(piece) - start(piece);
-            }
-            // A byte past the size taken: the file has grown since.
-            std::error_code error;
-            if (!inTurn)
-                inTurn = platform::ReadAt(descriptor_, size, buffer.get() + size, 1, error) != 0;
-            if (error) return error;
-            image.Bytes = std::string_view(buffer.get(), size);
-            image.Owner = std::move(buffer);
-            return std::error_code();
-        });
-    }
-    if (inTurn) {
-        // Reads at an offset may have moved the file's position (Windows).
-        if (reported >= kImageFrom) {
-            if (const std::error_code error = platform::SeekToStart(descriptor_))
-                Throw("read", shown_, error);
-        }
-        auto bytes = std::make_shared<std::string>(ReadToEnd());
-        image.Bytes = *bytes;
-        image.Owner = std::move(bytes);
-    }
-    return image;
 }
 
 void WholeFileReader::Close() {

@@ -78,10 +78,12 @@ class WholeFileReader {
 
     // See platform::OpenRegularDescriptor.
     void Open(const Path& path);
-    // Everything up to the end of the file, whatever size the system reports.
+    // Everything up to the end of the file: the size the system reported at
+    // open, or for a file reported empty (procfs) whatever it holds, within
+    // a margin. A file found larger or smaller than reported, or one
+    // reported empty that holds more than the margin, is reported as
+    // changed while it was read.
     std::string ReadToEnd();
-    // The same, as ReadFileImage reads it.
-    FileImage ReadImage(unsigned threads);
     void Close();
 
   private:

@@ -1,12 +1,12 @@
 // State of the file layer's test seam. It is plain process state that
 // testing::Reset() returns to its initial value; nothing else uses it. Every
-// file operation counts itself here, from whatever thread it runs on (an
-// import reads its files on several), so the counters are atomic.
+// file operation counts itself here.
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <new>
+#include <optional>
+#include <utility>
 
 #include "filesystem/fault_points.h"
 
@@ -14,10 +14,12 @@ namespace korvat::files {
 namespace {
 
 struct SeamState {
-    std::atomic<int> count = 0;   // operations counted since the last reset
-    std::atomic<int> failAt = 0;  // absolute count that fails; 0 = disarmed
+    int count = 0;   // operations counted since the last reset
+    int failAt = 0;  // absolute count that fails; 0 = disarmed
     testing::Fault fault = testing::Fault::SystemError;
     std::string lastFailure;  // written by the one operation that fails
+    std::optional<testing::Operation> changeBefore;
+    std::function<void()> change;  // run once before the next such operation
 };
 
 SeamState& State() {
@@ -71,15 +73,14 @@ void FailNthOperation(int n, Fault fault) {
 
 int OperationCount() { return State().count; }
 
-void Reset() {
-    SeamState& state = State();
-    state.count = 0;
-    state.failAt = 0;
-    state.fault = testing::Fault::SystemError;
-    state.lastFailure.clear();
-}
+void Reset() { State() = SeamState{}; }
 
 std::string LastInjectedFailure() { return State().lastFailure; }
+
+void BeforeNextOperation(Operation operation, std::function<void()> change) {
+    State().changeBefore = operation;
+    State().change = std::move(change);
+}
 
 }  // namespace testing
 
@@ -87,9 +88,13 @@ namespace detail {
 
 bool ShouldFail(testing::Operation operation) {
     SeamState& state = State();
-    int armed = state.failAt.load();
-    if (++state.count != armed || armed == 0) return false;
-    if (!state.failAt.compare_exchange_strong(armed, 0)) return false;
+    if (state.changeBefore == operation) {
+        state.changeBefore.reset();
+        std::exchange(state.change, nullptr)();
+    }
+    ++state.count;
+    if (state.failAt == 0 || state.count != state.failAt) return false;
+    state.failAt = 0;
     state.lastFailure = OperationName(operation);
     switch (state.fault) {
         case testing::Fault::SystemError:

@@ -4,6 +4,7 @@
 // allocation would, or end the process there as a power cut or a kill would.
 // Off unless a test arms it. Only tests use this header.
 
+#include <functional>
 #include <string>
 
 namespace korvat::files::testing {
@@ -24,5 +25,9 @@ int OperationCount();
 void Reset();
 // The operation kind of the last injected failure, for messages in tests.
 std::string LastInjectedFailure();
+// Runs `change` once, just before the next operation of kind `operation`
+// (after the steps before it): a test changes a file there as another
+// program would while it is open. Reset() drops it.
+void BeforeNextOperation(Operation operation, std::function<void()> change);
 
 }  // namespace korvat::files::testing

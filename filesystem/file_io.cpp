@@ -65,14 +65,6 @@ std::string ReadWholeFile(const Path& path) {
     return bytes;
 }
 
-FileImage ReadFileImage(const Path& path, unsigned threads) {
-    detail::WholeFileReader file(path);
-    file.Open(path);
-    FileImage image = file.ReadImage(threads);
-    file.Close();
-    return image;
-}
-
 std::string ZeroedFileBuffer(std::size_t size) {
     std::string bytes;
     bytes.reserve(size);

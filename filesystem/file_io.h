@@ -39,26 +39,17 @@ Path ResolveLinks(const Path& path);
 
 // The whole file, read to its end (also where the system reports a size of 0,
 // as for procfs). Only a regular file is read: a folder, a FIFO or a device
-// is refused with "Cannot open file ...", without waiting on it.
+// is refused with "Cannot open file ...", without waiting on it. The read
+// stops at the size the system reported at open (for a file reported empty,
+// at a margin of 16 MiB): a file that another program makes larger or
+// smaller meanwhile is refused with "Cannot read file ...: The file changed
+// while it was read", so that a growing file never fills the memory.
 std::string ReadWholeFile(const Path& path);
 
 // A buffer of `size` zero bytes for a whole file's bytes, backed by large
 // pages where the system has them, as ReadWholeFile's is: filling a large
 // one then costs a few page faults instead of one per 4 KiB.
 std::string ZeroedFileBuffer(std::size_t size);
-
-// A whole file's bytes, kept alive by Owner.
-struct FileImage {
-    std::shared_ptr<const void> Owner;
-    std::string_view Bytes;
-};
-
-// The bytes ReadWholeFile gives, with the same errors, for a file read once
-// and kept as it is: a large one goes into a buffer that is not zero-filled
-// first, in pieces read on up to `threads` threads at once (the calling one
-// among them), which share out the copying and the system's page clearing.
-// A file that changes size while it is read is read again whole, in turn.
-FileImage ReadFileImage(const Path& path, unsigned threads);
 
 // Like ReadWholeFile, but returns nullopt instead of throwing when the file
 // cannot be opened or read (callers for which a missing file is normal).

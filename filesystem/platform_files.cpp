@@ -113,11 +113,6 @@ std::error_code CloseDescriptor(int descriptor) {
     return ::close(descriptor) == 0 ? std::error_code() : LastErrno();
 }
 
-std::error_code SeekToStart(int descriptor) {
-    errno = 0;
-    return ::lseek(descriptor, 0, SEEK_SET) == 0 ? std::error_code() : LastErrno();
-}
-
 void PreferLargePages(char* buffer, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
@@ -129,24 +124,6 @@ void PreferLargePages(char* buffer, std::size_t size) {
     (void)buffer;
     (void)size;
 #endif
-}
-
-std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
-                   std::error_code& error) {
-    std::size_t have = 0;
-    while (have < size) {
-        errno = 0;
-        const ssize_t got =
-            ::pread(descriptor, buffer + have, size - have, static_cast<off_t>(offset + have));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = LastErrno();
-            break;
-        }
-        if (got == 0) break;  // the end of the file
-        have += static_cast<std::size_t>(got);
-    }
-    return have;
 }
 
 std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
@@ -336,34 +313,7 @@ std::error_code CloseDescriptor(int descriptor) {
     return _close(descriptor) == 0 ? std::error_code() : LastErrno();
 }
 
-std::error_code SeekToStart(int descriptor) {
-    errno = 0;
-    return _lseeki64(descriptor, 0, SEEK_SET) == 0 ? std::error_code() : LastErrno();
-}
-
 void PreferLargePages(char*, std::size_t) {}
-
-std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
-                   std::error_code& error) {
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
-    constexpr std::size_t kMostPerCall = std::size_t{1} << 30;  // ReadFile counts in 32 bits
-    std::size_t have = 0;
-    while (have < size) {
-        const std::uint64_t at = offset + have;
-        OVERLAPPED position{};
-        position.Offset = static_cast<DWORD>(at);
-        position.OffsetHigh = static_cast<DWORD>(at >> 32);
-        DWORD got = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min(size - have, kMostPerCall));
-        if (!ReadFile(handle, buffer + have, wanted, &got, &position)) {
-            if (GetLastError() != ERROR_HANDLE_EOF) error = LastWindowsError();
-            break;
-        }
-        if (got == 0) break;  // the end of the file
-        have += got;
-    }
-    return have;
-}
 
 std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::error_code& error) {
     // Windows keeps no permission bits to inherit; a read-only file is

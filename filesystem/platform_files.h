@@ -38,15 +38,6 @@ std::error_code CloseDescriptor(int descriptor);
 // changes when the system declines.
 void PreferLargePages(char* buffer, std::size_t size);
 
-// Reads up to `size` bytes at `offset` of a descriptor of
-// OpenRegularDescriptor into `buffer`; fewer only at the end of the file.
-// Several threads may read one file at once (on Windows the system may take
-// their reads in turn, and the reads move the descriptor's position).
-std::size_t ReadAt(int descriptor, std::uint64_t offset, char* buffer, std::size_t size,
-                   std::error_code& error);
-// Moves the descriptor's position back to the file's start.
-std::error_code SeekToStart(int descriptor);
-
 // Creates `path`, which must not exist, never following a link there. With
 // `replaced`, the new file is private while it is made and then takes the
 // permissions and, where the process may, the owner and group of that file,

@@ -1,7 +1,7 @@
 #pragma once
 // The import of many text files into one document (the companion's import of
-// a list or a folder): each file is found, read and split on its own, several
-// at once, and then applied in the order given.
+// a list or a folder): each file found, read, split and applied in turn, in
+// the order given.
 
 #include <filesystem>
 #include <span>

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "concurrency/run_in_parallel.h"
 #include "document/hash_index.h"
 #include "filesystem/file_io.h"
 #include "interchange/exchange_format.h"
@@ -107,44 +106,6 @@ ImportPlan PlanLines(const EntryIndex& index, const char* base,
     return plan;
 }
 
-// The plans of consecutive stretches of one buffer as one plan, in order.
-ImportPlan JoinPlans(std::span<const ImportPlan> pieces) {
-    ImportPlan plan;
-    std::size_t texts = 0;
-    std::size_t entries = 0;
-    for (const ImportPlan& piece : pieces) {
-        texts += piece.Texts.size();
-        entries += piece.Entries.size();
-    }
-    plan.Texts.reserve(texts);
-    plan.Entries.reserve(entries);
-    for (const ImportPlan& piece : pieces) {
-        const std::size_t firstEntry = plan.Entries.size();
-        for (PlannedText text : piece.Texts) {
-            text.FirstEntry += firstEntry;
-            plan.Texts.push_back(text);
-        }
-        plan.Entries.insert(plan.Entries.end(), piece.Entries.begin(), piece.Entries.end());
-        plan.TextBytes += piece.TextBytes;
-    }
-    return plan;
-}
-
-// Where the pieces of `bytes` start, each at least `pieceBytes` long (but the
-// last) and ending after a line feed, then the end of `bytes`.
-std::vector<std::size_t> PieceBounds(std::string_view bytes, std::size_t pieceBytes) {
-    std::vector<std::size_t> bounds{0};
-    std::size_t start = 0;
-    while (bytes.size() - start > pieceBytes) {
-        const std::size_t lineFeed = bytes.find('\n', start + pieceBytes - 1);
-        if (lineFeed == std::string_view::npos) break;
-        start = lineFeed + 1;
-        if (start < bytes.size()) bounds.push_back(start);
-    }
-    bounds.push_back(bytes.size());
-    return bounds;
-}
-
 }  // namespace
 
 ImportPlan PlanImport(const TTable& table, std::string&& bytes,
@@ -160,42 +121,22 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes,
 }
 
 ImportPlan PlanImportFile(const TTable& table, std::string&& bytes, ExchangeFormat format,
-                          const TextSettings& settings, std::size_t pieceBytes) {
-    const std::vector<std::size_t> bounds =
-        PieceBounds(bytes, std::max<std::size_t>(pieceBytes, 1));
-    const std::size_t pieces = bounds.size() - 1;
-    if (pieces <= 1) {
-        const std::vector<ImportLineView> lines = SplitImportLines(bytes);
-        return PlanImport(table, std::move(bytes), lines, format, settings);
-    }
-    // A file of one large table would otherwise be the last to finish, on
-    // one thread, while the others wait (measured: the 3.9 MB file of a
-    // 50,000-entry table planned in 3.2 ms instead of 6.5 ms on 8 threads).
-    // Lines never cross a piece's bounds, and each piece writes only its own
-    // stretch of the bytes and its own plan.
-    const EntryIndex index(table);
-    const ExchangeRules& rules = RulesOf(format);
-    const ByteTable stored = StoredBytesTable(StorageTable(settings));
-    std::vector<ImportPlan> planned(pieces);
-    RunInParallel(pieces, ThreadsFor(bytes.size(), pieceBytes, kImportThreads), [&](std::size_t p) {
-        const std::span<char> piece(bytes.data() + bounds[p], bounds[p + 1] - bounds[p]);
-        const std::vector<ImportLineView> lines = SplitImportLines(piece);
-        planned[p] = PlanLines(index, bytes.data(), lines, rules, settings.GTASA);
-        StoreInPlace(piece, stored);
-    });
-    ImportPlan plan = JoinPlans(planned);
-    plan.Bytes = std::move(bytes);
-    return plan;
+                          const TextSettings& settings) {
+    const std::vector<ImportLineView> lines = SplitImportLines(bytes);
+    return PlanImport(table, std::move(bytes), lines, format, settings);
 }
 
-void CopyPlannedTexts(const ImportPlan& plan, char* out) {
-    for (const PlannedText& text : plan.Texts) {
-        std::memcpy(out, plan.Bytes.data() + text.Start, text.Length);
-        out += text.Length;
+int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
+    // One append for all the texts: the same bytes in the same order as one
+    // SetText per text would append.
+    std::uint32_t position = 0;
+    if (plan.TextBytes > 0) {
+        char* out = table.WritableStore().AppendSpace(plan.TextBytes, position);
+        for (const PlannedText& text : plan.Texts) {
+            std::memcpy(out, plan.Bytes.data() + text.Start, text.Length);
+            out += text.Length;
+        }
     }
-}
-
-int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t position) {
     for (const PlannedText& text : plan.Texts) {
         const std::uint32_t* entries = plan.Entries.data() + text.FirstEntry;
         TGxtKey& first = table.Keys[entries[0]];
@@ -206,15 +147,6 @@ int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t positio
         position += static_cast<std::uint32_t>(text.Length);
     }
     return plan.Replaced();
-}
-
-int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
-    // One append for all the texts: the same bytes in the same order as one
-    // SetText per text would append.
-    std::uint32_t position = 0;
-    if (plan.TextBytes > 0)
-        CopyPlannedTexts(plan, table.WritableStore().AppendSpace(plan.TextBytes, position));
-    return SetPlannedTexts(table, plan, position);
 }
 
 ImportTarget FindImportTarget(const ImportTableIndex& tables, const std::filesystem::path& file,

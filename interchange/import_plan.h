@@ -2,8 +2,7 @@
 // An import worked out before anything in the document changes: the file
 // found, read and split, each line's key matched with the entries it
 // replaces, and each matched text encoded for storage. Planning only reads
-// the document, so that several files may be planned at once; applying a
-// plan then only sets texts.
+// the document; applying a plan then only sets texts.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,27 +40,12 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes,
                       std::span<const ImportLineView> lines, ExchangeFormat format,
                       const TextSettings& settings);
 
-// A file larger than this is split, planned and stored in pieces of about
-// this size, each cut after a line feed, on several threads at once.
-inline constexpr std::size_t kImportPieceBytes = std::size_t{256} << 10;
-// The most threads an import's reading, planning and applying take: enough
-// to keep the disk and the splitting busy; more only contend.
-inline constexpr unsigned kImportThreads = 8;
-
-// Splits a file's bytes into lines (SplitImportLines) and plans their
-// import, as PlanImport of all its lines at once would: the same plan
-// whatever `pieceBytes`.
+// Splits a file's bytes into lines (SplitImportLines) and plans their import.
 ImportPlan PlanImportFile(const TTable& table, std::string&& bytes, ExchangeFormat format,
-                          const TextSettings& settings, std::size_t pieceBytes = kImportPieceBytes);
+                          const TextSettings& settings);
 // Sets the planned texts in line order, so that a later line for the same
 // entry wins; returns Replaced(). Leaves compacting the store to the caller.
 int ApplyImportPlan(TTable& table, const ImportPlan& plan);
-// The two halves of ApplyImportPlan, for callers that make room for many
-// plans at once: the texts copied end to end to `out` (TextBytes bytes),
-// then the entries given the texts that now lie at `position` of the
-// table's store.
-void CopyPlannedTexts(const ImportPlan& plan, char* out);
-int SetPlannedTexts(TTable& table, const ImportPlan& plan, std::uint32_t position);
 
 struct PreparedImport {
     // A failure, or Applied with the table, the count and the message that

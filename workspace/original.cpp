@@ -58,20 +58,16 @@ EntryMark MarkOf(EntryCheck check) {
 }
 
 // Visits every entry of the translation in key order with the original's
-// entry for it, if any. Tables are normally in hash order on both sides, so
-// the original's entries are walked alongside instead of searched for each.
-// Each entry is paired with the first of its hash in the original, whatever
-// entry the walk starts from, so a table can be walked in pieces.
+// entry for it, if any: the first of its hash in the original. Tables are
+// normally in hash order on both sides, so the original's entries are walked
+// alongside instead of searched for each.
 template <typename Visit>
-void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation,
-                   std::size_t from, std::size_t to, Visit visit) {
+void ForEachPaired(const Original::TablePairing& pairing, const TTable& translation, Visit visit) {
     const GxtViewTable* original = pairing.Table;
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
-    // Where the walk starts, found by halving: a piece may start anywhere.
-    std::size_t rank =
-        original != nullptr && from < to ? original->LowerRank(translation.Keys[from].Hash) : 0;
+    std::size_t rank = 0;
     std::uint32_t previous = 0;
-    for (std::size_t k = from; k < to; ++k) {
+    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
         const std::uint32_t hash = translation.Keys[k].Hash;
         std::optional<std::size_t> paired;
         if (original != nullptr) {
@@ -90,51 +86,41 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
 
 }  // namespace
 
-void Original::MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from,
-                        std::size_t to, std::vector<EntryMark>& marks) {
-    ForEachPaired(pairing, translation, from, to,
-                  [&](std::size_t k, std::optional<std::size_t> original) {
-                      if (!original) {
-                          marks[k] = EntryMark::NotInOriginal;
-                          return;
-                      }
-                      const std::string_view text = translation.Key(k).Text();
-                      switch (LikenessOf(text, *pairing.Table, *original)) {
-                          case Likeness::Untranslated:
-                              marks[k] = EntryMark::Untranslated;
-                              break;
-                          // Byte-equal and no letter: only an odd "~" can mark it.
-                          case Likeness::Unchanged:
-                              marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None;
-                              break;
-                          case Likeness::Differs:
-                              marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original)));
-                              break;
-                      }
-                  });
-}
-
-Progress Original::ProgressOf(const TablePairing& pairing, const TTable& translation,
-                              std::size_t from, std::size_t to) {
-    Progress progress;
-    progress.Total = to - from;
-    ForEachPaired(pairing, translation, from, to,
-                  [&](std::size_t k, std::optional<std::size_t> original) {
-                      const std::string_view text = translation.Key(k).Text();
-                      if (!original || !UntranslatedAgainst(*pairing.Table, *original, text))
-                          ++progress.Translated;
-                  });
-    return progress;
-}
-
 std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
+    const TablePairing pairing = Pair(TableName(translation));
     std::vector<EntryMark> marks(translation.Keys.size());
-    MarkKeys(Pair(TableName(translation)), translation, 0, marks.size(), marks);
+    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        if (!original) {
+            marks[k] = EntryMark::NotInOriginal;
+            return;
+        }
+        const std::string_view text = translation.Key(k).Text();
+        switch (LikenessOf(text, *pairing.Table, *original)) {
+            case Likeness::Untranslated:
+                marks[k] = EntryMark::Untranslated;
+                break;
+            // Byte-equal and no letter: only an odd "~" can mark it.
+            case Likeness::Unchanged:
+                marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None;
+                break;
+            case Likeness::Differs:
+                marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original)));
+                break;
+        }
+    });
     return marks;
 }
 
 Progress Original::ProgressOf(const TTable& translation) const {
-    return ProgressOf(Pair(TableName(translation)), translation, 0, translation.Keys.size());
+    const TablePairing pairing = Pair(TableName(translation));
+    Progress progress;
+    progress.Total = translation.Keys.size();
+    ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        const std::string_view text = translation.Key(k).Text();
+        if (!original || !UntranslatedAgainst(*pairing.Table, *original, text))
+            ++progress.Translated;
+    });
+    return progress;
 }
 
 }  // namespace korvat

@@ -57,13 +57,6 @@ class Original {
     // What each entry of the table shows, in key order.
     std::vector<EntryMark> KeyMarks(const TTable& translation) const;
     Progress ProgressOf(const TTable& translation) const;
-    // The same for the entries [from, to) of a table paired with `pairing`:
-    // their marks into marks[from, to), their progress returned. Each entry
-    // is paired as when the whole table is, so a table can be done in pieces.
-    static void MarkKeys(const TablePairing& pairing, const TTable& translation, std::size_t from,
-                         std::size_t to, std::vector<EntryMark>& marks);
-    static Progress ProgressOf(const TablePairing& pairing, const TTable& translation,
-                               std::size_t from, std::size_t to);
 
   private:
     std::filesystem::path file_;

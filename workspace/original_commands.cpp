@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-#include "concurrency/run_in_parallel.h"
 #include "document/display_rows.h"
 #include "transcoding/text_rule.h"
 #include "workspace/attempt.h"
-#include "workspace/progress_count.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -17,9 +15,6 @@ const char* const kNotInOriginal = "Not in the original";
 const char* const kNoUntranslatedMessage = "No untranslated entries.";
 
 namespace {
-
-// The original is read in pieces on this many threads at most.
-constexpr unsigned kReadingThreads = 4;
 
 std::string Joined(const std::vector<std::string>& tokens) {
     std::string out;
@@ -46,7 +41,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
     Attempt(shown, [&] {
         GxtView view;
-        const ReadOutcome outcome = view.Read(path, WorkerThreads(kReadingThreads));
+        const ReadOutcome outcome = view.Read(path);
         if (!outcome.Accepted) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;
@@ -119,17 +114,12 @@ Progress Workspace::TableProgress(int tableRow) const {
 }
 
 std::vector<EntryMark> Workspace::MarkAndCountUncounted(const TTable* marked) const {
-    std::vector<int> rows;
-    std::vector<const TTable*> tables;
     for (int t = 0; t < document_.TableCount(); ++t) {
-        const TTable* table = &document_.Tables[static_cast<std::size_t>(t)];
-        if (table == marked || ProgressSlot(t)) continue;
-        rows.push_back(t);
-        tables.push_back(table);
+        const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
+        if (&table != marked && !ProgressSlot(t)) ProgressSlot(t) = original_->ProgressOf(table);
     }
-    MarksAndCounts done = MarkAndCount(*original_, marked, tables);
-    for (std::size_t i = 0; i < rows.size(); ++i) ProgressSlot(rows[i]) = done.Counted[i];
-    return std::move(done.Marks);
+    if (marked == nullptr) return {};
+    return original_->KeyMarks(*marked);
 }
 
 Progress Workspace::FileProgress() const {

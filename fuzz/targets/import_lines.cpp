@@ -16,7 +16,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "interchange/import_file.h"
-#include "interchange/import_plan.h"
 #include "interchange/text_exchange.h"
 #include "transcoding/cp1251.h"
 #include "transcoding/utf8.h"
@@ -122,29 +121,6 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
     }
 }
 
-// A file planned in pieces (as a large one is, on threads) gives exactly the
-// plan of the whole file at once, wherever the pieces' bounds fall.
-void RequirePiecesPlanAsTheWhole(std::string_view data, const std::vector<ImportLine>& lines) {
-    const TextSettings settings{true, true, nullptr};
-    const GxtDocument doc = DocumentFor(lines, ExchangeFormat::Txt, true);
-    const TTable& table = doc.Tables[1];
-    const ImportPlan whole =
-        PlanImportFile(table, std::string(data), ExchangeFormat::Txt, settings, SIZE_MAX);
-    const ImportPlan pieces = PlanImportFile(table, std::string(data), ExchangeFormat::Txt,
-                                             settings, 1 + data.size() % 61);
-    Require(pieces.Bytes == whole.Bytes && pieces.Entries == whole.Entries &&
-                pieces.TextBytes == whole.TextBytes && pieces.Texts.size() == whole.Texts.size(),
-            "a file planned in pieces differs from the whole");
-    for (std::size_t t = 0; t < whole.Texts.size(); ++t) {
-        const PlannedText& a = pieces.Texts[t];
-        const PlannedText& b = whole.Texts[t];
-        Require(
-            a.Start == b.Start && a.Length == b.Length && a.FirstEntry == b.FirstEntry &&
-                a.EntryCount == b.EntryCount,
-            "text " + std::to_string(t) + " of a file planned in pieces differs from the whole");
-    }
-}
-
 }  // namespace
 
 // A file read as UTF-8 converts to Windows-1251 text that shows exactly the
@@ -176,7 +152,6 @@ void ImportLinesTarget(std::string_view data) {
     for (const ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
         for (const bool gtasa : {true, false}) RequireAppliedAsDefined(lines, format, gtasa);
     }
-    RequirePiecesPlanAsTheWhole(data, lines);
 }
 
 }  // namespace korvat::fuzz

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "filesystem/fault_injection.h"
+#include "filesystem/file_io.h"
 #include "gxt_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -114,6 +116,31 @@ TEST(GxtView, AFileIsReadAndRefusedAsReadGxtDoes) {
     }
     GxtView view;
     EXPECT_THROW(view.Read(folder.Path() / "none.gxt"), GxtError);
+}
+
+// An original that another program cuts short while it is read (a large
+// one, with megabytes after its last table) is refused as changed, never
+// read as the shorter file it became.
+TEST(GxtView, AFileThatShrinksWhileReadIsRefusedAsChanged) {
+    testing::TempFolder folder;
+    const std::string whole = testing::MainFileSA();
+    const auto path = folder.Put("large.gxt", whole + std::string(std::size_t{3} << 20, '\0'));
+    files::testing::BeforeNextOperation(files::testing::Operation::Read,
+                                        [&] { std::filesystem::resize_file(path, whole.size()); });
+    GxtView view;
+    std::string message;
+    try {
+        view.Read(path);
+    } catch (const GxtError& error) {
+        message = error.what();
+    }
+    files::testing::Reset();
+    EXPECT_EQ(message,
+              "Cannot read file " + files::PathText(path) + ": The file changed while it was read");
+    EXPECT_TRUE(view.Tables().empty());
+    // Read again, the file as it is now is an original like any other.
+    EXPECT_TRUE(view.Read(path).Accepted);
+    EXPECT_EQ(view.Tables().size(), 1u);
 }
 
 }  // namespace

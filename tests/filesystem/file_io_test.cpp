@@ -139,48 +139,42 @@ TEST_F(FileIo, InjectedFailureReadsLikeTheSystemsOwn) {
               "Cannot read file " + PathText(folder / "a") + ": Input/output error");
 }
 
-// Bytes whose every position differs from its neighbours', so that a piece
-// read into the wrong place, twice or not at all shows.
-std::string NumberedBytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    std::uint32_t state = 12345;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-TEST_F(FileIo, AnImageHoldsTheBytesReadWholeFileGivesHoweverManyThreadsReadIt) {
+// Another program makes the file larger or smaller while it is read (after
+// it was opened, before its bytes are read): the read stops at the size seen
+// at open, or for a file that was empty then at a margin, and reports the
+// file as changed instead of giving bytes of neither version.
+TEST_F(FileIo, AFileThatChangesSizeWhileReadIsReportedAsChanged) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
-    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, kMiB - 1, kMiB, 3 * kMiB + 7}) {
-        const std::string bytes = NumberedBytes(size);
-        WriteFile(folder / "image.gxt", bytes);
-        for (const unsigned threads : {0u, 1u, 2u, 4u}) {
-            const FileImage image = ReadFileImage(folder / "image.gxt", threads);
-            ASSERT_EQ(image.Bytes.size(), size) << size << " bytes, " << threads << " threads";
-            EXPECT_TRUE(image.Bytes == bytes) << size << " bytes, " << threads << " threads";
-            EXPECT_NE(image.Owner, nullptr);
-        }
+    struct Case {
+        const char* name;
+        std::size_t before;
+        std::size_t after;
+    };
+    const Case cases[] = {
+        {"grows by a byte", 3 * kMiB, 3 * kMiB + 1},
+        {"grows by far", 3 * kMiB, 40 * kMiB},
+        {"shrinks", 3 * kMiB, kMiB},
+        {"shrinks by a byte", 5, 4},
+        {"empties", 3 * kMiB, 0},
+        {"was empty and grows past the margin", 0, 17 * kMiB},
+    };
+    const Path file = folder / "changing.gxt";
+    for (const Case& c : cases) {
+        WriteFile(file, std::string(c.before, 'a'));
+        seam::BeforeNextOperation(seam::Operation::Read,
+                                  [&] { std::filesystem::resize_file(file, c.after); });
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(file); }),
+                  "Cannot read file " + PathText(file) + ": The file changed while it was read")
+            << c.name;
+        const std::string now = std::string(std::min(c.before, c.after), 'a') +
+                                std::string(c.after > c.before ? c.after - c.before : 0, '\0');
+        EXPECT_TRUE(TryReadWholeFile(file) == now) << c.name << ": read again as it is now";
     }
-}
-
-TEST_F(FileIo, AnImageIsReadInTheStepsAndWithTheErrorsOfReadWholeFile) {
-    const std::string bytes = NumberedBytes(std::size_t{2} << 20);
-    WriteFile(folder / "a", bytes);
-    ReadWholeFile(folder / "a");
-    const int perRead = seam::OperationCount();
-    seam::Reset();
-    EXPECT_TRUE(ReadFileImage(folder / "a", 4).Bytes == bytes);
-    EXPECT_EQ(seam::OperationCount(), perRead);
-    seam::FailNthOperation(2);
-    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder / "a", 4); }),
-              "Cannot read file " + PathText(folder / "a") + ": Input/output error");
-    const Path missing = folder / "missing.gxt";
-    EXPECT_EQ(ErrorOf([&] { ReadFileImage(missing, 4); }),
-              ErrorOf([&] { ReadWholeFile(missing); }));
-    EXPECT_EQ(ErrorOf([&] { ReadFileImage(folder.Path(), 4); }),
-              ErrorOf([&] { ReadWholeFile(folder.Path()); }));
+    // A file empty at open that another program fills within the margin
+    // reads as procfs files do: to its end.
+    WriteFile(file, "");
+    seam::BeforeNextOperation(seam::Operation::Read, [&] { WriteFile(file, "filled"); });
+    EXPECT_EQ(ReadWholeFile(file), "filled");
 }
 
 }  // namespace

@@ -134,6 +134,30 @@ TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), "changed");
 }
 
+// Another program writes the file while it is imported: the read stops at
+// the size the file had when it was opened, and nothing is imported.
+TEST_F(ImportFile, AFileThatChangesSizeWhileReadIsNotImported) {
+    const std::string lines = "1234 || changed\r\n1234 || again\r\n";
+    const auto file = folder.Put("INTRO.txt", lines);
+    struct Case {
+        const char* name;
+        std::uintmax_t size;  // what the other program leaves
+    };
+    const Case cases[] = {
+        {"grows", std::uintmax_t{64} << 20},
+        {"shrinks", lines.size() / 2},
+    };
+    for (const Case& c : cases) {
+        folder.Put("INTRO.txt", lines);
+        files::testing::BeforeNextOperation(files::testing::Operation::Read,
+                                            [&] { std::filesystem::resize_file(file, c.size); });
+        const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
+        files::testing::Reset();
+        EXPECT_EQ(outcome.Status, ImportStatus::CannotRead) << c.name;
+        EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro") << c.name;
+    }
+}
+
 TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
     const auto file = folder.Path() / "INTRO.txt";
     std::filesystem::create_directory(file);

@@ -1,7 +1,7 @@
 // The import of many files at once gives exactly what importing them one
-// after the other gives, with enough files and entries that the work is
-// shared over threads: the same texts in every entry, the same outcomes in
-// the same order, a later file for a table winning over an earlier one.
+// after the other gives, with many files and a large table: the same texts
+// in every entry, the same outcomes in the same order, a later file for a
+// table winning over an earlier one.
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "tests/support/temp_folder.h"
 #include "transcoding/fixed_transcoding.h"
 #include "transcoding/font_map.h"
-#include "workspace/progress_count.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -207,8 +206,8 @@ TEST_F(OriginalTest, FileProgressEqualsTheSumOfItsTables) {
     }
 }
 
-// A large table's marks, made in pieces on several threads, against the mark
-// of each entry found alone: untranslated, token differences, entries the
+// A large table's marks, made in one walk beside the original, against the
+// mark of each entry found alone: untranslated, token differences, entries the
 // original lacks, a run of the translation out of hash order, and a hash the
 // original holds twice (its first entry is the one paired).
 TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
@@ -235,7 +234,7 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
     ASSERT_TRUE(work_.OpenOriginal(original).empty());
 
     const TTable& table = doc_.Tables[0];
-    const std::vector<EntryMark> marks = MarkAndCount(*work_.Source(), &table, {}).Marks;
+    const std::vector<EntryMark> marks = work_.Source()->KeyMarks(table);
     ASSERT_EQ(marks.size(), table.Keys.size());
     std::size_t differing = 0;
     int kinds[4] = {};
