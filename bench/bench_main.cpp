@@ -1,7 +1,8 @@
 // The benchmark program: Qt offscreen for the window benchmarks, every
-// benchmark run once, then the summary: each operation's ratio to its
-// baseline on M and L, how its time grows from M to L against the growth of
-// the file, and what the open document costs in memory.
+// benchmark run once, then the summary: each command's time on the L file
+// beside its yardstick measured in the same run, their ratio against the
+// target, how the time grows from M to L against the growth of the file, and
+// what the open document costs in memory.
 
 #if KORVAT_BENCH_WINDOW
 #include <QApplication>
@@ -19,9 +20,9 @@ namespace {
 struct Figures {
     double Ratio = 0;
     double OpMs = 0;
+    double YardstickMs = 0;
     double Bytes = 0;
     double Memory = 0;
-    double IoRatio = 0;
 };
 
 // Prints as the console reporter does and keeps the counters of each run.
@@ -36,56 +37,58 @@ class CollectingReporter : public benchmark::ConsoleReporter {
                 return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
             };
             figures[run.run_name.function_name] = {counter("ratio"), counter("op_ms"),
-                                                   counter("bytes"), counter("memory"),
-                                                   counter("io_ratio")};
+                                                   counter("yardstick_ms"), counter("bytes"),
+                                                   counter("memory")};
         }
     }
     std::map<std::string, Figures> figures;
 };
 
-std::string Cell(const std::map<std::string, Figures>& figures, const std::string& name, Size size,
-                 Figures* out = nullptr) {
+// The figures of one operation on one size, if it ran.
+const Figures* Find(const std::map<std::string, Figures>& figures, const std::string& name,
+                    Size size) {
     const auto it = figures.find(name + "/" + synth::SizeName(size));
-    if (it == figures.end()) return "-";
-    if (out) *out = it->second;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", it->second.Ratio);
-    return text;
+    return it == figures.end() ? nullptr : &it->second;
+}
+
+// Growth beyond linear: how much more the time grows from M to L than the
+// yardstick's, which is linear in the file's bytes (the ratio on L over the
+// ratio on M). Against the file's size alone, even reading the bytes grows
+// by up to 1.8 here: the M files fit in the processor's cache.
+constexpr double kGrowthTarget = 1.3;
+
+void PrintRow(const OperationSpec& op, const Figures* m, const Figures* l) {
+    if (l == nullptr) {
+        std::printf("| %s | %s | ≤ %g | - | - | - | - | - |\n", op.Title.c_str(),
+                    op.Yardstick.c_str(), op.Target);
+        return;
+    }
+    bool met = l->Ratio <= op.Target;
+    char growth[32] = "-";
+    if (m != nullptr && m->Ratio > 0) {
+        const double grows = l->Ratio / m->Ratio;
+        std::snprintf(growth, sizeof growth, "%.2f", grows);
+        met = met && grows <= kGrowthTarget;
+    }
+    std::printf("| %s | %s | ≤ %g | %.2f | %.2f | %.2f | %s | %s |\n", op.Title.c_str(),
+                op.Yardstick.c_str(), op.Target, l->YardstickMs, l->OpMs, l->Ratio, growth,
+                met ? "yes" : "NO");
 }
 
 void PrintSummary(const std::map<std::string, Figures>& figures) {
     std::printf(
-        "\n| operation | baseline in the same run | target | ratio M | ratio L | L/M time ÷ L/M "
-        "size | met | file I/O alone, L |\n");
+        "\n| command on the L file | yardstick in the same run | target | yardstick ms | ms | "
+        "ratio | growth M→L (≤ %g) | met |\n",
+        kGrowthTarget);
     std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (const OperationSpec& op : Operations()) {
-        Figures m, l;
-        const std::string ratioM = Cell(figures, op.Name, Size::M, &m);
-        const std::string ratioL = Cell(figures, op.Name, Size::L, &l);
-        std::string scaling = "-";
-        bool met = ratioL != "-" && l.Ratio <= op.Target;
-        if (m.OpMs > 0 && l.OpMs > 0 && m.Bytes > 0) {
-            const double growth = (l.OpMs / m.OpMs) / (l.Bytes / m.Bytes);
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", growth);
-            scaling = text;
-            met = met && growth <= 1.3;
-        }
-        char io[32] = "-";
-        if (l.IoRatio > 0) std::snprintf(io, sizeof io, "%.2f", l.IoRatio);
-        std::printf("| %s | %s | ≤ %g | %s | %s | %s | %s | %s |\n", op.Title.c_str(),
-                    op.Baseline.c_str(), op.Target, ratioM.c_str(), ratioL.c_str(), scaling.c_str(),
-                    ratioL == "-" ? "-"
-                    : met         ? "yes"
-                                  : "NO",
-                    io);
-    }
+    for (const OperationSpec& op : Operations())
+        PrintRow(op, Find(figures, op.Name, Size::M), Find(figures, op.Name, Size::L));
     for (const char* variant : {"8-bit", "16-bit"}) {
-        const auto it = figures.find(std::string("ReadGxt/") + variant + "/L");
-        if (it != figures.end() && it->second.Memory > 0)
+        const Figures* l = Find(figures, std::string("ReadGxt/") + variant, Size::L);
+        if (l != nullptr && l->Memory > 0)
             std::printf(
                 "\nOpen L document (%s): %.2f × the file's %.0f bytes in heap (target ≤ 1.3)",
-                variant, it->second.Memory, it->second.Bytes);
+                variant, l->Memory, l->Bytes);
     }
     std::printf("\n");
 }

@@ -1,6 +1,12 @@
 #include "bench_support.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace korvat::bench {
 namespace {
@@ -63,9 +69,25 @@ void RegisterOperation(OperationSpec operation) {
     }
 }
 
-void ReportIoFloor(benchmark::State& state, double ioSeconds) {
-    const double baseMs = state.counters["base_ms"];
-    if (baseMs > 0) state.counters["io_ratio"] = ioSeconds * 1e3 / baseMs;
+void ReadBytesPlainly(const std::filesystem::path& path) {
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (file == nullptr) return;
+#ifdef __linux__
+    // Memory new from the system, as a program that opens the file gets it:
+    // the allocator's reuse of pages freed a moment ago would otherwise make
+    // the yardstick depend on what ran before it.
+    void* bytes =
+        mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes != MAP_FAILED) {
+        benchmark::DoNotOptimize(std::fread(bytes, 1, size + 1, file));
+        munmap(bytes, size + 1);
+    }
+#else
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    benchmark::DoNotOptimize(std::fread(bytes.get(), 1, size + 1, file));
+#endif
+    std::fclose(file);
 }
 
 const std::vector<OperationSpec>& Operations() { return Registry(); }

@@ -1,6 +1,6 @@
 // Shared frame of the benchmarks: the synthetic data set, the paired timing
-// of an operation beside its baseline, and the registry from which the
-// summary table is printed.
+// of an operation beside its yardstick (work outside our code, measured in
+// the same run), and the registry from which the summary table is printed.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/synthetic_gxt.h"
@@ -41,37 +42,53 @@ double BestSeconds(int rounds, F&& f) {
     return best;
 }
 
-// Records, beside the ratio, the part of it that file operations alone
-// take (the same files read or written with no other work), as "io_ratio".
-void ReportIoFloor(benchmark::State& state, double ioSeconds);
+// The yardstick of most rows: the file's bytes read by the C library alone
+// into memory new from the system, as a program that opens the file reads
+// them. It does not move when our code gets faster.
+void ReadBytesPlainly(const std::filesystem::path& path);
 
-// Runs `setup` (untimed), then `baseline`, then `operation` in each
+// Runs `setup` (untimed), then `yardstick`, then `operation` in each
 // iteration; the iteration's time is the operation's. Machines here are
 // noisy, so the counters give the best time of each and their ratio.
-template <typename Setup, typename Baseline, typename Operation>
-void MeasurePaired(benchmark::State& state, double inputBytes, Setup&& setup, Baseline&& baseline,
+template <typename Setup, typename Yardstick, typename Operation>
+void MeasurePaired(benchmark::State& state, double inputBytes, Setup&& setup, Yardstick&& yardstick,
                    Operation&& operation) {
-    double bestBase = std::numeric_limits<double>::infinity();
-    double bestOp = bestBase;
+    double bestYardstick = std::numeric_limits<double>::infinity();
+    double bestOp = bestYardstick;
     for (auto _ : state) {
         setup();
-        bestBase = std::min(bestBase, Seconds(baseline));
+        bestYardstick = std::min(bestYardstick, Seconds(yardstick));
         const double op = Seconds(operation);
         bestOp = std::min(bestOp, op);
         state.SetIterationTime(op);
     }
-    state.counters["ratio"] = bestOp / bestBase;
+    state.counters["ratio"] = bestOp / bestYardstick;
     state.counters["op_ms"] = bestOp * 1e3;
-    state.counters["base_ms"] = bestBase * 1e3;
+    state.counters["yardstick_ms"] = bestYardstick * 1e3;
     state.counters["bytes"] = inputBytes;
 }
 
+// The same with the file's bytes read plainly as the yardstick.
+template <typename Setup, typename Operation>
+void MeasureAgainstReading(benchmark::State& state, const std::filesystem::path& file,
+                           Setup&& setup, Operation&& operation) {
+    MeasurePaired(
+        state, static_cast<double>(std::filesystem::file_size(file)), std::forward<Setup>(setup),
+        [&] { ReadBytesPlainly(file); }, std::forward<Operation>(operation));
+}
+
+inline constexpr const char* kReadingTheFile = "reading the file's bytes into fresh memory";
+// What a user feels: every command on the large file within this many times
+// reading its bytes (Add Key Name, with 200,000 names, within kKeyNamesTarget).
+inline constexpr double kCommandTarget = 10;
+inline constexpr double kKeyNamesTarget = 15;
+
 // One row of the summary: an operation measured on every size.
 struct OperationSpec {
-    std::string Name;      // benchmark name: "ReadGxt/8-bit"
-    std::string Title;     // as the summary shows it
-    std::string Baseline;  // what it is compared with
-    double Target;         // the ratio it must not exceed
+    std::string Name;       // benchmark name: "ReadGxt/8-bit"
+    std::string Title;      // as the summary shows it
+    std::string Yardstick;  // what it is compared with, measured in the same run
+    double Target;          // the ratio it must not exceed on the L file
     std::function<void(benchmark::State&, Size)> Run;
 };
 

@@ -1,5 +1,5 @@
 // The document operations on the synthetic files: read, write, key names,
-// text export and import, and Find String, each beside its baseline.
+// text export and import, and Find String, each beside its yardstick.
 
 #include <numeric>
 #include <string>
@@ -43,29 +43,19 @@ double MemoryPerFileByte(const std::filesystem::path& path) {
 
 void ReadBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
-    std::string image;
     GxtDocument doc;
-    MeasurePaired(
-        state, FileBytes(path),
-        [&] {
-            image.clear();
-            image.shrink_to_fit();
-            ClearGxt(doc);
-        },
-        [&] { image = files::ReadWholeFile(path); }, [&] { ReadGxt(doc, path); });
+    MeasureAgainstReading(
+        state, path, [&] { ClearGxt(doc); }, [&] { ReadGxt(doc, path); });
     state.counters["memory"] = MemoryPerFileByte(path);
 }
 
-// The editor writes every file through the safe save (temporary file,
-// flushed to disk, renamed), so the baseline writes the same bytes that way.
+// Save: the safe and durable save of the whole file.
 void WriteBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
     GxtDocument doc = ReadDocument(path);
-    const std::string same(static_cast<std::size_t>(FileBytes(path)), 'x');
     const auto folder = ScratchFolder("write");
-    MeasurePaired(
-        state, FileBytes(path), [] {}, [&] { files::SafeWriteFile(folder / "baseline.gxt", same); },
-        [&] { WriteGxt(doc, folder / "written.gxt", false); });
+    MeasureAgainstReading(
+        state, path, [] {}, [&] { WriteGxt(doc, folder / "written.gxt", false); });
 }
 
 // The names of the dictionary given to a freshly read document, then
@@ -80,9 +70,8 @@ void KeyNamesBench(benchmark::State& state, Size size, bool sixteenBit, Afterwar
         return;
     }
     GxtDocument doc;
-    GxtDocument baseline;
-    MeasurePaired(
-        state, FileBytes(path), [&] { ReadGxt(doc, path); }, [&] { ReadGxt(baseline, path); },
+    MeasureAgainstReading(
+        state, path, [&] { ReadGxt(doc, path); },
         [&] {
             ApplyKeyNames(doc, *names, gtasa);
             afterwards(doc);
@@ -109,13 +98,12 @@ void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
     }
     GxtDocument doc = ReadDocument(path);
     ApplyKeyNames(doc, *names, !sixteenBit);
-    GxtDocument baseline;
-    MeasurePaired(
-        state, FileBytes(path),
+    MeasureAgainstReading(
+        state, path,
         [&] {
             for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
         },
-        [&] { ReadGxt(baseline, path); }, [&] { SortKeysByName(doc); });
+        [&] { SortKeysByName(doc); });
 }
 
 // A part of a row measured alone: not a row of the summary, only its counters.
@@ -155,8 +143,19 @@ void ExportAll(const GxtDocument& doc, const std::filesystem::path& folder, bool
                     files::kExportOfManyWrite);
 }
 
-// The baseline is a bare loop that writes the same bytes, made ready in
-// memory, to the same files with the same protocol and durability.
+// The same bytes, made ready in memory, written to the same files by the C
+// library alone: creating 2,000 files is what bounds an export, and no
+// yardstick of one file's bytes can stand for it.
+void WritePlainly(const std::vector<std::filesystem::path>& paths,
+                  const std::vector<std::string>& contents) {
+    for (std::size_t t = 0; t < paths.size(); ++t) {
+        std::FILE* file = std::fopen(paths[t].string().c_str(), "wb");
+        if (file == nullptr) continue;
+        std::fwrite(contents[t].data(), 1, contents[t].size(), file);
+        std::fclose(file);
+    }
+}
+
 void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
     const GxtDocument doc = ReadDocument(path);
@@ -164,15 +163,13 @@ void ExportBench(benchmark::State& state, Size size, bool sixteenBit) {
     std::vector<std::string> contents;
     for (const TTable& table : doc.Tables)
         contents.push_back(ExportTableBytes(table, ExchangeFormat::Txt, DecodingOn(sixteenBit)));
-    ExportAll(doc, folder, sixteenBit);  // both replace existing files, from the first round on
+    const auto plainFolder = ScratchFolder("export-plain");
+    const std::vector<std::filesystem::path> plainPaths = ExportPaths(doc, plainFolder);
+    // Both replace existing files, from the first round on.
+    ExportAll(doc, folder, sixteenBit);
+    WritePlainly(plainPaths, contents);
     MeasurePaired(
-        state, FileBytes(path), [] {},
-        [&] {
-            const std::vector<std::filesystem::path> paths = ExportPaths(doc, folder);
-            files::RemoveStaleTemporaries(paths);
-            for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-                files::SafeWriteFile(paths[t], contents[t], files::kExportOfManyWrite);
-        },
+        state, FileBytes(path), [] {}, [&] { WritePlainly(plainPaths, contents); },
         [&] { ExportAll(doc, folder, sixteenBit); });
 }
 
@@ -181,18 +178,16 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     GxtDocument doc = ReadDocument(path);
     const auto folder = ScratchFolder("import");
     ExportAll(doc, folder, sixteenBit);
-    GxtDocument baseline;
     std::vector<ImportRequest> requests;
     for (const TTable& table : doc.Tables)
         requests.push_back({ExportPath(folder, table), ExchangeFormat::Txt});
     int replaced = 0;
-    MeasurePaired(
-        state, FileBytes(path),
+    MeasureAgainstReading(
+        state, path,
         [&] {  // each round imports into the file as opened, as a user's import does
             replaced = 0;
             doc = ReadDocument(path);
         },
-        [&] { ReadGxt(baseline, path); },
         [&] {
             for (const ImportOutcome& outcome :
                  ImportTextFiles(doc, requests, DecodingOn(sixteenBit)))
@@ -200,29 +195,24 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
         });
     if (replaced != synth::ShapeOf(size).Entries)
         state.SkipWithError("import did not replace every entry");
-    ReportIoFloor(state, BestSeconds(3, [&] {
-                      for (const TTable& table : doc.Tables)
-                          benchmark::DoNotOptimize(files::ReadWholeFile(ExportPath(folder, table)));
-                  }));
 }
 
 void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
     const auto path = GxtFile(size, sixteenBit);
     const GxtDocument doc = ReadDocument(path);
-    GxtDocument baseline;
     bool found = false;
-    MeasurePaired(
-        state, FileBytes(path), [] {}, [&] { ReadGxt(baseline, path); },
+    MeasureAgainstReading(
+        state, path, [] {},
         [&] { found = FindString(doc, 0, 0, "no such text", DecodingOn(sixteenBit)).has_value(); });
     if (found) state.SkipWithError("the text was found");
 }
 
 void RegisterBothVariants(const std::string& name, const std::string& title,
-                          const std::string& baseline, double target,
+                          const std::string& yardstick, double target,
                           void (*run)(benchmark::State&, Size, bool)) {
     for (const bool sixteenBit : {false, true}) {
         const std::string variant = VariantName(sixteenBit);
-        RegisterOperation({name + "/" + variant, title + " (" + variant + ")", baseline, target,
+        RegisterOperation({name + "/" + variant, title + " (" + variant + ")", yardstick, target,
                            [run, sixteenBit](benchmark::State& state, Size size) {
                                run(state, size, sixteenBit);
                            }});
@@ -232,18 +222,20 @@ void RegisterBothVariants(const std::string& name, const std::string& title,
 }  // namespace
 
 void RegisterCoreBenchmarks() {
-    RegisterBothVariants("ReadGxt", "ReadGxt", "reading the file's bytes", 3, ReadBench);
-    RegisterBothVariants("WriteGxt", "WriteGxt", "safe save of as many bytes", 3, WriteBench);
-    RegisterBothVariants("KeyNames", "ApplyKeyNames (dictionary) + SortKeysByName", "ReadGxt", 1,
-                         KeyNamesBench);
+    RegisterBothVariants("ReadGxt", "Open: ReadGxt", kReadingTheFile, kCommandTarget, ReadBench);
+    RegisterBothVariants("WriteGxt", "Save: WriteGxt, durable", kReadingTheFile, kCommandTarget,
+                         WriteBench);
+    RegisterBothVariants("KeyNames", "Add Key Name: ApplyKeyNames (200,000 names) + SortKeysByName",
+                         kReadingTheFile, kKeyNamesTarget, KeyNamesBench);
     RegisterPartOfRow("ApplyKeyNamesAlone", ApplyKeyNamesAloneBench);
     RegisterPartOfRow("SortByNameAlone", SortByNameAloneBench);
     RegisterBothVariants("ExportTxt", "export of every table to .txt, decoding on",
-                         "the same files written from memory by a bare loop", 1.5, ExportBench);
-    RegisterBothVariants("ImportTxt", "import of every table from .txt, decoding on", "ReadGxt", 2,
-                         ImportBench);
-    RegisterBothVariants("FindString", "Find String without a hit, decoding on", "ReadGxt", 0.5,
-                         FindStringBench);
+                         "the same 2,000 files written by the C library alone", kCommandTarget,
+                         ExportBench);
+    RegisterBothVariants("ImportTxt", "import of every table from .txt, decoding on",
+                         kReadingTheFile, kCommandTarget, ImportBench);
+    RegisterBothVariants("FindString", "Find String without a hit, decoding on", kReadingTheFile,
+                         kCommandTarget, FindStringBench);
 }
 
 }  // namespace korvat::bench

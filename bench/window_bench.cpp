@@ -1,6 +1,6 @@
 // The editor window on the synthetic 8-bit files, driven offscreen: opening
 // a file until both lists are filled, choosing the large table, and Replace
-// All changing a third of the entries, each beside ReadGxt of the same file.
+// All changing a third of the entries, each beside reading the file's bytes.
 
 #include <QLineEdit>
 #include <QString>
@@ -71,11 +71,8 @@ bool BothListsFilled(TmainF& w) { return w.ListBox1->Count() > 0 && w.ListBox2->
 void OpenBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
-    GxtDocument baseline;
-    MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)),
-        [&] { editor.W().CloseFile1Click(); }, [&] { ReadGxt(baseline, path); },
-        [&] { editor.Open(path); });
+    MeasureAgainstReading(
+        state, path, [&] { editor.W().CloseFile1Click(); }, [&] { editor.Open(path); });
     if (!BothListsFilled(editor.W())) state.SkipWithError("the lists were not filled");
 }
 
@@ -84,11 +81,8 @@ void ChooseBigTableBench(benchmark::State& state, Size size) {
     const int big = synth::BigTableIndex(size);
     Editor editor;
     editor.Open(path);
-    GxtDocument baseline;
-    MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)),
-        [&] { editor.ChooseTable(0); }, [&] { ReadGxt(baseline, path); },
-        [&] { editor.ChooseTable(big); });
+    MeasureAgainstReading(
+        state, path, [&] { editor.ChooseTable(0); }, [&] { editor.ChooseTable(big); });
     if (editor.W().ListBox2->Count() != synth::ShapeOf(size).BigTableEntries)
         state.SkipWithError("the large table was not shown");
 }
@@ -97,9 +91,8 @@ void ReplaceAllBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
     TreplasF& replace = *editor.W().replasF;
-    GxtDocument baseline;
-    MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)),
+    MeasureAgainstReading(
+        state, path,
         [&] {
             editor.Open(path);
             replace.FindEdit->setText(
@@ -107,7 +100,7 @@ void ReplaceAllBench(benchmark::State& state, Size size) {
                                     static_cast<qsizetype>(synth::kReplaceMarker.size())));
             replace.RepEdit->setText(QStringLiteral("Korvet"));
         },
-        [&] { ReadGxt(baseline, path); }, [&] { replace.ReplaBTNClick(); });
+        [&] { replace.ReplaBTNClick(); });
     // The dialog resets its count when it closes; the report holds it.
     const QString expected = QString::number(synth::ShapeOf(size).Entries / 3);
     if (!editor.Dialogs().last.contains(expected))
@@ -123,10 +116,8 @@ void OpenOriginalBench(benchmark::State& state, Size size) {
     editor.Open(path);
     editor.ChooseTable(synth::BigTableIndex(size));
     editor.Dialogs().nextOpen = path;
-    GxtDocument baseline;
-    MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)),
-        [&] { editor.W().CloseOriginal1Click(); }, [&] { ReadGxt(baseline, path); },
+    MeasureAgainstReading(
+        state, path, [&] { editor.W().CloseOriginal1Click(); },
         [&] { editor.W().OpenOriginal1Click(); });
     if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
@@ -139,26 +130,25 @@ void MarkBigTableBench(benchmark::State& state, Size size) {
     editor.Dialogs().nextOpen = path;
     editor.W().OpenOriginal1Click();
     editor.ChooseTable(synth::BigTableIndex(size));
-    MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)), [] {},
-        [&] { editor.W().FillEntryRows(); }, [&] { editor.W().ShowMarks(); });
+    MeasureAgainstReading(
+        state, path, [] {}, [&] { editor.W().ShowMarks(); });
     if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
 }  // namespace
 
 void RegisterWindowBenchmarks() {
-    RegisterOperation({"WindowOpen", "OpenGxtFile until both lists are filled (window)", "ReadGxt",
-                       2, OpenBench});
-    RegisterOperation({"WindowChooseTable", "choosing the large table (window)", "ReadGxt", 1,
-                       ChooseBigTableBench});
+    RegisterOperation({"WindowOpen", "OpenGxtFile until both lists are filled (window)",
+                       kReadingTheFile, kCommandTarget, OpenBench});
+    RegisterOperation({"WindowChooseTable", "choosing the large table (window)", kReadingTheFile,
+                       kCommandTarget, ChooseBigTableBench});
     RegisterOperation({"WindowOpenOriginal",
-                       "Open Original beside a translation of the same size (window)", "ReadGxt", 1,
-                       OpenOriginalBench});
+                       "Open Original beside a translation of the same size (window)",
+                       kReadingTheFile, kCommandTarget, OpenOriginalBench});
     RegisterOperation({"WindowMarkTable", "marking the large table's list (window)",
-                       "filling the list's rows", 1, MarkBigTableBench});
+                       kReadingTheFile, kCommandTarget, MarkBigTableBench});
     RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)",
-                       "ReadGxt", 2, ReplaceAllBench});
+                       kReadingTheFile, kCommandTarget, ReplaceAllBench});
 }
 
 }  // namespace korvat::bench
