@@ -46,6 +46,7 @@ struct Run {
 // resident memory, or nullopt when it could not be run or failed.
 std::optional<Run> RunProgram(const std::vector<std::string>& args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
