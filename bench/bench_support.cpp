@@ -16,17 +16,18 @@ std::vector<OperationSpec>& Registry() {
     return operations;
 }
 
-// Fewer rounds on the large files keep a full run within a few minutes.
+// Fewer rounds on the large files keep a full run within a few minutes;
+// the best of ten is steady on a shared machine.
 int IterationsFor(Size size) {
     switch (size) {
         case Size::S:
             return 2;
         case Size::M:
-            return 12;
+            return 20;
         case Size::L:
             break;
     }
-    return 6;
+    return 10;
 }
 
 // Bump when the generator changes, so that old files are not reused.

@@ -57,7 +57,8 @@ void MeasurePaired(benchmark::State& state, double inputBytes, Setup&& setup, Ya
     double bestOp = bestYardstick;
     for (auto _ : state) {
         setup();
-        bestYardstick = std::min(bestYardstick, Seconds(yardstick));
+        // The yardstick is short and the machine shared: three tries a round.
+        for (int i = 0; i < 3; ++i) bestYardstick = std::min(bestYardstick, Seconds(yardstick));
         const double op = Seconds(operation);
         bestOp = std::min(bestOp, op);
         state.SetIterationTime(op);

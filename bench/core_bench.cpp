@@ -196,10 +196,11 @@ void ImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     if (replaced != synth::ShapeOf(size).Entries)
         state.SkipWithError("import did not replace every entry");
     // What reading the 2,000 files alone takes, for the notes on what bounds the row.
-    state.counters["files_read_ms"] = 1e3 * BestSeconds(3, [&] {
-        for (const ImportRequest& request : requests)
-            benchmark::DoNotOptimize(files::ReadWholeFile(request.File));
-    });
+    state.counters["files_read_ms"] =
+        1e3 * BestSeconds(3, [&] {
+            for (const ImportRequest& request : requests)
+                benchmark::DoNotOptimize(files::ReadWholeFile(request.File));
+        });
 }
 
 void FindStringBench(benchmark::State& state, Size size, bool sixteenBit) {
