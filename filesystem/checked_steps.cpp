@@ -127,10 +127,10 @@ void Stream::WriteAll(std::string_view bytes) {
 void Stream::Flush(Durability durability) {
     Checked(Operation::Flush, "flush", shown_, [&] {
         errno = 0;
-        if (std::fflush(file_) != 0) return LastErrno();
-        if (durability == Durability::CacheOnly) return std::error_code();
-        return platform::SyncToDisk(file_);
+        return std::fflush(file_) == 0 ? std::error_code() : LastErrno();
     });
+    if (durability == Durability::Durable)
+        Checked(Operation::SyncFile, "flush", shown_, [&] { return platform::SyncToDisk(file_); });
 }
 
 void Stream::Close() {
