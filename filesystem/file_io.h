@@ -32,6 +32,11 @@ std::string MessagePath(const Path& path);
 
 bool FileExists(const Path& path);
 
+// Whether a file can be made in `folder`: tried with a new file under a
+// random name, created only where nothing stands at that name (never through
+// a link) and removed again.
+bool CanCreateFileIn(const Path& folder);
+
 // The file that a chain of symbolic links at `path` ends at (`path` itself
 // when it is no link); the file need not exist. A chain that never ends (a
 // loop, a link to itself) throws the system's error for it.

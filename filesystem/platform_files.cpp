@@ -180,6 +180,14 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
     return file;
 }
 
+std::error_code CreateEmptyFile(const Path& path) {
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return LastErrno();
+    ::close(fd);
+    return {};
+}
+
 std::error_code SyncToDisk(std::FILE* file) {
     errno = 0;
     return ::fsync(fileno(file)) == 0 ? std::error_code() : LastErrno();
@@ -381,6 +389,15 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::erro
         _close(fd);
     }
     return file;
+}
+
+std::error_code CreateEmptyFile(const Path& path) {
+    // CREATE_NEW fails on any entry at the name, a link included.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return LastWindowsError();
+    CloseHandle(handle);
+    return {};
 }
 
 std::error_code SyncToDisk(std::FILE* file) {
