@@ -68,8 +68,9 @@ void Grow(std::string& bytes, std::size_t size, const Path& shown) {
 std::error_code ErrnoCode(int value) { return std::error_code(value, std::generic_category()); }
 
 void Throw(const char* action, const Path& shown, const std::error_code& error) {
-    throw GxtError(std::string("Cannot ") + action + " file " + MessagePath(shown) + ": " +
-                   Describe(error));
+    const std::string reason = Describe(error);
+    throw StepError(std::string("Cannot ") + action + " file " + MessagePath(shown) + ": " + reason,
+                    action, reason);
 }
 
 std::error_code InjectedError(Operation operation) {

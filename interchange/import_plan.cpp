@@ -235,7 +235,7 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
     if (read.Status != ImportStatus::Applied) {
         prepared.Outcome =
             Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                     ? "File " + files::MessagePath(file) + " not found."
+                                     ? CannotOpenMessage(file, read.Reason)
                                      : "Error of the reading the line from file");
         return prepared;
     }
