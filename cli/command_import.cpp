@@ -18,8 +18,8 @@ namespace {
 
 // A message that does not name the file gets its path in front.
 std::string ImportFailure(const std::filesystem::path& file, const ImportOutcome& outcome) {
-    const bool namesTheFile = outcome.Status == ImportStatus::CannotOpen ||
-                              outcome.Status == ImportStatus::NotInCodePage;
+    const bool namesTheFile =
+        outcome.Status == ImportStatus::CannotOpen || outcome.Status == ImportStatus::NotInCodePage;
     return namesTheFile ? outcome.Message : files::MessagePath(file) + ": " + outcome.Message;
 }
 

@@ -16,7 +16,8 @@ ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     try {
         result.Bytes = files::ReadWholeFile(file);
     } catch (const files::StepError& error) {
-        result.Status = error.Step() == "open" ? ImportStatus::CannotOpen : ImportStatus::CannotRead;
+        result.Status =
+            error.Step() == "open" ? ImportStatus::CannotOpen : ImportStatus::CannotRead;
         result.Reason = error.Reason();
     } catch (const GxtError& error) {
         result.Status = ImportStatus::CannotRead;

@@ -162,6 +162,20 @@ TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
         EXPECT_NE(run.Err.find("the folder holds no ."), std::string::npos) << run.Err;
         EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
     }
+
+#ifndef _WIN32
+    // Names that differ only in letter case: the whole folder is refused.
+    std::filesystem::create_directory(folder / "twins");
+    folder.Put("twins/AUD.txt", "10 || loud\r\n");
+    folder.Put("twins/MAIN.txt", "10 || one\r\n");
+    folder.Put("twins/main.txt", "10 || two\r\n");
+    run = RunCompanion({"import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "twins")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(folder / "twins") +
+                           ": names that differ only in letter case: MAIN.txt, main.txt; nothing "
+                           "was imported\n");
+    EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
+#endif
 }
 
 TEST(PoCommands, UsageErrors) {
