@@ -46,7 +46,9 @@ std::filesystem::path ConfigPlaces::WriteFolder(std::string_view name, bool keep
     return user_dir_;
 }
 
-bool FolderIsWritable(const std::filesystem::path& folder) { return files::CanCreateFileIn(folder); }
+bool FolderIsWritable(const std::filesystem::path& folder) {
+    return files::CanCreateFileIn(folder);
+}
 
 std::filesystem::path UserConfigFolder(const EnvironmentLookup& variable) {
 #ifdef _WIN32

@@ -242,8 +242,8 @@ TEST(CompanionTest, FailedImportWritesNothing) {
             (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "cut.gxt", "two.gxt"}));
     }
     // Each message names the file once.
-    EXPECT_EQ(RunCompanion(failing[0]).Err,
-              "korvat-gxt: " + ToUtf8(folder / "NOPE.txt") + ": В вашем GXT файле нет таблицы NOPE\n");
+    EXPECT_EQ(RunCompanion(failing[0]).Err, "korvat-gxt: " + ToUtf8(folder / "NOPE.txt") +
+                                                ": В вашем GXT файле нет таблицы NOPE\n");
     EXPECT_EQ(RunCompanion({"import", ToUtf8(gxt), ToUtf8(folder / "AUD.txt")}).Err,
               "korvat-gxt: File " + ToUtf8(folder / "AUD.txt") + " not found. " +
                   std::make_error_code(std::errc::no_such_file_or_directory).message() + ".\n");

@@ -87,8 +87,14 @@ TEST(PoExport, AnEntryOfHashZeroIsWrittenLikeAnyOther) {
 // A comment is one line and gettext reads it as text: a name with a control
 // byte (a line break would start a line of its own) gets no comment.
 TEST(PoExport, NamesWithControlBytesGetNoComment) {
-    const std::vector<std::string> names = {"A\nmsgid \"x\"", "B\rC", "TAB\tX", "D\x01",
-                                            "E\x7F", "\x04" "F", "PLAIN"};
+    const std::vector<std::string> names = {"A\nmsgid \"x\"",
+                                            "B\rC",
+                                            "TAB\tX",
+                                            "D\x01",
+                                            "E\x7F",
+                                            "\x04"
+                                            "F",
+                                            "PLAIN"};
     std::vector<testing::EntrySpec> entries;
     for (std::size_t i = 0; i < names.size(); ++i)
         entries.push_back({static_cast<std::uint32_t>(0x10 + i), "t", names[i]});

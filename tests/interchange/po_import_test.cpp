@@ -133,10 +133,9 @@ TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {
 
     outcome = ImportPoFiles(doc, {first, folder / "missing.po"}, kPlain);
     EXPECT_FALSE(outcome.Applied);
-    EXPECT_EQ(outcome.Message, "File " + testing::ToUtf8(folder / "missing.po") + " not found. " +
-                                   std::make_error_code(std::errc::no_such_file_or_directory)
-                                       .message() +
-                                   ".");
+    EXPECT_EQ(outcome.Message,
+              "File " + testing::ToUtf8(folder / "missing.po") + " not found. " +
+                  std::make_error_code(std::errc::no_such_file_or_directory).message() + ".");
     EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
 
     outcome = ImportPoFiles(doc, {first, second}, kPlain);

@@ -188,8 +188,8 @@ TEST_P(SaveCases, AFileTheUserMayNotWriteIsNotReplaced) {
 namespace seam = files::testing;
 
 std::string Described(const std::vector<seam::Operation>& steps) {
-    static const char* const kNames[] = {"open",  "create", "read",   "write",  "flush",      "sync",
-                                         "close", "rename", "remove", "link",   "sync-folder"};
+    static const char* const kNames[] = {"open",  "create", "read",   "write", "flush",      "sync",
+                                         "close", "rename", "remove", "link",  "sync-folder"};
     std::string text;
     for (const seam::Operation step : steps) {
         text += text.empty() ? "" : " ";
@@ -255,8 +255,8 @@ TEST_P(SaveCases, EverySaveMakesItsStepsDurableInOrder) {
         const std::vector<seam::Operation> steps = seam::RecordedOperations();
         seam::Reset();
         ASSERT_EQ(error, "") << a.what;
-        const int renames = static_cast<int>(
-            std::count(steps.begin(), steps.end(), seam::Operation::Rename));
+        const int renames =
+            static_cast<int>(std::count(steps.begin(), steps.end(), seam::Operation::Rename));
         EXPECT_EQ(renames, a.backup ? 2 : 1) << a.what << ": " << Described(steps);
         EXPECT_EQ(DurableOrderBroken(steps), "") << a.what << ": " << Described(steps);
     }

@@ -1,4 +1,4 @@
-# cmake -DSYNTH=korvat-synth -DWORK=FOLDER -P check_synth_arguments.cmake
+#cmake - DSYNTH = korvat - synth - DWORK = FOLDER - P check_synth_arguments.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -8,7 +8,8 @@ function(expect_run code)
   if(NOT result EQUAL code)
     message(FATAL_ERROR "korvat-synth ${ARGN}: exit ${result}, expected ${code}\n${out}${err}")
   endif()
-  file(GLOB written LIST_DIRECTORIES true ${WORK}/*)
+  file(GLOB written LIST_DIRECTORIES true ${
+    WORK}/*)
   if(written)
     message(FATAL_ERROR "korvat-synth ${ARGN} wrote ${written}")
   endif()
