@@ -120,11 +120,13 @@ std::error_code SeekToStart(int descriptor) {
 
 void PreferLargePages(char* buffer, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer);
-    const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t end = (start + size) & ~(kLargePage - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    // The whole pages inside the buffer: from its first page boundary on.
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(buffer) % kLargePage;
+    const std::size_t skip = offset == 0 ? 0 : kLargePage - offset;
+    if (size <= skip) return;
+    const std::size_t length = (size - skip) / kLargePage * kLargePage;
+    if (length > 0) ::madvise(buffer + skip, length, MADV_HUGEPAGE);
 #else
     (void)buffer;
     (void)size;
