@@ -397,7 +397,11 @@ std::error_code CreateEmptyFile(const Path& path) {
     // CREATE_NEW fails on any entry at the name, a link included.
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return LastWindowsError();
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Errno(EEXIST);
+        return std::error_code(static_cast<int>(error), std::system_category());
+    }
     CloseHandle(handle);
     return {};
 }
