@@ -4,7 +4,8 @@
 #
 # LAYERS holds one line per layer, "folder: folders it may include". A file
 # of a layer may include headers of those folders only ("document/x.h" form);
-# an include that climbs out of its folder ("../") is refused as well.
+# an include that climbs out of its folder ("../") is refused as well. A line
+# "except folder/file: header" lets that one file include that one header.
 # Includes of folders that are no layer (system and library headers) are
 # not the check's business. Exits non-zero, naming each offending line.
 
@@ -13,9 +14,16 @@ if(NOT LAYERS OR NOT ROOT)
 endif()
 
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-file(STRINGS ${LAYERS} layer_lines)
+file(STRINGS ${LAYERS} all_lines)
+set(layer_lines "")
 set(layer_folders "")
-foreach(line IN LISTS layer_lines)
+set(exceptions "")
+foreach(line IN LISTS all_lines)
+  if(line MATCHES "^except ([^:]+): *(.+)$")
+    list(APPEND exceptions "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+    continue()
+  endif()
+  list(APPEND layer_lines "${line}")
   string(REGEX REPLACE ":.*" "" folder "${line}")
   list(APPEND layer_folders ${folder})
 endforeach()
@@ -48,7 +56,8 @@ foreach(line IN LISTS layer_lines)
       string(REGEX REPLACE "/.*" "" used "${header}")
       list(FIND layer_folders ${used} is_layer)
       list(FIND allowed ${used} is_allowed)
-      if(is_layer GREATER_EQUAL 0 AND is_allowed LESS 0)
+      list(FIND exceptions "${file}>${header}" is_exception)
+      if(is_layer GREATER_EQUAL 0 AND is_allowed LESS 0 AND is_exception LESS 0)
         message("${file} includes ${header}, but ${folder} may use only: ${allowed}")
         math(EXPR faults "${faults} + 1")
       endif()

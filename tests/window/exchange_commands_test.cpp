@@ -40,11 +40,11 @@ class ExchangeRoundTrip : public ExchangeWindowTest,
 TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     const FormatCase& format = GetParam();
     OpenTables(kTwoTables);
-    W().Usedecoding1->trigger();
+    Action("Usedecoding1")->trigger();
     ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
-    const auto original = Texts(TheDocument());
-    W().ListBox1->SetItemIndex(1);
+    const auto original = Texts(Doc());
+    ListBox1()->SetItemIndex(1);
     W().ListBox1Click();
 
     const auto file = Data(format.proposedName);
@@ -58,9 +58,9 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k)
-        TheDocument().Tables[1].SetText(k, "changed");
-    W().ListBox1->SetItemIndex(0);
+    for (std::size_t k = 0; k < Doc().Tables[1].Keys.size(); ++k)
+        Doc().Tables[1].SetText(k, "changed");
+    ListBox1()->SetItemIndex(0);
     W().ListBox1Click();
     dialogs_.AnswerOpenFile(file);
     (W().*format.importCommand)();
@@ -68,9 +68,9 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.openFilter));
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 3));
-    EXPECT_EQ(Texts(TheDocument()), original);
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(Texts(Doc()), original);
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
     EXPECT_TRUE(W().isVisible());
 }
@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     OpenTables(kTwoTables);
     const std::string line =
-        TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || New title\r\n";
+        TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || New title\r\n";
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
-    EXPECT_EQ(TheDocument().Tables[1].Key(0).Text(), "New title");
-    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "Sound");
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
+    EXPECT_EQ(Doc().Tables[1].Key(0).Text(), "New title");
+    EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "Sound");
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("New title"));
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
 
@@ -112,31 +112,31 @@ TEST_F(ExchangeWindowTest, FileNamedAfterNoTableIsRefusedWithItsStem) {
         {"OTHER.txt", "В вашем GXT файле нет таблицы OTHER"},
     };
     OpenTables(kTwoTables);
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     for (const auto& c : cases) {
         const auto file = Data(c.fileName);
-        WriteFile(file, TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || X\r\n");
+        WriteFile(file, TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || X\r\n");
         dialogs_.AnswerOpenFile(file);
-        W().Importtxt1Click();
+        Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QString::fromUtf8(c.message)) << c.fileName;
         EXPECT_EQ(Label(), QString()) << c.fileName;
     }
-    EXPECT_EQ(Texts(TheDocument()), before);
+    EXPECT_EQ(Texts(Doc()), before);
 }
 
 TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     // Two entries share one hash; a key listed twice is applied twice.
     const EntrySpec first = Named("A", "one");
     OpenTables({{"MAIN", {first, {first.Hash, "two"}, Named("C", "three")}}});
-    const std::string shared = TxtKeyField(TheDocument().Tables[0].Keys[0].Hash);
-    const std::string single = TxtKeyField(TheDocument().Tables[0].Keys[2].Hash);
+    const std::string shared = TxtKeyField(Doc().Tables[0].Keys[0].Hash);
+    const std::string single = TxtKeyField(Doc().Tables[0].Keys[2].Hash);
     const auto file = Data("MAIN.txt");
     WriteFile(file, shared + " || both\r\n" + single + " || first\r\n" + single + " || second\r\n");
     dialogs_.AnswerOpenFile(file);
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
-    const TTable& table = TheDocument().Tables[0];
+    const TTable& table = Doc().Tables[0];
     EXPECT_EQ(table.Key(0).Text(), "both");
     EXPECT_EQ(table.Key(1).Text(), "both");
     EXPECT_EQ(table.Key(2).Text(), "second");
@@ -145,7 +145,7 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
     OpenTables(kTwoTables);
     W().SetLabel1(QStringLiteral("untouched"));
-    W().Exportwithname1Click();
+    Trigger("Exportwithname1");
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QStringLiteral("Прежде нажмите \"Add Key Name\""));
     EXPECT_EQ(QStringLiteral("Прежде нажмите \"Add Key Name\"").size(), 29);
     EXPECT_TRUE(FileDialogs().empty());
@@ -154,21 +154,21 @@ TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
 
 TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     OpenTables(kTwoTables);
-    W().ListBox1->SetItemIndex(0);
+    ListBox1()->SetItemIndex(0);
     W().ListBox1Click();
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     const auto missing = Data("MAIN.txt");
     const auto folder = Data("sub") / "MAIN.txt";
     std::filesystem::create_directories(folder);
     for (const auto& file : {missing, folder}) {
         dialogs_.AnswerOpenFile(file);
-        W().Importtxt1Click();
+        Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
                   QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
-        EXPECT_EQ(Texts(TheDocument()), before);
+        EXPECT_EQ(Texts(Doc()), before);
         EXPECT_TRUE(W().isVisible());
         EXPECT_FALSE(W().CurrentFile().isEmpty());
-        EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(ListBox1()->ItemIndex(), 0);
         EXPECT_EQ(Label(), QString());
     }
 }
@@ -179,17 +179,17 @@ TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange)
     std::filesystem::create_directories(Data("in"));
     WriteFile(Data("in") / "MAIN.txt", "");
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().Exporttxt1Click();  // nothing used yet: the GXT file's folder
+    Trigger("Exporttxt1");  // nothing used yet: the GXT file's folder
     dialogs_.AnswerSaveFile(Data("out") / "AUDIO.txt");
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     dialogs_.AnswerOpenFile(Data("in") / "MAIN.txt");
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().ImportWSNClick();
+    Trigger("ImportWSN");
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     dialogs_.AnswerOpenFile(std::nullopt);  // the GXT file dialog keeps its own folder
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
 
     std::vector<std::filesystem::path> folders;
     for (const auto& shown : FileDialogs()) folders.push_back(shown.Folder);
@@ -200,7 +200,7 @@ TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange)
 TEST_F(ExchangeWindowTest, ExportErrorIsReported) {
     OpenTables(kTwoTables);
     dialogs_.AnswerSaveFile(Data("no such folder") / "AUDIO.txt");
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     EXPECT_FALSE(TakeOnlyBox(DialogKind::Error).isEmpty());
     EXPECT_EQ(Label(), QString());
 }
@@ -214,13 +214,13 @@ TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
     EXPECT_TRUE(TakeBoxes().empty());
 
     OpenTables(kTwoTables);
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     dialogs_.AnswerSaveFile(std::nullopt);
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().Exporttxt1Click();
-    W().Importtxt1Click();
+    Trigger("Exporttxt1");
+    Trigger("Importtxt1");
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(Texts(TheDocument()), before);
+    EXPECT_EQ(Texts(Doc()), before);
 }
 
 }  // namespace

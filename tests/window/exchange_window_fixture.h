@@ -26,7 +26,7 @@ class ExchangeWindowTest : public WindowTest {
     // The texts of every table, for comparing whole documents.
     static std::vector<std::vector<std::string>> Texts(const GxtDocument& doc);
 
-    QString Label() { return W().Label1->text(); }
+    QString Label() { return Label1()->text(); }
     // The boxes (not file dialogs) shown since the last call.
     std::vector<ShownDialog> TakeBoxes();
     // The one box shown since the last call; fails unless it is one of `kind`.

@@ -96,7 +96,7 @@ TEST_F(FontMapDialogTest, SavingWithoutChangesWritesTheDefaultFile) {
 
 TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     OpenTables({{"MAIN", {Named("TITLE", "ABC")}}});
-    W().Usedecoding1->trigger();
+    Action("Usedecoding1")->trigger();
     W().ListBox2Click();
     ShowDialog();
     SetCell(1, QString());
@@ -111,7 +111,7 @@ TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     EXPECT_EQ(bytes[8 + 33], '|');
     EXPECT_EQ(bytes[8 + 34], '|');
     EXPECT_EQ(bytes[8 + 35], '\xC6');
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("||Ж"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("||Ж"));
     EXPECT_EQ(MapDecode("A"), "|");
     EXPECT_NE(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
@@ -172,7 +172,7 @@ TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
 
 TEST_F(FontMapDialogTest, FontsOpensTheDialogOnlyInGtaSaMode) {
     W().Work().ChooseGTASA(false);
-    W().Fonts1Click();
+    Trigger("Fonts1");
     EXPECT_FALSE(Dialog().isVisible());
 
     W().Work().ChooseGTASA(true);
@@ -180,13 +180,13 @@ TEST_F(FontMapDialogTest, FontsOpensTheDialogOnlyInGtaSaMode) {
     bool busyWhileShown = false;
     QTimer::singleShot(0, &Dialog(), [&] {
         shownModal = Dialog().isVisible() && Dialog().isModal();
-        busyWhileShown = W().Busy;
+        busyWhileShown = W().IsBusy();
         Dialog().BitBtn2Click();
     });
-    W().Fonts1Click();
+    Trigger("Fonts1");
     EXPECT_TRUE(shownModal);
     EXPECT_TRUE(busyWhileShown);
-    EXPECT_FALSE(W().Busy);
+    EXPECT_FALSE(W().IsBusy());
     EXPECT_FALSE(Dialog().isVisible());
 }
 
