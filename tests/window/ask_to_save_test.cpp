@@ -25,8 +25,10 @@ class AskToSave : public WindowTest {
     // first entry; `recent` listed below it in the recent list.
     void OpenAndType(const std::filesystem::path& recent = {}) {
         file_ = MakeSample();
-        if (!recent.empty())
-            ASSERT_TRUE(WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(recent)) + "\r\n"));
+        if (!recent.empty()) {
+            ASSERT_TRUE(WriteFileBytes(
+                IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(recent)) + "\r\n"));
+        }
         Start();
         W().show();
         if (!Action("AskToSave1")->isChecked()) Action("AskToSave1")->trigger();  // kept from an earlier run

@@ -27,8 +27,8 @@ const std::vector<TableSpec> kTwoTables = {
 
 struct FormatCase {
     ExchangeFormat format;
-    void (TmainF::*exportCommand)();
-    void (TmainF::*importCommand)();
+    const char* exportCommand;  // menu items, by name
+    const char* importCommand;
     const char* saveFilter;
     const char* openFilter;
     const char* proposedName;
@@ -44,12 +44,11 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
     const auto original = Texts(Doc());
-    ListBox1()->SetItemIndex(1);
-    W().ListBox1Click();
+    ClickTable(1);
 
     const auto file = Data(format.proposedName);
     dialogs_.AnswerSaveFile(file);
-    (W().*format.exportCommand)();
+    Trigger(format.exportCommand);
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.saveFilter));
     EXPECT_EQ(FileDialogs()[0].FileName, QString::fromLatin1(format.proposedName));
@@ -58,12 +57,15 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (std::size_t k = 0; k < Doc().Tables[1].Keys.size(); ++k)
-        Doc().Tables[1].SetText(k, "changed");
-    ListBox1()->SetItemIndex(0);
-    W().ListBox1Click();
+    for (int row = 0; row < ListBox2()->Count(); ++row) {
+        ClickEntry(row);
+        RichEdit1()->setPlainText("changed");
+        Trigger("Save1");
+    }
+    ASSERT_NE(Texts(Doc()), original);
+    ClickTable(0);
     dialogs_.AnswerOpenFile(file);
-    (W().*format.importCommand)();
+    Trigger(format.importCommand);
 
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.openFilter));
@@ -77,11 +79,9 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExchangeRoundTrip,
-    ::testing::Values(FormatCase{ExchangeFormat::Txt, &TmainF::Exporttxt1Click,
-                                 &TmainF::Importtxt1Click, "text|*.txt", "Tab Name (txt)|*.txt",
+    ::testing::Values(FormatCase{ExchangeFormat::Txt, "Exporttxt1", "Importtxt1", "text|*.txt", "Tab Name (txt)|*.txt",
                                  "MAIN.txt"},
-                      FormatCase{ExchangeFormat::Ntxt, &TmainF::Exportwithname1Click,
-                                 &TmainF::ImportWSNClick, "ntxt|*.ntxt", "NTXT|*.ntxt",
+                      FormatCase{ExchangeFormat::Ntxt, "Exportwithname1", "ImportWSN", "ntxt|*.ntxt", "NTXT|*.ntxt",
                                  "MAIN.ntxt"}),
     [](const auto& info) { return info.param.format == ExchangeFormat::Txt ? "Txt" : "Ntxt"; });
 
@@ -144,18 +144,18 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
 
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
     OpenTables(kTwoTables);
-    W().SetLabel1(QStringLiteral("untouched"));
+    Type("untouched");  // the label shows the save prompt
+    ASSERT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
     Trigger("Exportwithname1");
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QStringLiteral("Прежде нажмите \"Add Key Name\""));
     EXPECT_EQ(QStringLiteral("Прежде нажмите \"Add Key Name\"").size(), 29);
     EXPECT_TRUE(FileDialogs().empty());
-    EXPECT_EQ(Label(), QStringLiteral("untouched"));
+    EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
 
 TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     OpenTables(kTwoTables);
-    ListBox1()->SetItemIndex(0);
-    W().ListBox1Click();
+    ClickTable(0);
     const auto before = Texts(Doc());
     const auto missing = Data("MAIN.txt");
     const auto folder = Data("sub") / "MAIN.txt";
@@ -206,10 +206,8 @@ TEST_F(ExchangeWindowTest, ExportErrorIsReported) {
 }
 
 TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
-    for (auto command : {&TmainF::Exporttxt1Click, &TmainF::Importtxt1Click,
-                         &TmainF::Exportwithname1Click, &TmainF::ImportWSNClick}) {
-        (W().*command)();
-    }
+    for (const char* command : {"Exporttxt1", "Importtxt1", "Exportwithname1", "ImportWSN"})
+        Trigger(command);
     EXPECT_TRUE(FileDialogs().empty());
     EXPECT_TRUE(TakeBoxes().empty());
 

@@ -71,7 +71,7 @@ TEST_F(OpenFromOutside, ADroppedGxtFileOpensAsOpenGxtDoes) {
     Start();
     W().show();
     Open(first);
-    W().Work().SetKeyNamesActive(true);
+    ShowKeyNames();
 
     const auto data = FileDrag({dropped});
     EXPECT_TRUE(DragEnter(&W(), *data));

@@ -2,11 +2,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 
 #include "exchange_window_fixture.h"
 #include "window/palette_tokens.h"
+#include "window/platform/cp1251_text.h"
 
 namespace korvat::testing {
 namespace {
@@ -34,7 +36,10 @@ class PaletteTest : public ExchangeWindowTest {
     }
     QString HintOfRow(int row) {
         const QRect item = Palette().visualItemRect(Palette().item(row));
-        W().ListBox3MouseMove(item.center());
+        QMouseEvent move(QEvent::MouseMove, item.center(),
+                         Palette().viewport()->mapToGlobal(item.center()), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Palette().viewport(), &move);
         QHelpEvent event(QEvent::ToolTip, item.center(),
                          Palette().viewport()->mapToGlobal(item.center()));
         QApplication::sendEvent(Palette().viewport(), &event);
@@ -43,15 +48,18 @@ class PaletteTest : public ExchangeWindowTest {
 };
 
 TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
-    W().Work().ChooseGTASA(false);
+    Trigger("GTASA1");
+    ASSERT_FALSE(W().Work().GTASA());
     TypeTilde();
     EXPECT_TRUE(Palette().isHidden());
     EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~Hello world"));
 
-    W().Work().ChooseGTASA(true);
+    Trigger("GTASA1");  // shows the entry again: the typed "~" is gone
+    ASSERT_TRUE(W().Work().GTASA());
+    ASSERT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello world"));
     TypeTilde();
     ASSERT_TRUE(Palette().isVisible());
-    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~Hello world"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello world")) << "the key was used";
     ASSERT_EQ(Palette().count(), kPaletteSize);
     for (int i = 0; i < kPaletteSize; ++i)
         EXPECT_EQ(Palette().item(i)->text().toStdString(),
@@ -116,7 +124,7 @@ TEST_F(PaletteTest, OpensBelowTheCaretInsideTheTextBox) {
 }
 
 TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
-    W().SetRichEdit1Bytes(std::string(60, 'x'));
+    RichEdit1()->setPlainText(QString(60, QLatin1Char('x')));
     SetCaret(60);
     ASSERT_GT(RichEdit1()->cursorRect().x() + Palette().width(), RichEdit1()->width());
     const int top = BelowCaret().y();
@@ -129,7 +137,7 @@ TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
 TEST_F(PaletteTest, LiftsInTheLowerPartOfTheTextBox) {
     std::string lines;
     for (int i = 0; i < 40; ++i) lines += "line\r\n";
-    W().SetRichEdit1Bytes(lines);
+    ui::SetTextBoxBytes(*RichEdit1(), lines);
     QTextCursor cursor = RichEdit1()->textCursor();
     cursor.movePosition(QTextCursor::End);
     RichEdit1()->setTextCursor(cursor);
@@ -159,7 +167,8 @@ TEST_F(PaletteTest, HintsComeFromTheHintTable) {
     EXPECT_EQ(W().HoveredPaletteRow(), 67);
 
     // Without GTA SA mode no new hint comes up.
-    W().Work().ChooseGTASA(false);
+    Trigger("GTASA1");
+    ASSERT_FALSE(W().Work().GTASA());
     Palette().scrollToItem(Palette().item(68));
     EXPECT_NE(HintOfRow(68).toStdString(), PaletteHints[68]);
     EXPECT_TRUE(W().HoveredPaletteHint().isEmpty());
@@ -171,8 +180,7 @@ TEST_F(PaletteTest, NameCopiesOnlyOnceKeyNamesAreApplied) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
 
     ApplyNames({"TITLE", "INTRO"});
-    ListBox2()->SetItemIndex(1);  // sorted by name: INTRO, TITLE
-    W().ListBox2Click();
+    ClickEntry(1);  // sorted by name: INTRO, TITLE
     QTest::mouseDClick(Edit1(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("TITLE"));
     EXPECT_EQ(Edit1()->selectedText(), QStringLiteral("TITLE"));

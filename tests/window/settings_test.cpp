@@ -271,6 +271,7 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     EXPECT_EQ(TextBoxBytes(), FixedDecode(stored));
     EXPECT_EQ(ListBox2()->ItemIndex(), 1);
     ShowKeyNames();
+    ClickEntry(1);
     Action("GTASA1")->trigger();  // GTA SA with the default map
     EXPECT_FALSE(W().Work().KeyNamesActive());
     EXPECT_EQ(TextBoxBytes(), MapDecode(stored));
