@@ -96,6 +96,28 @@ TEST_F(OriginalWindow, FindNextUntranslatedWalksThroughTheTablesAndSaysWhenThere
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"No untranslated entries."});
 }
 
+// Moving to another table lists that table's entries, with their marks, as
+// choosing the table does; coming back lists the first table's again.
+TEST_F(OriginalWindow, FindNextUntranslatedListsTheTableItMovesTo) {
+    const auto rows = [this] {
+        QStringList shown;
+        for (int r = 0; r < ListBox2()->Count(); ++r) shown << ListBox2()->Row(r);
+        return shown;
+    };
+    ClickEntry(3);  // MAIN's last untranslated entry: the next is in AUD
+    Trigger("FindNextUntranslated1");
+    ASSERT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(rows(), QStringList{"09"});
+    EXPECT_EQ(ListBox2()->Mark(0), static_cast<int>(EntryMark::Untranslated));
+    EXPECT_EQ(RichEdit1()->toPlainText(), "Bang");
+    EXPECT_EQ(Pane(), "Bang");
+
+    Trigger("FindNextUntranslated1");  // wraps to MAIN's first entry
+    ASSERT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(rows(), (QStringList{"01", "02", "03", "04"}));
+    EXPECT_EQ(RichEdit1()->toPlainText(), "Hello");
+}
+
 TEST_F(OriginalWindow, DecodeOriginalIsACheckItemOfItsOwn) {
     EXPECT_FALSE(Action("DecodeOriginal1")->isChecked());
     Action("DecodeOriginal1")->trigger();
