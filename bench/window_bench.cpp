@@ -51,7 +51,9 @@ class Editor {
     }
     TmainF& W() { return *window_; }
     SilentDialogs& Dialogs() { return dialogs_; }
-    ui::TListBox& List(const char* name) { return *testing::FindNamed<ui::TListBox>(*window_, name); }
+    ui::TListBox& List(const char* name) {
+        return *testing::FindNamed<ui::TListBox>(*window_, name);
+    }
     void Trigger(const char* action) { testing::TriggerNamed(*window_, action); }
 
     // "Open GXT", the open dialog answering with the file.
@@ -115,8 +117,8 @@ void ChooseBigTableBench(benchmark::State& state, Size size) {
 void ReplaceAllBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
-    const QString marker = QString::fromLatin1(synth::kReplaceMarker.data(),
-                                               static_cast<qsizetype>(synth::kReplaceMarker.size()));
+    const QString marker = QString::fromLatin1(
+        synth::kReplaceMarker.data(), static_cast<qsizetype>(synth::kReplaceMarker.size()));
     GxtDocument baseline;
     MeasurePaired(
         state, static_cast<double>(std::filesystem::file_size(path)), [&] { editor.Open(path); },

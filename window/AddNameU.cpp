@@ -34,9 +34,7 @@ TAddNameF::TAddNameF(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), d
     connect(BitBtn1, &QPushButton::clicked, this, &TAddNameF::BitBtn1Click);
 }
 
-void TAddNameF::AddBtn1Click() {
-    emit addRequested(AddNameText->text());
-}
+void TAddNameF::AddBtn1Click() { emit addRequested(AddNameText->text()); }
 
 void TAddNameF::BitBtn1Click() { close(); }
 

@@ -84,9 +84,8 @@ QPushButton* TFonts::AddButton(const char* name, const QString& caption, int lef
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    connect(button, &QPushButton::clicked, this, [this, handler] {
-        ui::RunGuarded(this, dialogs_, [&] { (this->*handler)(); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { ui::RunGuarded(this, dialogs_, [&] { (this->*handler)(); }); });
     return button;
 }
 

@@ -5,10 +5,10 @@
 // call the workspace's commands and show what they return. The handlers live
 // in several files, one per command group (main_*.cpp).
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>

@@ -113,10 +113,10 @@ void TmainF::SelectInTextBox(const QString& text) {
     RichEdit1->setFocus();
     QTextCursor cursor = RichEdit1->textCursor();
     // Raw text keeps no-break spaces, and its positions are cursor positions.
-    const int at = RichEdit1->document()->toRawText().indexOf(text, cursor.selectionEnd());
+    const qsizetype at = RichEdit1->document()->toRawText().indexOf(text, cursor.selectionEnd());
     if (at < 0) return;
-    cursor.setPosition(at);
-    cursor.setPosition(at + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(at));
+    cursor.setPosition(static_cast<int>(at + text.size()), QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(cursor);
 }
 

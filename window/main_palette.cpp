@@ -95,10 +95,9 @@ class PaletteEvents final : public QObject {
 void TmainF::PreparePalette() {
     const QString name = QStringLiteral("PaletteEvents");
     if (ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
-    new PaletteEvents(ListBox3,
-                      {[this](QChar& key) { ListBox3KeyPress(key); },
-                       [this](const QPoint& pos) { ListBox3MouseMove(pos); },
-                       [this] { ListBox3DblClick(); }});
+    new PaletteEvents(ListBox3, {[this](QChar& key) { ListBox3KeyPress(key); },
+                                 [this](const QPoint& pos) { ListBox3MouseMove(pos); },
+                                 [this] { ListBox3DblClick(); }});
     ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

@@ -25,7 +25,8 @@ FontDescription ReadFontDescription(const std::filesystem::path& file) {
             description.Status = DescriptionStatus::CannotRead;
             return description;
     }
-    if (const auto symbols = ReadDtfSymbols(read.Bytes)) description.Cells = CellsFromSlots(*symbols);
+    if (const auto symbols = ReadDtfSymbols(read.Bytes))
+        description.Cells = CellsFromSlots(*symbols);
     return description;
 }
 

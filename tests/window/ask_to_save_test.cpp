@@ -31,7 +31,8 @@ class AskToSave : public WindowTest {
         }
         Start();
         W().show();
-        if (!Action("AskToSave1")->isChecked()) Action("AskToSave1")->trigger();  // kept from an earlier run
+        if (!Action("AskToSave1")->isChecked())
+            Action("AskToSave1")->trigger();  // kept from an earlier run
         ASSERT_TRUE(Action("AskToSave1")->isChecked());
         Open(file_);
         Type("changed");
@@ -179,9 +180,7 @@ TEST_F(AskToSave, ExitingAndTheCloseBox) {
 
 TEST_F(AskToSave, FindingAndDeletingLeaveTheEntryToo) {
     OpenAndType();
-    const auto findSecond = [this] {
-        FindString(QStringLiteral("second"));
-    };
+    const auto findSecond = [this] { FindString(QStringLiteral("second")); };
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
     findSecond();
     EXPECT_EQ(Questions().size(), 1);

@@ -435,10 +435,12 @@ TEST_F(EditingWindowTest, FindNameWithNoFileOpenShowsNothingThenOrLater) {
     Trigger("Find1");
     Minimize();
     Restore();
-    EXPECT_TRUE(FindDialogNamed("FindDialog1") == nullptr || !FindDialogNamed("FindDialog1")->isVisible());
+    EXPECT_TRUE(FindDialogNamed("FindDialog1") == nullptr ||
+                !FindDialogNamed("FindDialog1")->isVisible());
     Trigger("FindString1");
     Trigger("Findnext1");
-    EXPECT_TRUE(FindDialogNamed("FindDialog2") == nullptr || !FindDialogNamed("FindDialog2")->isVisible());
+    EXPECT_TRUE(FindDialogNamed("FindDialog2") == nullptr ||
+                !FindDialogNamed("FindDialog2")->isVisible());
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 

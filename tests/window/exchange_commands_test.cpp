@@ -79,16 +79,15 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExchangeRoundTrip,
-    ::testing::Values(FormatCase{ExchangeFormat::Txt, "Exporttxt1", "Importtxt1", "text|*.txt", "Tab Name (txt)|*.txt",
-                                 "MAIN.txt"},
-                      FormatCase{ExchangeFormat::Ntxt, "Exportwithname1", "ImportWSN", "ntxt|*.ntxt", "NTXT|*.ntxt",
-                                 "MAIN.ntxt"}),
+    ::testing::Values(FormatCase{ExchangeFormat::Txt, "Exporttxt1", "Importtxt1", "text|*.txt",
+                                 "Tab Name (txt)|*.txt", "MAIN.txt"},
+                      FormatCase{ExchangeFormat::Ntxt, "Exportwithname1", "ImportWSN",
+                                 "ntxt|*.ntxt", "NTXT|*.ntxt", "MAIN.ntxt"}),
     [](const auto& info) { return info.param.format == ExchangeFormat::Txt ? "Txt" : "Ntxt"; });
 
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     OpenTables(kTwoTables);
-    const std::string line =
-        TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || New title\r\n";
+    const std::string line = TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || New title\r\n";
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);

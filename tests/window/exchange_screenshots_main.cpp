@@ -6,17 +6,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QPixmap>
 #include <QTextCursor>
 #include <filesystem>
 #include <iostream>
 
 #include "document/CRC32u.h"
-#include "found_controls.h"
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
+#include "found_controls.h"
 #include "transcoding/font_map.h"
 #include "window/alfabet.h"
 #include "window/mainU.h"

@@ -16,7 +16,8 @@ class FontMapDialogTest : public ExchangeWindowTest {
   protected:
     TFonts& Dialog() { return *Find<TFonts>("Fonts"); }
     QLineEdit* CellEdit(int i) {
-        return FindNamed<QLineEdit>(Dialog(), QStringLiteral("Edit%1").arg(i).toLatin1().constData());
+        return FindNamed<QLineEdit>(Dialog(),
+                                    QStringLiteral("Edit%1").arg(i).toLatin1().constData());
     }
     QString Cell(int i) { return CellEdit(i)->text(); }
     void SetCell(int i, const QString& text) { CellEdit(i)->setText(text); }

@@ -7,8 +7,8 @@
 #include <QListView>
 #include <QObject>
 #include <QString>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace korvat::testing {
 

@@ -49,8 +49,7 @@ TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
     EXPECT_EQ(ListBox2()->ItemIndex(), 0);
     EXPECT_EQ(BoxText(W()), "first");
     EXPECT_TRUE(Label1()->text().isEmpty());
-    EXPECT_TRUE(ListBox1()->isEnabled() && ListBox2()->isEnabled() &&
-                RichEdit1()->isEnabled());
+    EXPECT_TRUE(ListBox1()->isEnabled() && ListBox2()->isEnabled() && RichEdit1()->isEnabled());
     EXPECT_FALSE(W().IsBusy());
     EXPECT_EQ(W().RecentFiles().value(0), PathText(file));
     Idle();

@@ -54,8 +54,8 @@ TEST_F(OriginalWindow, ThePaneShowsTheChosenEntrysOriginalAndTheWindowGrows) {
 }
 
 TEST_F(OriginalWindow, MarksAreDrawnBesideTheNamesNotAddedToThem) {
-    const std::vector<int> marks{ListBox2()->Mark(0), ListBox2()->Mark(1),
-                                 ListBox2()->Mark(2), ListBox2()->Mark(3)};
+    const std::vector<int> marks{ListBox2()->Mark(0), ListBox2()->Mark(1), ListBox2()->Mark(2),
+                                 ListBox2()->Mark(3)};
     EXPECT_EQ(marks, (std::vector<int>{static_cast<int>(EntryMark::Untranslated),
                                        static_cast<int>(EntryMark::Tokens), 0,
                                        static_cast<int>(EntryMark::NotInOriginal)}));

@@ -111,8 +111,8 @@ class ChosenFiles final : public korvat::ui::Dialogs {
                                                   const korvat::ui::FileDialogSpec&) override {
         return chosen_;
     }
-    std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                  const korvat::ui::FileDialogSpec& dialog) override {
+    std::optional<std::filesystem::path> SaveFile(
+        QWidget* parent, const korvat::ui::FileDialogSpec& dialog) override {
         return shown_.SaveFile(parent, dialog);
     }
 

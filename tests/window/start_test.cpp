@@ -97,7 +97,8 @@ TEST_F(StartUp, DialogsAreCreatedHiddenAndHandedToTheMainWindow) {
     EXPECT_EQ(dialogs[0]->objectName(), "Fonts");
     EXPECT_EQ(dialogs[1]->objectName(), "replasF");
     EXPECT_EQ(dialogs[2]->objectName(), "AddNameF");
-    for (const QDialog* dialog : dialogs) EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+    for (const QDialog* dialog : dialogs)
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
     EXPECT_FALSE(W().isVisible()) << "shown only when the event loop starts";
     EXPECT_EQ(Image1()->pixmap().size(), QSize(32, 32));
     EXPECT_FALSE(W().windowIcon().isNull());

@@ -16,9 +16,9 @@
 #include <QStatusBar>
 #include <QString>
 #include <QTemporaryDir>
-#include <functional>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
