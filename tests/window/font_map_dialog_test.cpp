@@ -176,6 +176,22 @@ TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+TEST_F(FontMapDialogTest, DescriptionThatFailsWhileReadKeepsTheCells) {
+    ShowDialog();
+    SetCell(5, QStringLiteral("q"));
+    const auto path = Data("FONTS.dtf");
+    files::SafeWriteFile(path, "SYMB=abcdef\r\n");
+    dialogs_.AnswerOpenFile(path);
+    files::testing::FailNthOperation(2);  // the file opens, its first read fails
+    Click("BitBtn3");
+    files::testing::Reset();
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
+              QStringLiteral("Не удалось прочитать строку из файла"));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Cell(1), QStringLiteral(" "));
+    EXPECT_EQ(Cell(5), QStringLiteral("q"));
+}
+
 TEST_F(FontMapDialogTest, FontsOpensTheDialogOnlyInGtaSaMode) {
     Trigger("GTASA1");
     ASSERT_FALSE(W().Work().GTASA());
