@@ -2,16 +2,17 @@
 // a file until both lists are filled, choosing the large table, and Replace
 // All changing a third of the entries, each beside reading the file's bytes.
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <memory>
 
 #include "bench_support.h"
-#include "document/SA_GXT.h"
+#include "found_controls.h"
+#include "window/controls.h"
 #include "window/mainU.h"
 #include "window/platform/dialogs.h"
-#include "window/program_windows.h"
-#include "window/replasU.h"
 
 namespace korvat::bench {
 namespace {
@@ -43,22 +44,36 @@ class Editor {
         environment.WorkingDir = environment.ProgramDir;
         environment.Dialogs = &dialogs_;
         window_ = std::make_unique<TmainF>(environment);
-        CreateProgramDialogs(*window_);
-        if (!window_->Work().Usedecoding()) window_->Usedecoding1Click();
-    }
-    ~Editor() {
-        window_.reset();
-        ClearGxt(TheDocument());
+        window_->CreateDialogs();
+        if (!window_->Work().Usedecoding()) Trigger("Usedecoding1");
     }
     TmainF& W() { return *window_; }
     SilentDialogs& Dialogs() { return dialogs_; }
-
-    void Open(const std::filesystem::path& path) {
-        window_->OpenGxtFile(QString::fromStdString(path.string()));
+    ui::TListBox& List(const char* name) {
+        return *testing::FindNamed<ui::TListBox>(*window_, name);
     }
-    void ChooseTable(int row) {
-        window_->ListBox1->SetItemIndex(row);
-        window_->ListBox1Click();
+    void Trigger(const char* action) { testing::TriggerNamed(*window_, action); }
+
+    // "Open GXT", the open dialog answering with the file.
+    void Open(const std::filesystem::path& path) {
+        const auto before = dialogs_.nextOpen;
+        dialogs_.nextOpen = path;
+        Trigger("OpenGXT1");
+        dialogs_.nextOpen = before;
+    }
+    void ChooseTable(int row) { testing::ClickRow(List("ListBox1"), row); }
+    // The replace dialog on screen with the texts typed, as the user has it
+    // before pressing Replace All (shown without its modal loop, so that the
+    // press alone can be timed); Replace All starts at the first table.
+    QDialog& ShowReplaceDialog(const QString& find, const QString& replacement) {
+        auto* dialog = testing::FindNamed<QDialog>(*window_, "replasF");
+        dialog->show();
+        testing::FindNamed<QLineEdit>(*dialog, "FindEdit")->setText(find);
+        testing::FindNamed<QLineEdit>(*dialog, "RepEdit")->setText(replacement);
+        return *dialog;
+    }
+    static void PressReplaceAll(QDialog& dialog) {
+        testing::FindNamed<QPushButton>(dialog, "ReplaBTN")->click();
     }
 
   private:
@@ -66,14 +81,16 @@ class Editor {
     std::unique_ptr<TmainF> window_;
 };
 
-bool BothListsFilled(TmainF& w) { return w.ListBox1->Count() > 0 && w.ListBox2->Count() > 0; }
+bool BothListsFilled(Editor& editor) {
+    return editor.List("ListBox1").Count() > 0 && editor.List("ListBox2").Count() > 0;
+}
 
 void OpenBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
     MeasureAgainstReading(
-        state, path, [&] { editor.W().CloseFile1Click(); }, [&] { editor.Open(path); });
-    if (!BothListsFilled(editor.W())) state.SkipWithError("the lists were not filled");
+        state, path, [&] { editor.Trigger("CloseFile1"); }, [&] { editor.Open(path); });
+    if (!BothListsFilled(editor)) state.SkipWithError("the lists were not filled");
 }
 
 void ChooseBigTableBench(benchmark::State& state, Size size) {
@@ -83,24 +100,23 @@ void ChooseBigTableBench(benchmark::State& state, Size size) {
     editor.Open(path);
     MeasureAgainstReading(
         state, path, [&] { editor.ChooseTable(0); }, [&] { editor.ChooseTable(big); });
-    if (editor.W().ListBox2->Count() != synth::ShapeOf(size).BigTableEntries)
+    if (editor.List("ListBox2").Count() != synth::ShapeOf(size).BigTableEntries)
         state.SkipWithError("the large table was not shown");
 }
 
 void ReplaceAllBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
-    TreplasF& replace = *editor.W().replasF;
+    const QString marker = QString::fromLatin1(
+        synth::kReplaceMarker.data(), static_cast<qsizetype>(synth::kReplaceMarker.size()));
+    QDialog* dialog = nullptr;
     MeasureAgainstReading(
         state, path,
         [&] {
             editor.Open(path);
-            replace.FindEdit->setText(
-                QString::fromLatin1(synth::kReplaceMarker.data(),
-                                    static_cast<qsizetype>(synth::kReplaceMarker.size())));
-            replace.RepEdit->setText(QStringLiteral("Korvet"));
+            dialog = &editor.ShowReplaceDialog(marker, QStringLiteral("Korvet"));
         },
-        [&] { replace.ReplaBTNClick(); });
+        [&] { Editor::PressReplaceAll(*dialog); });
     // The dialog resets its count when it closes; the report holds it.
     const QString expected = QString::number(synth::ShapeOf(size).Entries / 3);
     if (!editor.Dialogs().last.contains(expected))
@@ -117,22 +133,22 @@ void OpenOriginalBench(benchmark::State& state, Size size) {
     editor.ChooseTable(synth::BigTableIndex(size));
     editor.Dialogs().nextOpen = path;
     MeasureAgainstReading(
-        state, path, [&] { editor.W().CloseOriginal1Click(); },
-        [&] { editor.W().OpenOriginal1Click(); });
-    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+        state, path, [&] { editor.Trigger("CloseOriginal1"); },
+        [&] { editor.Trigger("OpenOriginal1"); });
+    if (editor.List("ListBox2").Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
-// The marks of the large table's list beside filling its rows.
+// Choosing the large table with an original open: its rows, then their marks.
 void MarkBigTableBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
-    Editor editor;
-    editor.Open(path);
-    editor.Dialogs().nextOpen = path;
-    editor.W().OpenOriginal1Click();
-    editor.ChooseTable(synth::BigTableIndex(size));
+    const int big = synth::BigTableIndex(size);
+    Editor marked;
+    marked.Open(path);
+    marked.Dialogs().nextOpen = path;
+    marked.Trigger("OpenOriginal1");
     MeasureAgainstReading(
-        state, path, [] {}, [&] { editor.W().ShowMarks(); });
-    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+        state, path, [&] { marked.ChooseTable(0); }, [&] { marked.ChooseTable(big); });
+    if (marked.List("ListBox2").Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
 }  // namespace
@@ -145,7 +161,7 @@ void RegisterWindowBenchmarks() {
     RegisterOperation({"WindowOpenOriginal",
                        "Open Original beside a translation of the same size (window)",
                        kReadingTheFile, kCommandTarget, OpenOriginalBench});
-    RegisterOperation({"WindowMarkTable", "marking the large table's list (window)",
+    RegisterOperation({"WindowMarkTable", "choosing the large table, its list marked (window)",
                        kReadingTheFile, kCommandTarget, MarkBigTableBench});
     RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)",
                        kReadingTheFile, kCommandTarget, ReplaceAllBench});

@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "filesystem/fault_points.h"
 
@@ -20,6 +21,8 @@ struct SeamState {
     std::string lastFailure;  // written by the one operation that fails
     std::optional<testing::Operation> changeBefore;
     std::function<void()> change;  // run once before the next such operation
+    bool recording = false;
+    std::vector<testing::Operation> recorded;
 };
 
 SeamState& State() {
@@ -39,6 +42,8 @@ const char* OperationName(testing::Operation operation) {
             return "write";
         case testing::Operation::Flush:
             return "flush";
+        case testing::Operation::SyncFile:
+            return "sync file";
         case testing::Operation::Close:
             return "close";
         case testing::Operation::Rename:
@@ -75,6 +80,13 @@ int OperationCount() { return State().count; }
 
 void Reset() { State() = SeamState{}; }
 
+void StartRecording() {
+    State().recorded.clear();
+    State().recording = true;
+}
+
+std::vector<Operation> RecordedOperations() { return State().recorded; }
+
 std::string LastInjectedFailure() { return State().lastFailure; }
 
 void BeforeNextOperation(Operation operation, std::function<void()> change) {
@@ -92,6 +104,7 @@ bool ShouldFail(testing::Operation operation) {
         state.changeBefore.reset();
         std::exchange(state.change, nullptr)();
     }
+    if (state.recording) state.recorded.push_back(operation);
     ++state.count;
     if (state.failAt == 0 || state.count != state.failAt) return false;
     state.failAt = 0;

@@ -118,11 +118,12 @@ std::error_code CloseDescriptor(int descriptor) {
 void PreferLargePages(char* buffer, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(buffer) % kLargePage;
-    const std::size_t skipped = misaligned == 0 ? 0 : kLargePage - misaligned;
-    if (size <= skipped) return;
-    const std::size_t whole = (size - skipped) / kLargePage * kLargePage;
-    if (whole > 0) ::madvise(buffer + skipped, whole, MADV_HUGEPAGE);
+    // The whole pages inside the buffer: from its first page boundary on.
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(buffer) % kLargePage;
+    const std::size_t skip = offset == 0 ? 0 : kLargePage - offset;
+    if (size <= skip) return;
+    const std::size_t length = (size - skip) / kLargePage * kLargePage;
+    if (length > 0) ::madvise(buffer + skip, length, MADV_HUGEPAGE);
 #else
     (void)buffer;
     (void)size;
@@ -158,6 +159,14 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
         ::close(fd);
     }
     return file;
+}
+
+std::error_code CreateEmptyFile(const Path& path) {
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return LastErrno();
+    ::close(fd);
+    return {};
 }
 
 std::error_code SyncToDisk(std::FILE* file) {
@@ -334,6 +343,19 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::erro
         _close(fd);
     }
     return file;
+}
+
+std::error_code CreateEmptyFile(const Path& path) {
+    // CREATE_NEW fails on any entry at the name, a link included.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Errno(EEXIST);
+        return std::error_code(static_cast<int>(error), std::system_category());
+    }
+    CloseHandle(handle);
+    return {};
 }
 
 std::error_code SyncToDisk(std::FILE* file) {
