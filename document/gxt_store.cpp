@@ -85,8 +85,6 @@ std::uint32_t GxtStore::Append(std::string_view bytes) {
 }
 
 std::size_t GxtStore::ChunkIndex(std::uint32_t position) const {
-    // Nearly every text lies in the first chunk, the file's bytes.
-    if (chunks_.size() == 1 || position < chunks_[1].Start) return 0;
     const auto after =
         std::upper_bound(chunks_.begin(), chunks_.end(), position,
                          [](std::uint32_t p, const Chunk& c) { return p < c.Start; });
