@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/errors.h"
+#include "transcoding/fixed_transcoding.h"
 #include "workspace/ini_file.h"
 #include "workspace/path_text.h"
 #include "workspace/workspace.h"
@@ -36,6 +37,7 @@ Notices Workspace::Start() {
     last_gxt_folder_.clear();
     exchange_folder_.clear();
     original_.reset();
+    InitFixedTables();
     LoadSettings();
 
     Notices shown;

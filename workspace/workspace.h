@@ -34,6 +34,14 @@
 //
 // Errors: GxtError from the core, or a failure to allocate, never leaves a
 // command; it becomes an Error notice. Texts of notices are UTF-8.
+//
+// The window includes workspace headers only. The core's value types and
+// fixed messages that the commands hand it (EntryRef, StringHit, ReplaceRun
+// with ReplaceReport, AddOutcome, DeleteOutcome, ExchangeFormat,
+// ImportOutcome, EntryMark, Progress, kNothingFoundMessage, kDeleteQuestion,
+// kCannotDeleteLastMessage) come with this header as part of its interface;
+// what the window shows of the document comes from display.h, the font map
+// dialog's cells and descriptions from font_cells.h.
 
 #include <array>
 #include <filesystem>
