@@ -65,6 +65,8 @@
 
 namespace korvat {
 
+class IniFile;
+
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
     std::filesystem::path WorkingDir;  // looked at first for dictionaries
@@ -286,7 +288,7 @@ class Workspace {
                           std::optional<int>& truncatedTable);
     void WarnIfTruncated(const std::filesystem::path& path,
                          const std::optional<int>& truncatedTable, Notices& shown) const;
-    void LoadSettings();
+    void LoadSettings(const IniFile& ini);
     // The counts against the original are kept per table until a command
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }

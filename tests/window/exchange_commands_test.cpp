@@ -159,11 +159,15 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     const auto missing = Data("MAIN.txt");
     const auto folder = Data("sub") / "MAIN.txt";
     std::filesystem::create_directories(folder);
-    for (const auto& file : {missing, folder}) {
+    const std::pair<std::filesystem::path, std::errc> cases[] = {
+        {missing, std::errc::no_such_file_or_directory}, {folder, std::errc::is_a_directory}};
+    for (const auto& [file, reason] : cases) {
         dialogs_.AnswerOpenFile(file);
         Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
-                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
+                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found. ") +
+                      QString::fromStdString(std::make_error_code(reason).message()) +
+                      QStringLiteral("."));
         EXPECT_EQ(Texts(Doc()), before);
         EXPECT_TRUE(W().isVisible());
         EXPECT_FALSE(W().CurrentFile().isEmpty());
