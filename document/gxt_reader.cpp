@@ -50,6 +50,29 @@ std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
     return done;
 }
 
+// Narrows the units of `data` from `at` up to `stop` to out + length, and
+// stops after a terminator: blocks of plain units at once, then unit by unit
+// to the block's end. Returns where it stopped.
+std::size_t NarrowUnits(std::string_view data, std::size_t at, std::size_t stop, char* out,
+                        std::size_t& length, bool& terminated) {
+    while (at < stop && !terminated) {
+        const std::size_t plain =
+            NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
+        at += 2 * plain;
+        length += plain;
+        for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
+            const char low = data[at];
+            if (low == 0 && data[at + 1] == 0) {
+                terminated = true;
+                break;
+            }
+            out[length] = low;
+            length += low != 0 ? 1 : 0;
+        }
+    }
+    return at;
+}
+
 // An entry's text offset, with the entry it belongs to.
 struct TextRef {
     std::uint32_t Offset;
@@ -81,6 +104,8 @@ class GxtParser {
     void ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd);
+    void PlaceRunTexts(TTable& table, std::size_t first, std::size_t end, std::size_t parity,
+                       std::size_t length, bool keep);
     void KeepNarrowedTexts();
 
     GxtDocument& doc_;
@@ -267,38 +292,31 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         for (;;) {
             meetTextsAt(at);
             if (terminated || at >= lastUnit) break;
-            // Units up to the next text's start go in one tight loop: blocks
-            // of plain units at once, then unit by unit to the block's end.
+            // Units up to the next text's start go in one tight loop.
             const std::size_t stop =
                 next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
-            while (at < stop && !terminated) {
-                const std::size_t plain =
-                    NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
-                at += 2 * plain;
-                length += plain;
-                for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
-                    const char low = data[at];
-                    if (low == 0 && data[at + 1] == 0) {
-                        terminated = true;
-                        break;
-                    }
-                    out[length] = low;
-                    length += low != 0 ? 1 : 0;
-                }
-            }
+            at = NarrowUnits(data, at, stop, out, length, terminated);
         }
-        for (std::size_t i = first; i < next; ++i) {
-            const TextRef ref = Ref(i);
-            if (ref.Offset % 2 != parity) continue;
-            TGxtKey& key = table.Keys[ref.Key];
-            const std::size_t start = key.TextStart;
-            key.TextStart = 0;
-            // A text the data does not end is dropped when the data is cut short.
-            if (!terminated && mustEnd) continue;
-            key.TextStart = static_cast<std::uint32_t>(narrowedEnd_ + start);
-            key.TextLength = static_cast<std::uint32_t>(length - start);
-        }
+        // A text the data does not end is dropped when the data is cut short.
+        PlaceRunTexts(table, first, next, parity, length, terminated || !mustEnd);
         narrowedEnd_ += length;
+    }
+}
+
+// The texts of this parity among refs [first, end), which start inside the
+// run just narrowed (their TextStart holds where, in the run), become its
+// tails in the narrowed texts; without `keep` they are left empty.
+void GxtParser::PlaceRunTexts(TTable& table, std::size_t first, std::size_t end, std::size_t parity,
+                              std::size_t length, bool keep) {
+    for (std::size_t i = first; i < end; ++i) {
+        const TextRef ref = Ref(i);
+        if (ref.Offset % 2 != parity) continue;
+        TGxtKey& key = table.Keys[ref.Key];
+        const std::size_t start = key.TextStart;
+        key.TextStart = 0;
+        if (!keep) continue;
+        key.TextStart = static_cast<std::uint32_t>(narrowedEnd_ + start);
+        key.TextLength = static_cast<std::uint32_t>(length - start);
     }
 }
 
