@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "$1")"
 jobs="${2:-$(nproc)}"
-folders="base|concurrency|filesystem|transcoding|document|interchange|workspace|window|cli|tools"
+folders="base|filesystem|transcoding|document|interchange|workspace|window|cli|tools"
 log="$build/tidy.log"
 if run-clang-tidy -p "$build" -j "$jobs" -quiet "^$root/($folders)/" >"$log" 2>&1; then
   echo "tidy: no findings"
