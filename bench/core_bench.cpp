@@ -19,8 +19,12 @@ namespace {
 
 const char* VariantName(bool sixteenBit) { return sixteenBit ? "16-bit" : "8-bit"; }
 
-// Decoding on, in the mode that the file's variant implies.
-TextSettings DecodingOn(bool sixteenBit) { return TextSettings{true, !sixteenBit, nullptr}; }
+// Decoding on, in the mode that the file's variant implies (the default map
+// in GTA SA mode).
+TextSettings DecodingOn(bool sixteenBit) {
+    static const FontMapTable defaultMap;
+    return TextSettings{true, !sixteenBit, &defaultMap};
+}
 
 double FileBytes(const std::filesystem::path& path) {
     return static_cast<double>(std::filesystem::file_size(path));

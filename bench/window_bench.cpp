@@ -46,10 +46,6 @@ class Editor {
         CreateProgramDialogs(*window_);
         if (!window_->Work().Usedecoding()) window_->Usedecoding1Click();
     }
-    ~Editor() {
-        window_.reset();
-        ClearGxt(TheDocument());
-    }
     TmainF& W() { return *window_; }
     SilentDialogs& Dialogs() { return dialogs_; }
 

@@ -124,9 +124,6 @@ void CompactStoresIfWasteful(GxtDocument& doc);
 // The store all tables share (made one first where they do not).
 GxtStore& SharedStore(GxtDocument& doc);
 
-// The one document the editor works on. Tests make their own.
-GxtDocument& TheDocument();
-
 // A table's name as shown: its bytes up to the first zero byte, at most 8.
 std::string TableName(const TTable& table);
 

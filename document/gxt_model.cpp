@@ -1,4 +1,4 @@
-// The document value and the small helpers every command shares.
+// The small helpers every command on a document shares.
 
 #include <algorithm>
 #include <cstring>
@@ -12,11 +12,6 @@ const char* const kBadHeaderMessage =
     "Не правильный заголовок GXT файла.\r\n"
     "Программа работает только с GXT файлами GTA SA и GTAIV.";
 const char* const kNoTablMessage = "Ваши Вирусы программа читать не будет. :)";
-
-GxtDocument& TheDocument() {
-    static GxtDocument document;
-    return document;
-}
 
 std::string TableName(const TTable& table) {
     const void* zero = std::memchr(table.Name, 0, sizeof table.Name);

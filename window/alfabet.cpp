@@ -110,7 +110,7 @@ void TFonts::ReloadFontMap() { mainF_->Show(mainF_->Work().ReloadFontMap(), this
 
 void TFonts::FormActivate() {
     ReloadFontMap();
-    SetCells(CellsFromSlots(FontMap().Slots()));
+    SetCells(CellsFromSlots(mainF_->Work().FontMap().Slots()));
     Edit[0]->selectAll();
     Edit[0]->setFocus();
 }

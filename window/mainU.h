@@ -192,7 +192,7 @@ class TmainF : public QMainWindow {
     TextSettings CurrentTextSettings() const { return work_.CurrentTextSettings(); }
     // The selected table of the document, nullptr when none; the selected
     // entry's index in its Keys, -1 when none.
-    TTable* SelectedTable() const;
+    const TTable* SelectedTable() const;
     int SelectedKey() const;
     // The selected entry's text, nullopt when none is selected.
     std::optional<std::string_view> SelectedText() const;

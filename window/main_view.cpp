@@ -12,7 +12,7 @@ namespace korvat {
 
 QString TmainF::CurrentFile() const { return ui::FromPath(work_.CurrentFile()); }
 
-TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
+const TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
 
 TypedText TmainF::TextBoxContents() const {
     return TypedText{ListBox1->ItemIndex(), ListBox2->ItemIndex(), RichEdit1Bytes()};

@@ -125,7 +125,8 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
 // A file planned in pieces (as a large one is, on threads) gives exactly the
 // plan of the whole file at once, wherever the pieces' bounds fall.
 void RequirePiecesPlanAsTheWhole(std::string_view data, const std::vector<ImportLine>& lines) {
-    const TextSettings settings{true, true, nullptr};
+    const FontMapTable map;
+    const TextSettings settings{true, true, &map};
     const GxtDocument doc = DocumentFor(lines, ExchangeFormat::Txt, true);
     const TTable& table = doc.Tables[1];
     const ImportPlan whole =

@@ -228,7 +228,8 @@ TEST_P(LargeFindStringTest, TheFirstHitFromTheStartWinsWhateverPieceHoldsIt) {
          Number(2, 0)},
         {"starting at a later table", {10, Number(3, 5), last}, 3, 0, Number(3, 5)},
     };
-    const TextSettings settings{true, GetParam() == kGxtVersionSA, nullptr};
+    const FontMapTable map;
+    const TextSettings settings{true, GetParam() == kGxtVersionSA, &map};
     for (const Case& c : cases) {
         const GxtDocument doc = DocumentWithHitsAt(c.hits);
         const auto hit = FindString(doc, static_cast<int>(c.table), static_cast<int>(c.resume),

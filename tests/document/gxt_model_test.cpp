@@ -24,6 +24,7 @@ TEST(ClearGxtTest, EmptiesTheDocumentButKeepsTheVersion) {
     EXPECT_TRUE(doc.GxtReadOk);
     EXPECT_EQ(doc.GxtVersion, kGxtVersionIV);
     EXPECT_TRUE(IsSixteenBit(doc));
+    EXPECT_FALSE(IsSixteenBit(GxtDocument{}));  // a new document is 8-bit
     ClearGxt(doc);
     EXPECT_EQ(doc.TableCount(), 0);
 }
@@ -37,11 +38,6 @@ TEST(TableNameTest, BytesUpToTheFirstZeroAtMostEight) {
     EXPECT_EQ(TableName(table), "ABCDEFGH");
     std::memcpy(table.Name, "AB\0DEFGH", 8);
     EXPECT_EQ(TableName(table), "AB");
-}
-
-TEST(TheDocumentTest, IsOneInstance) {
-    EXPECT_EQ(&TheDocument(), &TheDocument());
-    EXPECT_FALSE(IsSixteenBit(GxtDocument{}));
 }
 
 // Compaction keeps every text and name, drops what no entry uses, and takes

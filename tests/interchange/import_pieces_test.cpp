@@ -22,7 +22,8 @@ using testing::Texts;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
 // Decoding on, so that storing changes bytes and a piece left unstored shows.
-const TextSettings kDecoding{true, true, nullptr};
+const FontMapTable kDefaultMap;
+const TextSettings kDecoding{true, true, &kDefaultMap};
 
 // Two entries share every fifth hash; `shuffled` puts the table out of hash
 // order, so that its entries are found through an index.

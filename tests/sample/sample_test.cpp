@@ -79,8 +79,9 @@ TEST_F(Sample, TextsShowInRussianThroughItsFontMapAndKeysAreNamedByItsDictionary
         const std::string shown = DecodeForDisplay(found->Text(), {true, true, &map});
         EXPECT_EQ(Cp1251ToUtf8(shown), Cp1251ToUtf8(WithLatinTwins(Utf8ToCp1251(phrase.Text))))
             << phrase.Key;
-        // Without the map the Cyrillic letters are glyph codes, not text.
-        EXPECT_NE(DecodeForDisplay(found->Text(), {true, true, nullptr}), shown) << phrase.Key;
+        // With the default map the Cyrillic letters are glyph codes, not text.
+        const FontMapTable defaultMap;
+        EXPECT_NE(DecodeForDisplay(found->Text(), {true, true, &defaultMap}), shown) << phrase.Key;
     }
 }
 

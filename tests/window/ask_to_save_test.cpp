@@ -93,7 +93,7 @@ TEST_F(AskToSave, ChoosingAnotherEntry) {
         ChooseEntry(1);
         const int answer = static_cast<int>(c.answer);
         EXPECT_EQ(Questions(), QStringList{"Save the changes to sample.gxt?"}) << answer;
-        EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), c.stored) << answer;
+        EXPECT_EQ(Doc().Tables[0].Key(0).Text(), c.stored) << answer;
         EXPECT_EQ(OnDisk(0, 0), c.answer == Answer::Yes ? "firstchanged" : "first") << answer;
         EXPECT_EQ(W().ListBox2->ItemIndex(), c.row) << answer;
         EXPECT_EQ(W().RichEdit1->toPlainText(), c.box) << answer;

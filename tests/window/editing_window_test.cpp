@@ -69,7 +69,7 @@ class EditingWindowTest : public testing::WindowTest {
         const bool gtasa = main_->Work().GTASA();
         WindowTest::Open(MakeGxt("test.gxt", layouts));
         ASSERT_EQ(main_->Work().GTASA(), gtasa);
-        ASSERT_EQ(TheDocument().TableCount(), static_cast<int>(tables.size()));
+        ASSERT_EQ(Doc().TableCount(), static_cast<int>(tables.size()));
         dialogs_.ClearShown();
     }
 
@@ -134,9 +134,9 @@ class EditingWindowTest : public testing::WindowTest {
     bool Add(const QString& typed) {
         TAddNameF& dialog = *main_->AddNameF;
         dialog.AddNameText->setText(typed);
-        const std::size_t before = TheDocument().Tables[Table()].Keys.size();
+        const std::size_t before = Doc().Tables[Table()].Keys.size();
         dialog.AddBtn1Click();
-        return TheDocument().Tables[Table()].Keys.size() > before;
+        return Doc().Tables[Table()].Keys.size() > before;
     }
     void AddKeyNames() { main_->AddKeyName1Click(); }
 
@@ -297,15 +297,15 @@ TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange
     EXPECT_EQ(Table(), 5);
     EXPECT_EQ(Row(), 2);
     EXPECT_EQ(TextBox(), "xay");
-    EXPECT_EQ(TheDocument().Tables[5].Key(0).Text(), "aa");
-    EXPECT_EQ(TheDocument().Tables[5].Key(3).Text(), "AA");  // case counts
+    EXPECT_EQ(Doc().Tables[5].Key(0).Text(), "aa");
+    EXPECT_EQ(Doc().Tables[5].Key(3).Text(), "AA");  // case counts
     EXPECT_NE(main_->Label1->text(), U("SAVE Ctrl+S "));
 
     SelectTable(6);
     Replace(U("word"), QString());
     EXPECT_EQ(LastMessage(), U("Произведена замена в 4-ти строках 4-ти таблиц "));
-    EXPECT_EQ(TheDocument().Tables[9].Key(0).Text(), "");
-    EXPECT_EQ(TheDocument().Tables[3].Key(0).Text(), "word");  // before the selected table
+    EXPECT_EQ(Doc().Tables[9].Key(0).Text(), "");
+    EXPECT_EQ(Doc().Tables[3].Key(0).Text(), "word");  // before the selected table
 
     Replace(U("Word"), U("x"));
     EXPECT_EQ(LastMessage(), U("Ничего не найдено."));
@@ -318,7 +318,7 @@ TEST_F(EditingWindowTest, ReplaceReencodesCyrillicWithDecodingOn) {
     const std::string before = "\xEC\xE8\xF0 \xEC\xE8\xF0";  // "мир мир"
     Open({{"T0", {{"A", FixedEncode(before)}}}});
     Replace(ui::BytesToQString("\xEC\xE8\xF0"), ui::BytesToQString("\xE4\xEE\xEC"));  // -> "дом"
-    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), FixedEncode("\xE4\xEE\xEC \xE4\xEE\xEC"));
+    EXPECT_EQ(Doc().Tables[0].Key(0).Text(), FixedEncode("\xE4\xEE\xEC \xE4\xEE\xEC"));
     EXPECT_EQ(TextBox(), "\xE4\xEE\xEC \xE4\xEE\xEC");
 }
 
@@ -341,7 +341,7 @@ TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     EXPECT_TRUE(main_->Label1->text().isEmpty());
     EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("abcdefg"));  // kept for the next use
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABCDEFG"}));
-    const auto& keys = TheDocument().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_LT(keys[0].Hash, keys[1].Hash);
 }
@@ -358,11 +358,11 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     AddKeyNames();
     ASSERT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
-    const auto& keys = TheDocument().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys;
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].Hash, 0x10u);
     EXPECT_EQ(keys[1].Hash, 0x30u);
-    EXPECT_EQ(TheDocument().Tables[0].Key(2).Name(), top);
+    EXPECT_EQ(Doc().Tables[0].Key(2).Name(), top);
     EXPECT_EQ(Rows(), (QStringList{U("10"), U("30"), QString::fromStdString(top)}));
     EXPECT_EQ(main_->Edit1->text(), QString::fromStdString(top));
     EXPECT_TRUE(Add(U("AddNameText")));  // no length limit in this mode
@@ -372,7 +372,7 @@ TEST_F(EditingWindowTest, AddWithoutADictionarySaysSoAndKeepsTheEntry) {
     Open({{"MAIN", {{"ONE", "1"}}}});
     EXPECT_TRUE(Add(U("new")));
     EXPECT_EQ(LastMessage(), U("Couldn't find GTASA.nke."));
-    EXPECT_EQ(TheDocument().Tables[0].KeyCount(), 2);
+    EXPECT_EQ(Doc().Tables[0].KeyCount(), 2);
 }
 
 TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
@@ -388,7 +388,7 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
     dialogs_.AnswerQuestion(false);
     main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Удалить выбранную строку?"));
-    EXPECT_EQ(TheDocument().Tables[0].KeyCount(), 7);
+    EXPECT_EQ(Doc().Tables[0].KeyCount(), 7);
 
     dialogs_.AnswerQuestion(true);
     main_->Delete1Click();  // the first entry
@@ -407,7 +407,7 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
     dialogs_.AnswerQuestion(true);
     main_->Delete1Click();
     EXPECT_EQ(LastMessage(), U("Нельзя удвлять эту запись"));
-    EXPECT_EQ(TheDocument().Tables[1].KeyCount(), 1);
+    EXPECT_EQ(Doc().Tables[1].KeyCount(), 1);
 }
 
 TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {

@@ -43,7 +43,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     W().Usedecoding1->trigger();
     ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
-    const auto original = Texts(TheDocument());
+    const auto original = Texts(Doc());
     W().ListBox1->SetItemIndex(1);
     W().ListBox1Click();
 
@@ -58,8 +58,8 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (std::size_t k = 0; k < TheDocument().Tables[1].Keys.size(); ++k)
-        TheDocument().Tables[1].SetText(k, "changed");
+    for (std::size_t k = 0; k < Doc().Tables[1].Keys.size(); ++k)
+        Doc().Tables[1].SetText(k, "changed");
     W().ListBox1->SetItemIndex(0);
     W().ListBox1Click();
     dialogs_.AnswerOpenFile(file);
@@ -68,7 +68,7 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.openFilter));
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 3));
-    EXPECT_EQ(Texts(TheDocument()), original);
+    EXPECT_EQ(Texts(Doc()), original);
     EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
     EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
@@ -87,16 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     OpenTables(kTwoTables);
-    const std::string line =
-        TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || New title\r\n";
+    const std::string line = TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || New title\r\n";
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
-    EXPECT_EQ(TheDocument().Tables[1].Key(0).Text(), "New title");
-    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "Sound");
+    EXPECT_EQ(Doc().Tables[1].Key(0).Text(), "New title");
+    EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "Sound");
     EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
     EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
@@ -112,31 +111,31 @@ TEST_F(ExchangeWindowTest, FileNamedAfterNoTableIsRefusedWithItsStem) {
         {"OTHER.txt", "В вашем GXT файле нет таблицы OTHER"},
     };
     OpenTables(kTwoTables);
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     for (const auto& c : cases) {
         const auto file = Data(c.fileName);
-        WriteFile(file, TxtKeyField(TheDocument().Tables[1].Keys[0].Hash) + " || X\r\n");
+        WriteFile(file, TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || X\r\n");
         dialogs_.AnswerOpenFile(file);
         W().Importtxt1Click();
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QString::fromUtf8(c.message)) << c.fileName;
         EXPECT_EQ(Label(), QString()) << c.fileName;
     }
-    EXPECT_EQ(Texts(TheDocument()), before);
+    EXPECT_EQ(Texts(Doc()), before);
 }
 
 TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     // Two entries share one hash; a key listed twice is applied twice.
     const EntrySpec first = Named("A", "one");
     OpenTables({{"MAIN", {first, {first.Hash, "two"}, Named("C", "three")}}});
-    const std::string shared = TxtKeyField(TheDocument().Tables[0].Keys[0].Hash);
-    const std::string single = TxtKeyField(TheDocument().Tables[0].Keys[2].Hash);
+    const std::string shared = TxtKeyField(Doc().Tables[0].Keys[0].Hash);
+    const std::string single = TxtKeyField(Doc().Tables[0].Keys[2].Hash);
     const auto file = Data("MAIN.txt");
     WriteFile(file, shared + " || both\r\n" + single + " || first\r\n" + single + " || second\r\n");
     dialogs_.AnswerOpenFile(file);
     W().Importtxt1Click();
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
-    const TTable& table = TheDocument().Tables[0];
+    const TTable& table = Doc().Tables[0];
     EXPECT_EQ(table.Key(0).Text(), "both");
     EXPECT_EQ(table.Key(1).Text(), "both");
     EXPECT_EQ(table.Key(2).Text(), "second");
@@ -156,7 +155,7 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     OpenTables(kTwoTables);
     W().ListBox1->SetItemIndex(0);
     W().ListBox1Click();
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     const auto missing = Data("MAIN.txt");
     const auto folder = Data("sub") / "MAIN.txt";
     std::filesystem::create_directories(folder);
@@ -165,7 +164,7 @@ TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
         W().Importtxt1Click();
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
                   QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
-        EXPECT_EQ(Texts(TheDocument()), before);
+        EXPECT_EQ(Texts(Doc()), before);
         EXPECT_TRUE(W().isVisible());
         EXPECT_FALSE(W().CurrentFile().isEmpty());
         EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
@@ -214,13 +213,13 @@ TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
     EXPECT_TRUE(TakeBoxes().empty());
 
     OpenTables(kTwoTables);
-    const auto before = Texts(TheDocument());
+    const auto before = Texts(Doc());
     dialogs_.AnswerSaveFile(std::nullopt);
     dialogs_.AnswerOpenFile(std::nullopt);
     W().Exporttxt1Click();
     W().Importtxt1Click();
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(Texts(TheDocument()), before);
+    EXPECT_EQ(Texts(Doc()), before);
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
 }
 
 void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
-    for (TTable& table : TheDocument().Tables) {
+    for (TTable& table : Doc().Tables) {
         for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             for (const std::string& name : names) {
                 if (table.Keys[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
             }
         }
     }
-    SortKeysByName(TheDocument());
+    SortKeysByName(Doc());
     W().Work().SetKeyNamesActive(true);
     W().ListBox1Click();
 }

@@ -29,7 +29,7 @@ void ExpectNoFileOpen(TmainF& w) {
     EXPECT_FALSE(w.ListBox1->isEnabled());
     EXPECT_FALSE(w.ListBox2->isEnabled());
     EXPECT_FALSE(w.RichEdit1->isEnabled());
-    EXPECT_EQ(TheDocument().Tables.size(), 0u);
+    EXPECT_EQ(w.Work().Document().Tables.size(), 0u);
     EXPECT_FALSE(w.Busy);
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainWindow, TypingPromptsToSaveAndAnotherEntryDiscardsIt) {
     Open(file);
     Type("changed");
     EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
-    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "first");
+    EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "first");
     ClickEntry(1);
     EXPECT_TRUE(W().Label1->text().isEmpty());
     ClickEntry(0);
@@ -106,7 +106,7 @@ TEST_F(MainWindow, SaveStoresTheTrimmedTextAndWritesTheFile) {
         ClickEntry(1);
         W().RichEdit1->setPlainText(c.typed);
         W().Save1Click();
-        EXPECT_EQ(TheDocument().Tables[0].Key(1).Text(), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(Doc().Tables[0].Key(1).Text(), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 1), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 0), "first");
         EXPECT_TRUE(W().Label1->text().isEmpty());
@@ -141,7 +141,7 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     W().Save1Click();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "typed");
+    EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "typed");
     EXPECT_EQ(W().CurrentFile(), PathText(file));
     EXPECT_FALSE(W().Busy);
     EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "the typed text is not on disk";

@@ -279,7 +279,7 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     W().Work().SetKeyNamesActive(true);
     W().GTASA1->trigger();  // GTA SA with the default map
     EXPECT_FALSE(W().Work().KeyNamesActive());
-    EXPECT_EQ(W().RichEdit1Bytes(), MapDecode(stored));
+    EXPECT_EQ(W().RichEdit1Bytes(), MapDecode(stored, W().Work().FontMap()));
 }
 
 TEST_F(ConfigItems, GtaIvFileStoresGtaSaOff) {
@@ -304,7 +304,8 @@ TEST_F(Settings, UnreadableFontMapIsReportedAndStartUpGoesOn) {
     Start();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
-    EXPECT_EQ(FontMap().Slots(), FontMapTable().Slots()) << "the default map is in place";
+    EXPECT_EQ(W().Work().FontMap().Slots(), FontMapTable().Slots())
+        << "the default map is in place";
 }
 
 }  // namespace

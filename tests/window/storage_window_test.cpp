@@ -54,7 +54,7 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
             EXPECT_EQ(StoredText(file, 0, 0), "typed") << c.change;
         } else {
             EXPECT_EQ(ReadFileBytes(file), theirs) << "No leaves their file";
-            EXPECT_EQ(TheDocument().Tables[0].Key(0).Text(), "first") << "No leaves the document";
+            EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "first") << "No leaves the document";
             EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
         }
         Finish();

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTextCursor>
 
-#include "transcoding/font_map.h"
 #include "window/platform/paths.h"
 #include "window/program_windows.h"
 
@@ -14,14 +13,9 @@ WindowTest::WindowTest() {
     data_dir_ = ui::ToPath(temp_.path()) / "data";
     std::filesystem::create_directories(program_dir_);
     std::filesystem::create_directories(data_dir_);
-    FontMap().SetDefault();
 }
 
-WindowTest::~WindowTest() {
-    Finish();
-    ClearGxt(TheDocument());
-    FontMap().SetDefault();
-}
+WindowTest::~WindowTest() { Finish(); }
 
 TmainF& WindowTest::Start() {
     WindowEnvironment environment;

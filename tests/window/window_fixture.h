@@ -37,6 +37,8 @@ class WindowTest : public ::testing::Test {
     // Destroys the window (FormDestroy runs, the settings file is written).
     void Finish();
     TmainF& W() { return *window_; }
+    // The window's document.
+    GxtDocument& Doc() { return window_->Work().Document(); }
 
     std::filesystem::path ProgramDir() const { return program_dir_; }
     std::filesystem::path IniPath() const { return program_dir_ / "Korvat_Editor.ini"; }

@@ -20,8 +20,7 @@ using testing::TempFolder;
 
 class OriginalTest : public ::testing::Test {
   protected:
-    OriginalTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
-        FontMap().SetDefault();
+    OriginalTest() : work_({folder_.Path() / "", folder_.Path() / ""}) {
         InitFixedTables();
         original_ = Write(
             "american.gxt",
@@ -49,8 +48,8 @@ class OriginalTest : public ::testing::Test {
     }
 
     TempFolder folder_;
-    GxtDocument doc_;
     Workspace work_;
+    GxtDocument& doc_ = work_.Document();
     std::filesystem::path original_, translation_;
 };
 

@@ -23,10 +23,7 @@ using testing::Texts;
 
 class WorkspaceTest : public ::testing::Test {
   protected:
-    WorkspaceTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
-        FontMap().SetDefault();
-    }
-    ~WorkspaceTest() override { FontMap().SetDefault(); }
+    WorkspaceTest() : work_({folder_.Path() / "", folder_.Path() / ""}) {}
 
     std::filesystem::path WriteSample(const std::string& name,
                                       std::uint32_t version = kGxtVersionSA) {
@@ -40,8 +37,8 @@ class WorkspaceTest : public ::testing::Test {
     std::filesystem::path Ini() const { return folder_ / "Korvat_Editor.ini"; }
 
     TempFolder folder_;
-    GxtDocument doc_;
     Workspace work_;
+    GxtDocument& doc_ = work_.Document();
 };
 
 TEST_F(WorkspaceTest, StartWithoutASettingsFileGivesTheDefaults) {
@@ -264,7 +261,7 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_TRUE(work_.SaveFontMap(slots, shown));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ReadFile(folder_ / "FONTS.fmp"), FontMapFileBytes(slots));
-    EXPECT_EQ(FontMap().Slots(), slots);
+    EXPECT_EQ(work_.FontMap().Slots(), slots);
 }
 
 TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
