@@ -117,7 +117,7 @@ void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
     MeasurePaired(
         state, FileBytes(path),
         [&] {
-            for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
+            for (TTable& table : doc.Tables) table.ResetOrder();
         },
         [&] { ReadGxt(baseline, path); }, [&] { SortKeysByName(doc); });
 }

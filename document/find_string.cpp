@@ -31,7 +31,7 @@ std::uint64_t TextEnd(const TGxtKey& key) { return std::uint64_t{key.TextStart} 
 // text. (One thread, 8-bit L file without a hit: 6-9 ms text by text, 3.3-5 ms.)
 std::optional<std::size_t> FirstKeyHolding(const TTable& table, std::size_t from, std::size_t to,
                                            const NeedleScan& scan) {
-    const std::vector<TGxtKey>& keys = table.Keys;
+    const std::vector<TGxtKey>& keys = table.Keys();
     const std::size_t least = scan.NeedleSize();  // shorter texts cannot hold it
     GxtStore::HeldChunk chunk{0, nullptr, {}};
     std::size_t k = from;
@@ -74,7 +74,7 @@ class SearchedEntries {
         for (std::size_t t = firstTable; t < doc.Tables.size(); ++t) {
             tableStarts_.push_back(count_);
             count_ +=
-                doc.Tables[t].Keys.size() - std::min(FirstKeyOf(t), doc.Tables[t].Keys.size());
+                doc.Tables[t].Keys().size() - std::min(FirstKeyOf(t), doc.Tables[t].Keys().size());
         }
     }
 
@@ -95,7 +95,7 @@ class SearchedEntries {
             const std::size_t t = firstTable_ + i;
             const std::size_t base = FirstKeyOf(t) - tableStarts_[i];  // key = number + base
             const std::size_t from = std::max(begin, tableStarts_[i]) + base;
-            const std::size_t to = std::min(end + base, doc_.Tables[t].Keys.size());
+            const std::size_t to = std::min(end + base, doc_.Tables[t].Keys().size());
             if (const auto key = FirstKeyHolding(doc_.Tables[t], from, to, scan))
                 return EntryRef{static_cast<int>(t), static_cast<int>(*key)};
             if (stop()) return std::nullopt;

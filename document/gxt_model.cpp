@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "document/SA_GXT.h"
@@ -49,16 +51,16 @@ void ClearGxt(GxtDocument& doc) {
     doc.GxtReadOk = true;
 }
 
-std::uint32_t KeyView::Hash() const { return table_->Keys[key_].Hash; }
+std::uint32_t KeyView::Hash() const { return table_->Keys()[key_].Hash; }
 
 std::string_view KeyView::Text() const {
-    const TGxtKey& key = table_->Keys[key_];
+    const TGxtKey& key = table_->Keys()[key_];
     if (key.TextLength == 0) return {};
     return table_->Store()->Slice(key.TextStart, key.TextLength);
 }
 
 std::string_view KeyView::NameView(char (&hex)[8]) const {
-    const TGxtKey& key = table_->Keys[key_];
+    const TGxtKey& key = table_->Keys()[key_];
     if (key.NameRef != kHexName) return table_->Store()->NameAt(key.NameRef);
     return HexDigits(key.Hash, hex);
 }
@@ -74,20 +76,72 @@ GxtStore& TTable::WritableStore() {
 }
 
 void TTable::SetText(std::size_t key, std::string_view text) {
-    TGxtKey& record = Keys.at(key);
+    TGxtKey& record = keys_.at(key);
     record.TextStart = text.empty() ? 0 : WritableStore().Append(text);
     record.TextLength = static_cast<std::uint32_t>(text.size());
 }
 
 void TTable::SetName(std::size_t key, std::string_view name) {
-    Keys.at(key).NameRef = WritableStore().InternName(name);
+    keys_.at(key).NameRef = WritableStore().InternName(name);
 }
 
 void TTable::AddKey(std::uint32_t hash, std::string_view text, std::string_view name) {
-    Keys.push_back(TGxtKey{hash, 0, 0, kHexName});
-    const std::size_t key = Keys.size() - 1;
+    keys_.push_back(TGxtKey{hash, 0, 0, kHexName});
+    order_.push_back(static_cast<std::int32_t>(keys_.size() - 1));
+    const std::size_t key = keys_.size() - 1;
     SetText(key, text);
     if (!name.empty()) SetName(key, name);
+}
+
+void TTable::ResetKeys(std::size_t count) {
+    keys_.assign(count, TGxtKey{});
+    ResetOrder();
+}
+
+void TTable::RemoveKey(std::size_t key) {
+    if (key >= keys_.size()) throw std::out_of_range("no such entry");
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(key));
+    const auto removed = static_cast<std::int32_t>(key);
+    std::erase(order_, removed);
+    for (std::int32_t& shown : order_)
+        if (shown > removed) --shown;
+}
+
+void TTable::ReorderKeys(const std::vector<std::size_t>& from) {
+    const auto refused = [] {
+        return std::invalid_argument("a new key order must name every entry once");
+    };
+    if (from.size() != keys_.size()) throw refused();
+    std::vector<std::int32_t> placeOf(keys_.size(), -1);
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        if (from[k] >= keys_.size() || placeOf[from[k]] >= 0) throw refused();
+        placeOf[from[k]] = static_cast<std::int32_t>(k);
+    }
+    std::vector<TGxtKey> moved(keys_.size());
+    for (std::size_t k = 0; k < from.size(); ++k) moved[k] = keys_[from[k]];
+    keys_ = std::move(moved);
+    for (std::int32_t& shown : order_) shown = placeOf[static_cast<std::size_t>(shown)];
+}
+
+void TTable::SetOrder(std::vector<std::int32_t> order) {
+    if (!IsPermutationOf(order, keys_.size()))
+        throw std::invalid_argument("a display order must show every entry once");
+    order_ = std::move(order);
+}
+
+void TTable::ResetOrder() {
+    order_.resize(keys_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+}
+
+bool IsPermutationOf(const std::vector<std::int32_t>& order, std::size_t keys) {
+    if (order.size() != keys) return false;
+    std::vector<bool> seen(keys, false);
+    for (const std::int32_t key : order) {
+        if (key < 0 || static_cast<std::size_t>(key) >= keys || seen[key]) return false;
+        seen[key] = true;
+    }
+    return true;
 }
 
 namespace {
@@ -117,10 +171,10 @@ void CompactStores(GxtDocument& doc) {
     };
     std::vector<Span> spans;
     std::size_t entries = 0;
-    for (const TTable& table : doc.Tables) entries += table.Keys.size();
+    for (const TTable& table : doc.Tables) entries += table.Keys().size();
     spans.reserve(entries);
     for (TTable& table : doc.Tables)
-        for (TGxtKey& key : table.Keys)
+        for (TGxtKey& key : table.KeyRecords())
             if (key.TextLength > 0)
                 spans.push_back(
                     {table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
@@ -203,8 +257,7 @@ void CompactStores(GxtDocument& doc) {
     // Names given by key name are interned again; the derived ones cost nothing.
     std::unordered_map<std::string_view, std::uint32_t> interned;
     for (TTable& table : doc.Tables) {
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-            TGxtKey& key = table.Keys[k];
+        for (TGxtKey& key : table.KeyRecords()) {
             if (key.NameRef == kHexName) continue;
             const std::string_view name = table.Store()->NameAt(key.NameRef);
             auto [at, added] = interned.try_emplace(name, 0);
@@ -257,7 +310,7 @@ void CompactStoresIfWasteful(GxtDocument& doc) {
         GxtStore::ChunksInUse& marks = *std::find_if(used.begin(), used.end(), [&](const auto& m) {
             return m.Store() == table.Store().get();
         });
-        for (const TGxtKey& key : table.Keys) {
+        for (const TGxtKey& key : table.Keys()) {
             inUse += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
             if (key.TextLength > 0) marks.Mark(key.TextStart);
             if (key.NameRef != kHexName) marks.Mark(key.NameRef & ~kZeroEndedName);

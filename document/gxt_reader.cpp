@@ -170,14 +170,13 @@ bool GxtParser::ReadTable(TTable& table) {
 }
 
 void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
-    table.Keys.resize(count);
-    table.Order.resize(count);
-    std::iota(table.Order.begin(), table.Order.end(), 0);
+    table.ResetKeys(count);
+    const std::span<TGxtKey> records = table.KeyRecords();
     keysAt_ = at;
     refCount_ = count;
     bool ascending = true;
     for (std::size_t j = 0; j < count; ++j) {
-        table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
+        records[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
         if (j > 0 &&
             LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
             ascending = false;
@@ -218,7 +217,7 @@ void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bo
         }
         // A text the data does not end is dropped when the data is cut short.
         if (!terminated && mustEnd) continue;
-        TGxtKey& key = table.Keys[ref.Key];
+        TGxtKey& key = table.KeyRecords()[ref.Key];
         key.TextStart = static_cast<std::uint32_t>(data + ref.Offset);
         key.TextLength = static_cast<std::uint32_t>(runEnd - ref.Offset);
     }
@@ -261,7 +260,8 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         const auto meetTextsAt = [&](std::size_t position) {
             for (; next < refCount_ && Ref(next).Offset <= position; ++next)
                 if (Ref(next).Offset == position)
-                    table.Keys[Ref(next).Key].TextStart = static_cast<std::uint32_t>(length);
+                    table.KeyRecords()[Ref(next).Key].TextStart =
+                        static_cast<std::uint32_t>(length);
         };
         const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
         for (;;) {
@@ -290,7 +290,7 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         for (std::size_t i = first; i < next; ++i) {
             const TextRef ref = Ref(i);
             if (ref.Offset % 2 != parity) continue;
-            TGxtKey& key = table.Keys[ref.Key];
+            TGxtKey& key = table.KeyRecords()[ref.Key];
             const std::size_t start = key.TextStart;
             key.TextStart = 0;
             // A text the data does not end is dropped when the data is cut short.

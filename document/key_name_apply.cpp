@@ -43,7 +43,7 @@ class EntryNumbers {
   public:
     explicit EntryNumbers(GxtDocument& doc) : doc_(doc), starts_(doc.Tables.size() + 1, 0) {
         for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-            starts_[t + 1] = starts_[t] + static_cast<std::uint32_t>(doc.Tables[t].Keys.size());
+            starts_[t + 1] = starts_[t] + static_cast<std::uint32_t>(doc.Tables[t].Keys().size());
     }
 
     std::uint32_t Count() const { return starts_.back(); }
@@ -61,7 +61,7 @@ class EntryNumbers {
         return tables;
     }
     TGxtKey& Key(std::uint32_t table, std::uint32_t entry) const {
-        return doc_.Tables[table].Keys[entry - starts_[table]];
+        return doc_.Tables[table].KeyRecords()[entry - starts_[table]];
     }
 
     // Calls visit(entry, key) for the entries from `begin` to `end`, in order.
@@ -69,7 +69,7 @@ class EntryNumbers {
     void ForEach(std::uint32_t begin, std::uint32_t end, Visit&& visit) const {
         if (begin >= end) return;
         for (std::uint32_t table = TableOf(begin), entry = begin; entry < end; ++table) {
-            std::vector<TGxtKey>& keys = doc_.Tables[table].Keys;
+            const std::span<TGxtKey> keys = doc_.Tables[table].KeyRecords();
             for (std::uint32_t k = entry - starts_[table]; k < keys.size() && entry < end;
                  ++k, ++entry)
                 visit(entry, keys[k]);

@@ -206,7 +206,7 @@ class NameSorter {
 };
 
 std::string_view NameSorter::NameOfRow(std::uint32_t row, char (&hex)[8]) const {
-    return table_->Key(static_cast<std::size_t>(table_->Order[row])).NameView(hex);
+    return table_->Key(static_cast<std::size_t>(table_->Order()[row])).NameView(hex);
 }
 
 bool NameSorter::SameName(const PrefixRow& a, const PrefixRow& b) const {
@@ -218,7 +218,7 @@ bool NameSorter::SameName(const PrefixRow& a, const PrefixRow& b) const {
 
 void NameSorter::ReadPrefixes() {
     const TTable& table = *table_;
-    const std::size_t rowCount = table.Order.size();
+    const std::size_t rowCount = table.Order().size();
     rows_.resize(rowCount);
     const GxtStore* store = table.Store().get();
     // The names lie in the dictionary's order, not the rows': each is a
@@ -228,16 +228,17 @@ void NameSorter::ReadPrefixes() {
     for (std::size_t row = 0; row < rowCount; ++row) {
         if (row + kAhead < rowCount) {
             const std::uint32_t ahead =
-                table.Keys[static_cast<std::size_t>(table.Order[row + kAhead])].NameRef;
+                table.Keys()[static_cast<std::size_t>(table.Order()[row + kAhead])].NameRef;
             if (ahead != kHexName) store->PrefetchName(ahead);
         }
-        const TGxtKey& key = table.Keys[static_cast<std::size_t>(table.Order[row])];
+        const TGxtKey& key = table.Keys()[static_cast<std::size_t>(table.Order()[row])];
         std::uint64_t prefix;
         if (key.NameRef != kHexName) {
             prefix = store->NamePrefix(key.NameRef);
         } else {
             char hex[8];
-            prefix = PrefixOf(table.Key(static_cast<std::size_t>(table.Order[row])).NameView(hex));
+            prefix =
+                PrefixOf(table.Key(static_cast<std::size_t>(table.Order()[row])).NameView(hex));
         }
         rows_[row] = {prefix, static_cast<std::uint32_t>(row)};
     }
@@ -258,8 +259,8 @@ void NameSorter::Sort(TTable& table) {
     }
     // Without equal names the exchange sort gives the sorted order.
     sorted_.resize(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) sorted_[i] = table.Order[rows_[i].row];
-    table.Order.swap(sorted_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) sorted_[i] = table.Order()[rows_[i].row];
+    table.SetOrder(std::exchange(sorted_, {}));
 }
 
 // Rows equal in their prefixes, in row order after the sort, are put in
@@ -304,19 +305,19 @@ void NameSorter::SortWithEqualNames() {
         members.clear();
         for (std::size_t i = begin; i < end; ++i) members.push_back(rows_[i].row);
         if (members.size() == 1) {
-            sorted[begin] = table.Order[members[0]];
+            sorted[begin] = table.Order()[members[0]];
         } else {
             smallerBefore.clear();
             for (std::size_t row : members) smallerBefore.push_back(smallerRows.PrefixSum(row));
             const std::vector<std::size_t> order =
                 EqualNameOrder(smallerBefore, static_cast<int>(begin));
             for (std::size_t k = 0; k < order.size(); ++k)
-                sorted[begin + k] = table.Order[members[order[k]]];
+                sorted[begin + k] = table.Order()[members[order[k]]];
         }
         for (std::size_t row : members) smallerRows.Add(row, 1);
         begin = end;
     }
-    table.Order = std::move(sorted);
+    table.SetOrder(std::move(sorted));
 }
 
 }  // namespace
@@ -326,7 +327,7 @@ void SortTableByName(TTable& table) { NameSorter().Sort(table); }
 
 void SortKeysByName(GxtDocument& doc) {
     std::size_t entries = 0;
-    for (const TTable& table : doc.Tables) entries += table.Order.size();
+    for (const TTable& table : doc.Tables) entries += table.Order().size();
     const unsigned threads = ThreadsFor(entries, kEntriesPerThread, kMostThreads);
     if (threads <= 1) {
         NameSorter sorter;
@@ -336,11 +337,11 @@ void SortKeysByName(GxtDocument& doc) {
     std::vector<std::size_t> bySize(doc.Tables.size());
     std::iota(bySize.begin(), bySize.end(), 0);
     std::stable_sort(bySize.begin(), bySize.end(), [&](std::size_t a, std::size_t b) {
-        return doc.Tables[a].Order.size() > doc.Tables[b].Order.size();
+        return doc.Tables[a].Order().size() > doc.Tables[b].Order().size();
     });
     std::vector<std::size_t> pieceEnds;  // in bySize
     for (std::size_t i = 0, rows = 0; i < bySize.size(); ++i) {
-        rows += doc.Tables[bySize[i]].Order.size();
+        rows += doc.Tables[bySize[i]].Order().size();
         if (rows >= kPieceRows || i + 1 == bySize.size()) {
             pieceEnds.push_back(i + 1);
             rows = 0;

@@ -63,7 +63,7 @@ Prepared PrepareAll(const GxtDocument& doc, std::span<const ImportRequest> files
     // A file's size follows its table's.
     std::vector<std::size_t> entries(files.size(), 0);
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (targets[i].TableIndex) entries[i] = doc.Tables[*targets[i].TableIndex].Keys.size();
+        if (targets[i].TableIndex) entries[i] = doc.Tables[*targets[i].TableIndex].Keys().size();
     const std::vector<std::size_t> order = LargestFirst(entries);
     RunInParallel(files.size(), threads, [&](std::size_t n) {
         const std::size_t i = order[n];

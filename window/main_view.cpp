@@ -93,14 +93,10 @@ void TmainF::FillTableList() {
 void TmainF::FillEntryRows() {
     QStringList rows;
     if (const TTable* table = SelectedTable()) {
-        rows.reserve(static_cast<qsizetype>(table->Order.size()));
+        rows.reserve(static_cast<qsizetype>(table->Order().size()));
         char hex[8];
-        for (const int key : table->Order) {
-            const bool valid = key >= 0 && key < static_cast<int>(table->Keys.size());
-            rows << (valid ? ui::BytesToQString(
-                                 table->Key(static_cast<std::size_t>(key)).NameView(hex))
-                           : QString());
-        }
+        for (const int key : table->Order())
+            rows << ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).NameView(hex));
     }
     ListBox2->SetRows(std::move(rows));
 }

@@ -69,10 +69,10 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
     // Where the walk starts, found by halving: a piece may start anywhere.
     std::size_t rank =
-        original != nullptr && from < to ? original->LowerRank(translation.Keys[from].Hash) : 0;
+        original != nullptr && from < to ? original->LowerRank(translation.Keys()[from].Hash) : 0;
     std::uint32_t previous = 0;
     for (std::size_t k = from; k < to; ++k) {
-        const std::uint32_t hash = translation.Keys[k].Hash;
+        const std::uint32_t hash = translation.Keys()[k].Hash;
         std::optional<std::size_t> paired;
         if (original != nullptr) {
             if (hash < previous) {
@@ -128,13 +128,13 @@ Progress Original::ProgressOf(const TablePairing& pairing, const TTable& transla
 }
 
 std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
-    std::vector<EntryMark> marks(translation.Keys.size());
+    std::vector<EntryMark> marks(translation.Keys().size());
     MarkKeys(Pair(TableName(translation)), translation, 0, marks.size(), marks);
     return marks;
 }
 
 Progress Original::ProgressOf(const TTable& translation) const {
-    return ProgressOf(Pair(TableName(translation)), translation, 0, translation.Keys.size());
+    return ProgressOf(Pair(TableName(translation)), translation, 0, translation.Keys().size());
 }
 
 }  // namespace korvat

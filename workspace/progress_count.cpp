@@ -34,7 +34,7 @@ std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const T
         for (std::size_t p = 0; p < parts; ++p)
             pieces.push_back({kind, table, entries * p / parts, entries * (p + 1) / parts});
     };
-    if (marked != nullptr) cutEntries(Piece::Kind::MarkedEntries, 0, marked->Keys.size());
+    if (marked != nullptr) cutEntries(Piece::Kind::MarkedEntries, 0, marked->Keys().size());
     std::size_t runFrom = 0;
     std::size_t runEntries = 0;
     const auto endRun = [&](std::size_t at) {
@@ -42,7 +42,7 @@ std::vector<Piece> CutIntoPieces(const TTable* marked, const std::vector<const T
         runEntries = 0;
     };
     for (std::size_t t = 0; t < counted.size(); ++t) {
-        const std::size_t entries = counted[t]->Keys.size();
+        const std::size_t entries = counted[t]->Keys().size();
         if (entries >= share) {
             endRun(t);
             cutEntries(Piece::Kind::CountedEntries, t, entries);
@@ -65,8 +65,8 @@ MarksAndCounts MarkAndCount(const Original& original, const TTable* marked,
                             const std::vector<const TTable*>& counted) {
     MarksAndCounts result;
     result.Counted.resize(counted.size());
-    std::size_t entries = marked != nullptr ? marked->Keys.size() : 0;
-    for (const TTable* table : counted) entries += table->Keys.size();
+    std::size_t entries = marked != nullptr ? marked->Keys().size() : 0;
+    for (const TTable* table : counted) entries += table->Keys().size();
     const unsigned threads = ThreadsFor(entries, kEntriesPerThread, kMostThreads);
     // Several pieces a thread, so that one that is slowed down leaves its
     // share to the others.
@@ -74,7 +74,7 @@ MarksAndCounts MarkAndCount(const Original& original, const TTable* marked,
         CutIntoPieces(marked, counted, std::max(kLeastShare, entries / (4 * std::size_t{threads})));
     std::optional<Original::TablePairing> markedPairing;
     if (marked != nullptr) {
-        result.Marks.resize(marked->Keys.size());
+        result.Marks.resize(marked->Keys().size());
         markedPairing = original.Pair(TableName(*marked));
     }
     std::vector<Progress> partial(pieces.size());  // of the runs of a counted table's entries

@@ -21,7 +21,7 @@ Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text
 
 }  // namespace
 
-Workspace::Workspace(WorkspaceFolders folders)
+Workspace::Workspace(const WorkspaceFolders& folders)
     : Workspace(folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
 
 Workspace::Workspace(WorkspaceFolders folders, ConfigPlaces places)

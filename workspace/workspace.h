@@ -123,7 +123,7 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 class Workspace {
   public:
     // Finds out whether the program folder can be written.
-    explicit Workspace(WorkspaceFolders folders);
+    explicit Workspace(const WorkspaceFolders& folders);
     Workspace(WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State

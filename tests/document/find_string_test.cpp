@@ -106,7 +106,7 @@ std::optional<EntryRef> WalkedHit(const GxtDocument& doc, int firstTable, int re
                                   std::string_view needle, const TextSettings& settings) {
     SearchedText searched(settings);
     for (std::size_t t = firstTable; t < doc.Tables.size(); ++t, resume = 0)
-        for (std::size_t k = resume; k < doc.Tables[t].Keys.size(); ++k)
+        for (std::size_t k = resume; k < doc.Tables[t].Keys().size(); ++k)
             if (std::string(searched(doc.Tables[t].Key(k).Text())).find(needle) !=
                 std::string::npos)
                 return EntryRef{static_cast<int>(t), static_cast<int>(k)};
@@ -139,9 +139,9 @@ TEST(FindStringLayoutTest, AgreesWithAWalkOverTheEntriesWhereverTheTextsLie) {
         if (round % 3 == 0) doc = ReadBack(std::move(doc));
         // Texts out of key order, shared, or appended by edits elsewhere.
         for (TTable& table : doc.Tables)
-            for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            for (std::size_t k = 0; k < table.Keys().size(); ++k) {
                 if (random() % 6 == 0) table.SetText(k, RandomStored(random, 12));
-                if (random() % 8 == 0) table.ShareText(k, random() % table.Keys.size());
+                if (random() % 8 == 0) table.ShareText(k, random() % table.Keys().size());
             }
         for (const bool decoding : {true, false}) {
             const TextSettings settings{decoding, version == kGxtVersionSA, &map};

@@ -70,6 +70,7 @@ TEST(CompactStoresTest, KeepsTextsDropsUnusedBytesAndTakesOverBusyChunks) {
         CompactStores(doc);
 
         SCOPED_TRACE(c.What);
+        EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(Texts(main), expected);
         EXPECT_EQ(RowNames(main), names);
         EXPECT_EQ(Texts(doc.Tables[1]), std::vector<std::string>{"shared"});
@@ -119,7 +120,7 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
             const std::uint32_t base =
                 main.WritableStore().AddChunk(std::make_shared<const std::string>(image));
             for (std::size_t k = 0; k < kEntries; ++k)
-                main.Keys[k].NameRef = (base + starts[k]) | kZeroEndedName;
+                main.KeyRecords()[k].NameRef = (base + starts[k]) | kZeroEndedName;
         }
         const std::vector<std::string> oldTexts = Texts(main);
         const std::vector<std::string> names = RowNames(main);
@@ -133,6 +134,7 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
 
         CompactStoresIfWasteful(doc);
 
+        EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(Texts(main), expected);
         EXPECT_EQ(RowNames(main), names);
         if (c.Copied) {

@@ -239,7 +239,7 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
             ExportTable(original.Tables[1], format, settings, file);
 
             GxtDocument imported = original;
-            for (std::size_t k = 0; k < imported.Tables[1].Keys.size(); ++k)
+            for (std::size_t k = 0; k < imported.Tables[1].Keys().size(); ++k)
                 imported.Tables[1].SetText(k, "overwritten");
             const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
             ASSERT_EQ(outcome.Status, ImportStatus::Applied);

@@ -134,9 +134,9 @@ class EditingWindowTest : public testing::WindowTest {
     bool Add(const QString& typed) {
         TAddNameF& dialog = *main_->AddNameF;
         dialog.AddNameText->setText(typed);
-        const std::size_t before = Doc().Tables[Table()].Keys.size();
+        const std::size_t before = Doc().Tables[Table()].Keys().size();
         dialog.AddBtn1Click();
-        return Doc().Tables[Table()].Keys.size() > before;
+        return Doc().Tables[Table()].Keys().size() > before;
     }
     void AddKeyNames() { main_->AddKeyName1Click(); }
 
@@ -341,7 +341,7 @@ TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     EXPECT_TRUE(main_->Label1->text().isEmpty());
     EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("abcdefg"));  // kept for the next use
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABCDEFG"}));
-    const auto& keys = Doc().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_LT(keys[0].Hash, keys[1].Hash);
 }
@@ -358,7 +358,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     AddKeyNames();
     ASSERT_TRUE(main_->Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
-    const auto& keys = Doc().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].Hash, 0x10u);
     EXPECT_EQ(keys[1].Hash, 0x30u);

@@ -33,9 +33,9 @@ void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
 
 void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
     for (TTable& table : Doc().Tables) {
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+        for (std::size_t k = 0; k < table.Keys().size(); ++k) {
             for (const std::string& name : names) {
-                if (table.Keys[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
+                if (table.Keys()[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
             }
         }
     }
@@ -48,7 +48,7 @@ std::vector<std::vector<std::string>> ExchangeWindowTest::Texts(const GxtDocumen
     std::vector<std::vector<std::string>> texts;
     for (const TTable& table : doc.Tables) {
         texts.emplace_back();
-        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+        for (std::size_t k = 0; k < table.Keys().size(); ++k)
             texts.back().push_back(std::string(table.Key(k).Text()));
     }
     return texts;

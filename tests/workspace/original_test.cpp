@@ -94,7 +94,7 @@ TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
     EXPECT_EQ(work_.MarksOf(0),
               (std::vector<M>{M::Untranslated, M::Tokens, M::None, M::None, M::NotInOriginal}));
     EXPECT_EQ(work_.MarksOf(1), (std::vector<M>{M::NotInOriginal}));
-    doc_.Tables[0].Order = {4, 3, 2, 1, 0};
+    doc_.Tables[0].SetOrder({4, 3, 2, 1, 0});
     EXPECT_EQ(work_.MarksOf(0),
               (std::vector<M>{M::NotInOriginal, M::None, M::None, M::Tokens, M::Untranslated}));
     EXPECT_EQ(work_.TableProgress(0).Translated, 4u);
@@ -281,12 +281,12 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
 
     const TTable& table = doc_.Tables[0];
     const std::vector<EntryMark> marks = MarkAndCount(*work_.Source(), &table, {}).Marks;
-    ASSERT_EQ(marks.size(), table.Keys.size());
+    ASSERT_EQ(marks.size(), table.Keys().size());
     std::size_t differing = 0;
     int kinds[4] = {};
-    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < table.Keys().size(); ++k) {
         const std::optional<std::string_view> theirText =
-            work_.Source()->TextFor("MAIN", table.Keys[k].Hash);
+            work_.Source()->TextFor("MAIN", table.Keys()[k].Hash);
         EntryMark alone = EntryMark::NotInOriginal;
         if (theirText) {
             switch (CheckEntry(table.Key(k).Text(), *theirText)) {
