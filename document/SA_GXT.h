@@ -30,7 +30,7 @@
 // codes), one byte a character, also for 16-bit files. Nothing here converts
 // text for the screen.
 //
-// Errors: ReadGxt and WriteGxt throw GxtError (filesystem/errors.h) for I/O
+// Errors: ReadGxt and WriteGxt throw GxtError (base/errors.h) for I/O
 // failures; a file the reader rejects is a returned outcome.
 
 #include <cstdint>
