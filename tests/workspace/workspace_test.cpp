@@ -264,6 +264,23 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_EQ(work_.FontMap().Slots(), slots);
 }
 
+// What the commands store and show in GTA SA mode goes through the
+// workspace's own map, the one it read last.
+TEST_F(WorkspaceTest, TextIsStoredAndFoundThroughTheWorkspacesFontMap) {
+    std::array<unsigned char, kFontSlots> slots = MapCodes;
+    slots[33] = 0xC6;  // the slot of code 0x41 ("A") draws Ж
+    Notices shown;
+    ASSERT_TRUE(work_.SaveFontMap(slots, shown));
+    work_.Open(WriteSample("a.gxt"));
+    work_.ChooseUsedecoding(true);
+    work_.StoreText({0, 1, "\xC6"});
+    EXPECT_EQ(Texts(doc_.Tables[0])[1], "A");
+    EXPECT_EQ(DecodeForDisplay("A", work_.CurrentTextSettings()), "\xC6");
+    const auto hit = work_.FindString(0, "\xC6");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Entry.Key, 1);
+}
+
 TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
     const auto path = WriteSample("main.gxt");
     ASSERT_TRUE(work_.Open(path).Opened);
