@@ -120,8 +120,9 @@ struct TTable {
     // The display order becomes the key order.
     void ResetOrder();
     // The entries' records, to be changed in place but not in number: the
-    // reader, the compaction and the naming of entries place texts and names
-    // through them. A position placed there must lie in the table's store.
+    // reader, the compaction, the naming of entries and the import place
+    // texts and names through them. A position placed there must lie in the
+    // table's store.
     std::span<TGxtKey> KeyRecords() { return keys_; }
 
     const std::shared_ptr<GxtStore>& Store() const { return store_; }
