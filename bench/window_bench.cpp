@@ -2,16 +2,18 @@
 // a file until both lists are filled, choosing the large table, and Replace
 // All changing a third of the entries, each beside ReadGxt of the same file.
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <memory>
 
 #include "bench_support.h"
 #include "document/SA_GXT.h"
+#include "found_controls.h"
+#include "window/controls.h"
 #include "window/mainU.h"
 #include "window/platform/dialogs.h"
-#include "window/program_windows.h"
-#include "window/replasU.h"
 
 namespace korvat::bench {
 namespace {
@@ -43,18 +45,36 @@ class Editor {
         environment.WorkingDir = environment.ProgramDir;
         environment.Dialogs = &dialogs_;
         window_ = std::make_unique<TmainF>(environment);
-        CreateProgramDialogs(*window_);
-        if (!window_->Work().Usedecoding()) window_->Usedecoding1Click();
+        window_->CreateDialogs();
+        if (!window_->Work().Usedecoding()) Trigger("Usedecoding1");
     }
     TmainF& W() { return *window_; }
     SilentDialogs& Dialogs() { return dialogs_; }
-
-    void Open(const std::filesystem::path& path) {
-        window_->OpenGxtFile(QString::fromStdString(path.string()));
+    ui::TListBox& List(const char* name) {
+        return *testing::FindNamed<ui::TListBox>(*window_, name);
     }
-    void ChooseTable(int row) {
-        window_->ListBox1->SetItemIndex(row);
-        window_->ListBox1Click();
+    void Trigger(const char* action) { testing::TriggerNamed(*window_, action); }
+
+    // "Open GXT", the open dialog answering with the file.
+    void Open(const std::filesystem::path& path) {
+        const auto before = dialogs_.nextOpen;
+        dialogs_.nextOpen = path;
+        Trigger("OpenGXT1");
+        dialogs_.nextOpen = before;
+    }
+    void ChooseTable(int row) { testing::ClickRow(List("ListBox1"), row); }
+    // The replace dialog on screen with the texts typed, as the user has it
+    // before pressing Replace All (shown without its modal loop, so that the
+    // press alone can be timed); Replace All starts at the first table.
+    QDialog& ShowReplaceDialog(const QString& find, const QString& replacement) {
+        auto* dialog = testing::FindNamed<QDialog>(*window_, "replasF");
+        dialog->show();
+        testing::FindNamed<QLineEdit>(*dialog, "FindEdit")->setText(find);
+        testing::FindNamed<QLineEdit>(*dialog, "RepEdit")->setText(replacement);
+        return *dialog;
+    }
+    static void PressReplaceAll(QDialog& dialog) {
+        testing::FindNamed<QPushButton>(dialog, "ReplaBTN")->click();
     }
 
   private:
@@ -62,7 +82,9 @@ class Editor {
     std::unique_ptr<TmainF> window_;
 };
 
-bool BothListsFilled(TmainF& w) { return w.ListBox1->Count() > 0 && w.ListBox2->Count() > 0; }
+bool BothListsFilled(Editor& editor) {
+    return editor.List("ListBox1").Count() > 0 && editor.List("ListBox2").Count() > 0;
+}
 
 void OpenBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
@@ -70,9 +92,9 @@ void OpenBench(benchmark::State& state, Size size) {
     GxtDocument baseline;
     MeasurePaired(
         state, static_cast<double>(std::filesystem::file_size(path)),
-        [&] { editor.W().CloseFile1Click(); }, [&] { ReadGxt(baseline, path); },
+        [&] { editor.Trigger("CloseFile1"); }, [&] { ReadGxt(baseline, path); },
         [&] { editor.Open(path); });
-    if (!BothListsFilled(editor.W())) state.SkipWithError("the lists were not filled");
+    if (!BothListsFilled(editor)) state.SkipWithError("the lists were not filled");
 }
 
 void ChooseBigTableBench(benchmark::State& state, Size size) {
@@ -85,25 +107,24 @@ void ChooseBigTableBench(benchmark::State& state, Size size) {
         state, static_cast<double>(std::filesystem::file_size(path)),
         [&] { editor.ChooseTable(0); }, [&] { ReadGxt(baseline, path); },
         [&] { editor.ChooseTable(big); });
-    if (editor.W().ListBox2->Count() != synth::ShapeOf(size).BigTableEntries)
+    if (editor.List("ListBox2").Count() != synth::ShapeOf(size).BigTableEntries)
         state.SkipWithError("the large table was not shown");
 }
 
 void ReplaceAllBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
     Editor editor;
-    TreplasF& replace = *editor.W().replasF;
+    const QString marker = QString::fromLatin1(
+        synth::kReplaceMarker.data(), static_cast<qsizetype>(synth::kReplaceMarker.size()));
     GxtDocument baseline;
+    QDialog* dialog = nullptr;
     MeasurePaired(
         state, static_cast<double>(std::filesystem::file_size(path)),
         [&] {
             editor.Open(path);
-            replace.FindEdit->setText(
-                QString::fromLatin1(synth::kReplaceMarker.data(),
-                                    static_cast<qsizetype>(synth::kReplaceMarker.size())));
-            replace.RepEdit->setText(QStringLiteral("Korvet"));
+            dialog = &editor.ShowReplaceDialog(marker, QStringLiteral("Korvet"));
         },
-        [&] { ReadGxt(baseline, path); }, [&] { replace.ReplaBTNClick(); });
+        [&] { ReadGxt(baseline, path); }, [&] { Editor::PressReplaceAll(*dialog); });
     // The dialog resets its count when it closes; the report holds it.
     const QString expected = QString::number(synth::ShapeOf(size).Entries / 3);
     if (!editor.Dialogs().last.contains(expected))
@@ -122,23 +143,30 @@ void OpenOriginalBench(benchmark::State& state, Size size) {
     GxtDocument baseline;
     MeasurePaired(
         state, static_cast<double>(std::filesystem::file_size(path)),
-        [&] { editor.W().CloseOriginal1Click(); }, [&] { ReadGxt(baseline, path); },
-        [&] { editor.W().OpenOriginal1Click(); });
-    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+        [&] { editor.Trigger("CloseOriginal1"); }, [&] { ReadGxt(baseline, path); },
+        [&] { editor.Trigger("OpenOriginal1"); });
+    if (editor.List("ListBox2").Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
-// The marks of the large table's list beside filling its rows.
+// Choosing the large table with an original open (its rows, then their
+// marks) beside choosing it without one (its rows): the marks' share.
 void MarkBigTableBench(benchmark::State& state, Size size) {
     const auto path = GxtFile(size, false);
-    Editor editor;
-    editor.Open(path);
-    editor.Dialogs().nextOpen = path;
-    editor.W().OpenOriginal1Click();
-    editor.ChooseTable(synth::BigTableIndex(size));
+    const int big = synth::BigTableIndex(size);
+    Editor plain;
+    plain.Open(path);
+    Editor marked;
+    marked.Open(path);
+    marked.Dialogs().nextOpen = path;
+    marked.Trigger("OpenOriginal1");
     MeasurePaired(
-        state, static_cast<double>(std::filesystem::file_size(path)), [] {},
-        [&] { editor.W().FillEntryRows(); }, [&] { editor.W().ShowMarks(); });
-    if (editor.W().ListBox2->Mark(0) == 0) state.SkipWithError("the list was not marked");
+        state, static_cast<double>(std::filesystem::file_size(path)),
+        [&] {
+            plain.ChooseTable(0);
+            marked.ChooseTable(0);
+        },
+        [&] { plain.ChooseTable(big); }, [&] { marked.ChooseTable(big); });
+    if (marked.List("ListBox2").Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
 }  // namespace
@@ -151,8 +179,8 @@ void RegisterWindowBenchmarks() {
     RegisterOperation({"WindowOpenOriginal",
                        "Open Original beside a translation of the same size (window)", "ReadGxt", 1,
                        OpenOriginalBench});
-    RegisterOperation({"WindowMarkTable", "marking the large table's list (window)",
-                       "filling the list's rows", 1, MarkBigTableBench});
+    RegisterOperation({"WindowMarkTable", "choosing the large table, its list marked (window)",
+                       "choosing it unmarked", 2, MarkBigTableBench});
     RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)",
                        "ReadGxt", 2, ReplaceAllBench});
 }

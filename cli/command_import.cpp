@@ -14,6 +14,17 @@
 
 namespace korvat::cli {
 
+namespace {
+
+// A message that does not name the file gets its path in front.
+std::string ImportFailure(const std::filesystem::path& file, const ImportOutcome& outcome) {
+    const bool namesTheFile =
+        outcome.Status == ImportStatus::CannotOpen || outcome.Status == ImportStatus::NotInCodePage;
+    return namesTheFile ? outcome.Message : files::MessagePath(file) + ": " + outcome.Message;
+}
+
+}  // namespace
+
 int RunImport(const Arguments& args, Context& context) {
     const auto file = PathFromUtf8(args.Operands[0]);
     const auto textFiles = ImportFiles(args.Operands, {".txt", ".ntxt"});
@@ -44,7 +55,7 @@ int RunImport(const Arguments& args, Context& context) {
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const ImportOutcome& outcome = outcomes[i];
         if (outcome.Status != ImportStatus::Applied)
-            throw Failure(files::MessagePath(requests[i].File) + ": " + outcome.Message);
+            throw Failure(ImportFailure(requests[i].File, outcome));
         applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
                              outcome.Replaced);
         progress.Advance();

@@ -1,7 +1,7 @@
 #pragma once
 // The files an import reads: each operand after the GXT file is a file, or a
 // folder standing for every file directly in it with one of the import's
-// extensions, in name order. A whole export comes back in one command, under
+// extensions, in name order (ListImportFolder). A whole export comes back in one command, under
 // any system's limit on the length of a command line.
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace korvat::cli {
 
 // `operands` holds the GXT file first; `extensions` are compared ignoring
 // letter case (".txt", ".ntxt"). Throws Failure for a folder that cannot be
-// listed or holds none of those files.
+// listed, holds none of those files, or is refused by ListImportFolder.
 std::vector<std::filesystem::path> ImportFiles(const std::vector<std::string>& operands,
                                                std::initializer_list<std::string_view> extensions);
 

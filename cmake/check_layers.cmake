@@ -4,7 +4,9 @@
 #
 # LAYERS holds one line per layer, "folder: folders it may include". A file
 # of a layer may include headers of those folders only ("document/x.h" form);
-# an include that climbs out of its folder ("../") is refused as well.
+# an include that climbs out of its folder ("../") is refused as well. A line
+# "except folder/file: header" lets that one file include that one header,
+# and fails when the file no longer does.
 # Includes of folders that are no layer (system and library headers) are
 # not the check's business. Exits non-zero, naming each offending line.
 
@@ -13,15 +15,23 @@ if(NOT LAYERS OR NOT ROOT)
 endif()
 
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-file(STRINGS ${LAYERS} layer_lines)
+file(STRINGS ${LAYERS} all_lines)
+set(layer_lines "")
 set(layer_folders "")
-foreach(line IN LISTS layer_lines)
+set(exceptions "")
+foreach(line IN LISTS all_lines)
+  if(line MATCHES "^except ([^:]+): *(.+)$")
+    list(APPEND exceptions "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+    continue()
+  endif()
+  list(APPEND layer_lines "${line}")
   string(REGEX REPLACE ":.*" "" folder "${line}")
   list(APPEND layer_folders ${folder})
 endforeach()
 
 set(faults 0)
 set(checked 0)
+set(used_exceptions "")
 foreach(line IN LISTS layer_lines)
   string(REGEX REPLACE ":.*" "" folder "${line}")
   string(REGEX REPLACE "^[^:]*: *" "" allowed "${line}")
@@ -48,12 +58,28 @@ foreach(line IN LISTS layer_lines)
       string(REGEX REPLACE "/.*" "" used "${header}")
       list(FIND layer_folders ${used} is_layer)
       list(FIND allowed ${used} is_allowed)
-      if(is_layer GREATER_EQUAL 0 AND is_allowed LESS 0)
+      list(FIND exceptions "${file}>${header}" is_exception)
+      if(is_exception GREATER_EQUAL 0)
+        list(APPEND used_exceptions "${file}>${header}")
+      endif()
+      if(is_layer GREATER_EQUAL 0 AND is_allowed LESS 0 AND is_exception LESS 0)
         message("${file} includes ${header}, but ${folder} may use only: ${allowed}")
         math(EXPR faults "${faults} + 1")
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+# An exception outlives its reason unless it is taken away with it.
+foreach(exception IN LISTS exceptions)
+  string(REPLACE ">" ";" parts "${exception}")
+  list(GET parts 0 exception_file)
+  list(GET parts 1 exception_header)
+  list(FIND used_exceptions "${exception}" is_used)
+  if(EXISTS ${ROOT}/${exception_file} AND is_used LESS 0)
+    message("${exception_file} no longer includes ${exception_header}: remove the exception")
+    math(EXPR faults "${faults} + 1")
+  endif()
 endforeach()
 
 if(faults GREATER 0)

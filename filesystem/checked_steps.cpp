@@ -68,8 +68,9 @@ void Grow(std::string& bytes, std::size_t size, const Path& shown) {
 std::error_code ErrnoCode(int value) { return std::error_code(value, std::generic_category()); }
 
 void Throw(const char* action, const Path& shown, const std::error_code& error) {
-    throw GxtError(std::string("Cannot ") + action + " file " + MessagePath(shown) + ": " +
-                   Describe(error));
+    const std::string reason = Describe(error);
+    throw StepError(std::string("Cannot ") + action + " file " + MessagePath(shown) + ": " + reason,
+                    action, reason);
 }
 
 std::error_code InjectedError(Operation operation) {
@@ -127,10 +128,10 @@ void Stream::WriteAll(std::string_view bytes) {
 void Stream::Flush(Durability durability) {
     Checked(Operation::Flush, "flush", shown_, [&] {
         errno = 0;
-        if (std::fflush(file_) != 0) return LastErrno();
-        if (durability == Durability::CacheOnly) return std::error_code();
-        return platform::SyncToDisk(file_);
+        return std::fflush(file_) == 0 ? std::error_code() : LastErrno();
     });
+    if (durability == Durability::Durable)
+        Checked(Operation::SyncFile, "flush", shown_, [&] { return platform::SyncToDisk(file_); });
 }
 
 void Stream::Close() {

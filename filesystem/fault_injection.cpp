@@ -6,7 +6,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "filesystem/fault_points.h"
 
@@ -18,6 +20,9 @@ struct SeamState {
     std::atomic<int> failAt = 0;  // absolute count that fails; 0 = disarmed
     testing::Fault fault = testing::Fault::SystemError;
     std::string lastFailure;  // written by the one operation that fails
+    std::atomic<bool> recording = false;
+    std::mutex recordedLock;
+    std::vector<testing::Operation> recorded;
 };
 
 SeamState& State() {
@@ -37,6 +42,8 @@ const char* OperationName(testing::Operation operation) {
             return "write";
         case testing::Operation::Flush:
             return "flush";
+        case testing::Operation::SyncFile:
+            return "sync file";
         case testing::Operation::Close:
             return "close";
         case testing::Operation::Rename:
@@ -77,6 +84,22 @@ void Reset() {
     state.failAt = 0;
     state.fault = testing::Fault::SystemError;
     state.lastFailure.clear();
+    state.recording = false;
+    const std::lock_guard lock(state.recordedLock);
+    state.recorded.clear();
+}
+
+void StartRecording() {
+    SeamState& state = State();
+    const std::lock_guard lock(state.recordedLock);
+    state.recorded.clear();
+    state.recording = true;
+}
+
+std::vector<Operation> RecordedOperations() {
+    SeamState& state = State();
+    const std::lock_guard lock(state.recordedLock);
+    return state.recorded;
 }
 
 std::string LastInjectedFailure() { return State().lastFailure; }
@@ -87,6 +110,10 @@ namespace detail {
 
 bool ShouldFail(testing::Operation operation) {
     SeamState& state = State();
+    if (state.recording) {
+        const std::lock_guard lock(state.recordedLock);
+        state.recorded.push_back(operation);
+    }
     int armed = state.failAt.load();
     if (++state.count != armed || armed == 0) return false;
     if (!state.failAt.compare_exchange_strong(armed, 0)) return false;

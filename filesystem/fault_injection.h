@@ -5,10 +5,26 @@
 // Off unless a test arms it. Only tests use this header.
 
 #include <string>
+#include <vector>
 
 namespace korvat::files::testing {
 
-enum class Operation { Open, Create, Read, Write, Flush, Close, Rename, Remove, Link, SyncFolder };
+// Flush hands a file's bytes to the system; SyncFile then waits until the
+// disk holds them (durable saves only); SyncFolder does the same for a
+// folder's record of names.
+enum class Operation {
+    Open,
+    Create,
+    Read,
+    Write,
+    Flush,
+    SyncFile,
+    Close,
+    Rename,
+    Remove,
+    Link,
+    SyncFolder
+};
 
 enum class Fault {
     SystemError,  // the step fails with the error the system would give
@@ -20,8 +36,12 @@ enum class Fault {
 void FailNthOperation(int n, Fault fault = Fault::SystemError);
 // Number of operations counted since the last Reset().
 int OperationCount();
-// Disarms and resets the counter.
+// Disarms, resets the counter and stops recording.
 void Reset();
+// From now on every counted operation is also recorded, in the order the
+// layer performs them, so that a test can check the order of a save's steps.
+void StartRecording();
+std::vector<Operation> RecordedOperations();
 // The operation kind of the last injected failure, for messages in tests.
 std::string LastInjectedFailure();
 

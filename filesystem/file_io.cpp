@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "base/errors.h"
 #include "filesystem/checked_steps.h"
@@ -55,6 +56,23 @@ Path ResolveLinks(const Path& path) {
 bool FileExists(const Path& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+bool CanCreateFileIn(const Path& folder) {
+    std::random_device random;
+    // Another name is tried only where one by chance exists already.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char name[40];
+        std::snprintf(name, sizeof name, ".Korvat_Editor-probe-%08x%08x", random(), random());
+        const Path probe = folder / name;
+        const std::error_code error = platform::CreateEmptyFile(probe);
+        if (!error) {
+            (void)platform::RemoveFile(probe);
+            return true;
+        }
+        if (error != std::errc::file_exists) return false;
+    }
+    return false;
 }
 
 std::string ReadWholeFile(const Path& path) {

@@ -18,10 +18,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "base/errors.h"
 
 namespace korvat::files {
 
 using Path = std::filesystem::path;
+
+// What a failed step throws: the whole message ("Cannot open file PATH:
+// REASON"), and its parts for a caller that words the failure itself.
+class StepError : public GxtError {
+  public:
+    StepError(const std::string& message, std::string step, std::string reason)
+        : GxtError(message), step_(std::move(step)), reason_(std::move(reason)) {}
+    // "open", "read", "write", ...
+    const std::string& Step() const { return step_; }
+    // The system's description of the error.
+    const std::string& Reason() const { return reason_; }
+
+  private:
+    std::string step_;
+    std::string reason_;
+};
 
 // The path as UTF-8 text.
 std::string PathText(const Path& path);
@@ -31,6 +50,11 @@ std::string PathText(const Path& path);
 std::string MessagePath(const Path& path);
 
 bool FileExists(const Path& path);
+
+// Whether a file can be made in `folder`: tried with a new file under a
+// random name, created only where nothing stands at that name (never through
+// a link) and removed again.
+bool CanCreateFileIn(const Path& folder);
 
 // The file that a chain of symbolic links at `path` ends at (`path` itself
 // when it is no link); the file need not exist. A chain that never ends (a

@@ -120,11 +120,13 @@ std::error_code SeekToStart(int descriptor) {
 
 void PreferLargePages(char* buffer, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer);
-    const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t end = (start + size) & ~(kLargePage - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    // The whole pages inside the buffer: from its first page boundary on.
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(buffer) % kLargePage;
+    const std::size_t skip = offset == 0 ? 0 : kLargePage - offset;
+    if (size <= skip) return;
+    const std::size_t length = (size - skip) / kLargePage * kLargePage;
+    if (length > 0) ::madvise(buffer + skip, length, MADV_HUGEPAGE);
 #else
     (void)buffer;
     (void)size;
@@ -178,6 +180,14 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
         ::close(fd);
     }
     return file;
+}
+
+std::error_code CreateEmptyFile(const Path& path) {
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return LastErrno();
+    ::close(fd);
+    return {};
 }
 
 std::error_code SyncToDisk(std::FILE* file) {
@@ -381,6 +391,19 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::erro
         _close(fd);
     }
     return file;
+}
+
+std::error_code CreateEmptyFile(const Path& path) {
+    // CREATE_NEW fails on any entry at the name, a link included.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Errno(EEXIST);
+        return std::error_code(static_cast<int>(error), std::system_category());
+    }
+    CloseHandle(handle);
+    return {};
 }
 
 std::error_code SyncToDisk(std::FILE* file) {

@@ -54,6 +54,11 @@ std::error_code SeekToStart(int descriptor);
 std::FILE* CreateNewFile(const Path& path, const std::optional<Path>& replaced,
                          std::error_code& error);
 
+// Creates an empty file at `path` and closes it again; fails, touching
+// nothing, when anything stands at that name (a link there is never
+// followed).
+std::error_code CreateEmptyFile(const Path& path);
+
 // Waits until the disk holds what was written to the stream.
 std::error_code SyncToDisk(std::FILE* file);
 

@@ -11,24 +11,28 @@
 
 namespace korvat {
 
-namespace {
-
-// The file layer names the step that failed at the start of its message;
-// an import reports a file it cannot open differently from one it cannot read.
-bool FailedToOpen(const GxtError& error) {
-    return std::string_view(error.what()).starts_with("Cannot open ");
-}
-
-}  // namespace
-
 ImportFileBytes ReadImportFile(const std::filesystem::path& file) {
     ImportFileBytes result;
     try {
         result.Bytes = files::ReadWholeFile(file);
+    } catch (const files::StepError& error) {
+        result.Status =
+            error.Step() == "open" ? ImportStatus::CannotOpen : ImportStatus::CannotRead;
+        result.Reason = error.Reason();
     } catch (const GxtError& error) {
-        result.Status = FailedToOpen(error) ? ImportStatus::CannotOpen : ImportStatus::CannotRead;
+        result.Status = ImportStatus::CannotRead;
+        result.Reason = error.what();
     }
     return result;
+}
+
+std::string CannotOpenMessage(const std::filesystem::path& file, std::string_view reason) {
+    std::string message = "File " + files::MessagePath(file) + " not found.";
+    if (reason.empty()) return message;
+    message += ' ';
+    message += reason;
+    if (!message.ends_with('.')) message += '.';
+    return message;
 }
 
 std::optional<Utf8ImportFault> ConvertUtf8Import(std::string& bytes) {

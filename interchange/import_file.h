@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "interchange/text_exchange.h"
 
@@ -12,11 +13,17 @@ namespace korvat {
 struct ImportFileBytes {
     ImportStatus Status = ImportStatus::Applied;  // Applied: Bytes hold the file
     std::string Bytes;
+    std::string Reason;  // otherwise: the system's description of the failure
 };
 
-// CannotOpen when the file is missing or cannot be opened, CannotRead when
-// its data cannot be read. Never throws for I/O failures.
+// CannotOpen when the file is missing or cannot be opened (a folder, a FIFO,
+// no permission: refused without waiting), CannotRead when its data cannot
+// be read. Never throws for I/O failures.
 ImportFileBytes ReadImportFile(const std::filesystem::path& file);
+
+// "File PATH not found." and the system's reason, for a file that could not
+// be opened.
+std::string CannotOpenMessage(const std::filesystem::path& file, std::string_view reason);
 
 // Where an import file in UTF-8 holds what Windows-1251 cannot.
 struct Utf8ImportFault {

@@ -233,10 +233,9 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
     }
     ImportFileBytes read = ReadImportFile(file);
     if (read.Status != ImportStatus::Applied) {
-        prepared.Outcome =
-            Failure(read.Status, read.Status == ImportStatus::CannotOpen
-                                     ? "File " + files::MessagePath(file) + " not found."
-                                     : "Error of the reading the line from file");
+        prepared.Outcome = Failure(read.Status, read.Status == ImportStatus::CannotOpen
+                                                    ? CannotOpenMessage(file, read.Reason)
+                                                    : "Error of the reading the line from file");
         return prepared;
     }
     if (const auto fault = ConvertUtf8Import(read.Bytes)) {

@@ -229,7 +229,7 @@ PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesyste
     for (const std::filesystem::path& file : files) {
         const ImportFileBytes read = ReadImportFile(file);
         if (read.Status == ImportStatus::CannotOpen) {
-            return NotApplied("File " + files::MessagePath(file) + " not found.");
+            return NotApplied(CannotOpenMessage(file, read.Reason));
         }
         if (read.Status != ImportStatus::Applied) {
             return NotApplied(files::MessagePath(file) +

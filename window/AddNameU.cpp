@@ -6,11 +6,10 @@
 #include <QVBoxLayout>
 
 #include "window/command_guard.h"
-#include "window/mainU.h"
 
 namespace korvat {
 
-TAddNameF::TAddNameF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
+TAddNameF::TAddNameF(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("AddNameF"));
     setWindowTitle(QStringLiteral("Add Name"));
     setModal(true);
@@ -31,14 +30,11 @@ TAddNameF::TAddNameF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
     layout->addLayout(buttons);
 
     connect(AddBtn1, &QPushButton::clicked, this,
-            [this] { ui::RunGuarded(this, mainF_->Dialogs(), [this] { AddBtn1Click(); }); });
+            [this] { ui::RunGuarded(this, dialogs_, [this] { AddBtn1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &TAddNameF::BitBtn1Click);
 }
 
-void TAddNameF::AddBtn1Click() {
-    // A refused name leaves the dialog open for another try.
-    if (mainF_->AddEntryNamed(AddNameText->text())) close();
-}
+void TAddNameF::AddBtn1Click() { emit addRequested(AddNameText->text()); }
 
 void TAddNameF::BitBtn1Click() { close(); }
 

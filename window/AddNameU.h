@@ -5,18 +5,24 @@
 
 #include <QDialog>
 
+#include "window/platform/dialogs.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace korvat {
 
-class TmainF;
-
 class TAddNameF : public QDialog {
     Q_OBJECT
   public:
-    explicit TAddNameF(TmainF* mainF);
+    TAddNameF(ui::Dialogs& dialogs, QWidget* parent);
 
+  signals:
+    // Add was pressed: the window adds the entry and closes the dialog when
+    // it was added; a refused name leaves it open for another try.
+    void addRequested(const QString& typed);
+
+  private:
     QLineEdit* AddNameText;
     QPushButton* AddBtn1;
     QPushButton* BitBtn1;
@@ -24,8 +30,7 @@ class TAddNameF : public QDialog {
     void AddBtn1Click();
     void BitBtn1Click();
 
-  private:
-    TmainF* mainF_;
+    ui::Dialogs& dialogs_;
 };
 
 }  // namespace korvat

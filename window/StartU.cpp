@@ -6,7 +6,6 @@
 
 #include "window/mainU.h"
 #include "window/program_resources.h"
-#include "window/program_windows.h"
 
 namespace korvat {
 
@@ -72,7 +71,7 @@ TmainF* StartEditor(const WindowEnvironment& environment) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     auto* window = new TmainF(environment);
-    CreateProgramDialogs(*window);
+    window->CreateDialogs();
     splash->hide();
     delete splash;
     return window;

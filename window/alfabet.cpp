@@ -4,10 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "interchange/import_file.h"
-#include "transcoding/dtf_reader.h"
 #include "window/command_guard.h"
-#include "window/mainU.h"
+#include "window/notice_boxes.h"
 #include "window/platform/cp1251_text.h"
 
 namespace korvat {
@@ -33,7 +31,8 @@ FontCell CellOfText(const QString& text) {
 
 }  // namespace
 
-TFonts::TFonts(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
+TFonts::TFonts(Workspace& work, ui::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), work_(work), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Fonts"));
     setWindowTitle(QStringLiteral("Fonts"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,9 +84,8 @@ QPushButton* TFonts::AddButton(const char* name, const QString& caption, int lef
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
-    connect(button, &QPushButton::clicked, this, [this, handler] {
-        ui::RunGuarded(this, mainF_->Dialogs(), [&] { (this->*handler)(); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { ui::RunGuarded(this, dialogs_, [&] { (this->*handler)(); }); });
     return button;
 }
 
@@ -106,44 +104,44 @@ void TFonts::SetCells(const FontCells& cells) {
     for (int i = 0; i < kFontSlots; ++i) Edit[i]->setText(CellText(cells[i]));
 }
 
-void TFonts::ReloadFontMap() { mainF_->Show(mainF_->Work().ReloadFontMap(), this); }
-
 void TFonts::FormActivate() {
-    ReloadFontMap();
-    SetCells(CellsFromSlots(mainF_->Work().FontMap().Slots()));
+    ui::ShowNotices(dialogs_, this, work_.ReloadFontMap());
+    SetCells(FontMapCells(work_));
     Edit[0]->selectAll();
     Edit[0]->setFocus();
 }
 
 void TFonts::BitBtn1Click() {
-    if (mainF_->Work().GTASA()) {
+    if (work_.GTASA()) {
         Notices shown;
-        const bool saved = mainF_->Work().SaveFontMap(SlotsFromCells(Cells()), shown);
-        mainF_->Show(shown, this);
+        const bool saved = SaveFontCells(work_, Cells(), shown);
+        ui::ShowNotices(dialogs_, this, shown);
         if (!saved) return;
     }
-    mainF_->ShowSelectedEntryAgain();
+    emit fontMapSaved();
     accept();
 }
 
 void TFonts::BitBtn2Click() { reject(); }
 
 void TFonts::BitBtn3Click() {
-    const auto path = mainF_->Dialogs().OpenFile(this, OpenDialog1);
+    const auto path = dialogs_.OpenFile(this, OpenDialog1);
     if (!path) return;
     // A folder or a file without read access cannot be opened, like a
     // missing one; only a file that opens and then fails is unreadable.
-    const ImportFileBytes read = ReadImportFile(*path);
-    if (read.Status == ImportStatus::CannotOpen) {
-        mainF_->Dialogs().Error(this, QStringLiteral("Файл FONTS.dtf не найден."));
-        return;
-    }
-    if (read.Status != ImportStatus::Applied) {
-        mainF_->Dialogs().Message(this, QStringLiteral("Не удалось прочитать строку из файла"));
-        return;
+    const FontDescription read = ReadFontDescription(*path);
+    switch (read.Status) {
+        case DescriptionStatus::CannotOpen:
+            dialogs_.Error(this, QStringLiteral("Файл FONTS.dtf не найден."));
+            return;
+        case DescriptionStatus::CannotRead:
+            dialogs_.Message(this, QStringLiteral("Не удалось прочитать строку из файла"));
+            return;
+        case DescriptionStatus::Read:
+            break;
     }
     // A description without a "SYMB=" line names no slot: the cells stay.
-    if (const auto symbols = ReadDtfSymbols(read.Bytes)) SetCells(CellsFromSlots(*symbols));
+    if (read.Cells) SetCells(*read.Cells);
 }
 
 }  // namespace korvat

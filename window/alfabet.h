@@ -7,9 +7,8 @@
 #include <QDialog>
 #include <array>
 
-#include "transcoding/font_map.h"
-#include "transcoding/font_map_cells.h"
 #include "window/platform/dialogs.h"
+#include "workspace/font_cells.h"
 
 class QFrame;
 class QLineEdit;
@@ -17,17 +16,24 @@ class QPushButton;
 
 namespace korvat {
 
-class TmainF;
-
 class TFonts : public QDialog {
     Q_OBJECT
   public:
-    explicit TFonts(TmainF* mainF);
+    TFonts(Workspace& work, ui::Dialogs& dialogs, QWidget* parent);
 
     static constexpr int kClientWidth = 386;
     static constexpr int kClientHeight = 255;
     static constexpr int kCellsPerRow = 16;
 
+  signals:
+    // "Save Changes" stored the map (in GTA SA mode) and is closing the
+    // dialog: the entry shown is to be shown again through it.
+    void fontMapSaved();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     // Edit[0] is the control Edit1, Edit[143] is Edit144.
     std::array<QLineEdit*, kFontSlots> Edit{};
     QFrame* Panel1 = nullptr;
@@ -44,17 +50,13 @@ class TFonts : public QDialog {
     FontCells Cells() const;
     void SetCells(const FontCells& cells);
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     void BuildCells();
     void BuildPanel();
     QPushButton* AddButton(const char* name, const QString& caption, int left, int width,
                            const QColor& color, void (TFonts::*handler)());
-    void ReloadFontMap();
 
-    TmainF* mainF_;
+    Workspace& work_;
+    ui::Dialogs& dialogs_;
 };
 
 }  // namespace korvat

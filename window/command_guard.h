@@ -6,8 +6,8 @@
 #include <QString>
 #include <new>
 
-#include "base/errors.h"
 #include "window/platform/dialogs.h"
+#include "workspace/attempt.h"
 
 namespace korvat::ui {
 
@@ -17,7 +17,7 @@ void RunGuarded(QWidget* parent, Dialogs& dialogs, Command&& command) {
         command();
     } catch (const std::bad_alloc&) {
         try {
-            dialogs.Error(parent, QString::fromUtf8(kOutOfMemoryMessage));
+            dialogs.Error(parent, QString::fromUtf8(OutOfMemoryNotice().Text));
         } catch (...) {
             // Not even the message could be shown; the editor still runs on.
         }

@@ -5,6 +5,7 @@
 // call the workspace's commands and show what they return. The handlers live
 // in several files, one per command group (main_*.cpp).
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -12,11 +13,11 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "transcoding/text_rule.h"
 #include "window/controls.h"
 #include "window/platform/dialogs.h"
 #include "workspace/workspace.h"
@@ -28,8 +29,6 @@ class QMenu;
 
 namespace korvat {
 
-struct GxtDocument;
-struct TTable;
 class TFonts;
 class TreplasF;
 class TAddNameF;
@@ -53,24 +52,42 @@ class TmainF : public QMainWindow {
     explicit TmainF(WindowEnvironment environment, QWidget* parent = nullptr);
     ~TmainF() override;
 
-    // The dialogs that live as long as the program; created after the
-    // window (see program_windows.h).
-    void AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName);
+    // Creates the dialogs that live as long as the program, in start-up
+    // order: the font map, replace and add-entry dialogs, hidden.
+    void CreateDialogs();
+    // The file named on the command line, if any, opened as "Open GXT" does.
+    void OpenAtStart(const QStringList& arguments);
 
-    const std::filesystem::path& ProgramDir() const { return work_.Folders().ProgramDir; }
-    const std::filesystem::path& WorkingDir() const { return work_.Folders().WorkingDir; }
-    ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
-
-    // The state the window shows and the commands it runs.
-    Workspace& Work() { return work_; }
+    // What the window shows; every change goes through its menus, lists and
+    // dialogs. Controls and actions are found by their object names, which
+    // are the names below.
     const Workspace& Work() const { return work_; }
     // The open file's path as the window shows it; empty when none.
     QString CurrentFile() const;
+    // The recent list as the Reopen submenu shows it.
+    QStringList RecentFiles() const;
+    // A command is changing the controls (the text box then shows no save prompt).
+    bool IsBusy() const { return Busy; }
+    // The token palette's row under the mouse (-1: none) and its hint.
+    int HoveredPaletteRow() const { return HoverIndex; }
+    const QString& HoveredPaletteHint() const { return HoverHint; }
 
     // Client area at creation; the border is fixed, only the program resizes.
     static constexpr int kClientWidth = 687;
     static constexpr int kClientHeight = 460;
+    static constexpr int kPaneWidth = 400;
+    static constexpr int kProgressWidth = 300;
     void SetClientSize(int width, int height);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    ui::Dialogs& Dialogs() const { return *env_.Dialogs; }
 
     // ---- Controls (absolute places in the client area)
     QWidget* Client = nullptr;  // the client area below the menu
@@ -90,8 +107,6 @@ class TmainF : public QMainWindow {
     QPlainTextEdit* RichEdit2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* ProgressPanel = nullptr;
-    static constexpr int kPaneWidth = 400;
-    static constexpr int kProgressWidth = 300;
 
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
@@ -150,10 +165,6 @@ class TmainF : public QMainWindow {
     // ---- Set-up and tear-down, settings, recent files
     void FormCreate();
     void FormDestroy();  // runs once, from closing or from destruction
-    // The recent list as the Reopen submenu shows it.
-    QStringList RecentFiles() const;
-    void SetRecentFiles(const QStringList& paths);
-    bool AddRecent(const QString& path);
     void BuildReopenMenu();
     // The Config menu's check marks show the workspace's settings.
     void ShowSettings();
@@ -166,8 +177,6 @@ class TmainF : public QMainWindow {
 
     // ---- File commands and selection
     void OpenGxtFile(const QString& path);
-    // The file named on the command line, if any, opened as "Open GXT" does.
-    void OpenAtStart(const QStringList& arguments);
     // A file chosen outside the open dialog (dropped, given at start).
     void OpenGivenFile(const QString& path);
     // A table or an entry chosen in the lists by the user (not by a command).
@@ -188,14 +197,8 @@ class TmainF : public QMainWindow {
     void FormResize();
 
     // ---- Helpers the commands share
-    // The text rule's settings as the Config menu has them now.
-    TextSettings CurrentTextSettings() const { return work_.CurrentTextSettings(); }
-    // The selected table of the document, nullptr when none; the selected
-    // entry's index in its Keys, -1 when none.
-    const TTable* SelectedTable() const;
+    // The selected entry's index in its table's Keys, -1 when none.
     int SelectedKey() const;
-    // The selected entry's text, nullopt when none is selected.
-    std::optional<std::string_view> SelectedText() const;
     // The text box as the workspace stores it into the selected entry.
     TypedText TextBoxContents() const;
     // Shows what a workspace command asks to show, each over `parent`.
@@ -211,7 +214,7 @@ class TmainF : public QMainWindow {
     // The text box's text as bytes (lines joined by CR LF) and back.
     std::string RichEdit1Bytes() const;
     void SetRichEdit1Bytes(std::string_view bytes);
-    // Fills the lists from the document (no selection is made).
+    // Fills the lists from the workspace (no selection is made).
     void FillTableList();
     void FillEntryList();  // the rows, then their marks
     void FillEntryRows();
@@ -219,6 +222,8 @@ class TmainF : public QMainWindow {
     void ClearControls();
     void EnableControls(bool enabled);
     void EnableTextBox();
+    // Selects table `table`, then the row that shows `entry`, and shows it.
+    void ShowEntry(const EntryRef& entry);
 
     // ---- Find commands
     void Find1Click();
@@ -232,8 +237,6 @@ class TmainF : public QMainWindow {
     void FindDialog1Find();
     void FindDialog1Close();
     void FindDialog2Find();
-    // Selects table `table` and the row of entry `key`, and shows the entry.
-    void ShowFoundEntry(int table, int key);
     // Find Name with key names shown: the found entry takes the typed name.
     void LearnFoundName(const EntryRef& entry, const std::string& name);
     // Selects the first occurrence of `text` after the text box's selection.
@@ -255,32 +258,40 @@ class TmainF : public QMainWindow {
     // The commands that need an original: enabled only while one is open.
     void EnableOriginalCommands();
 
-    // ---- Replace
+    // ---- Replace (the replace dialog runs it and reports each change)
     void Replase1Click();
-    // Replace All from the selected table on, the window following the
-    // changes.
-    ReplaceRun ReplaceAll(std::string_view find, std::string_view replacement);
-    // Selects the changed entry and shows it.
-    void ShowChangedEntry(const EntryRef& changed);
+    // A change of Replace All: shown when the last was shown long enough ago.
+    void FollowReplacedEntry(const EntryRef& changed);
     // With key names shown, the name box shows the selected entry's name.
     void ShowNameOfSelectedEntry();
 
     // ---- Entry commands
     void AddTab1Click();
     void Delete1Click();
-    // The add-entry dialog's Add: true when the entry was added.
-    bool AddEntryNamed(const QString& typed);
+    // The add-entry dialog's Add: the dialog closes when the entry was added.
+    void AddEntryNamed(const QString& typed);
 
     // ---- Key names
     void AddKeyName1Click();
 
-    // ---- Text exchange
+    // ---- Text exchange (main_exchange_commands.cpp)
     void Exporttxt1Click();
     void Importtxt1Click();
     void Exportwithname1Click();
     void ImportWSNClick();
     void ExportPO1Click();
     void ImportPO1Click();
+    // Writes the selected table to a file the user names (nothing when no
+    // table is selected, `proposed` then being nullopt).
+    using TableExport = std::function<void(int tableRow, const std::filesystem::path&, Notices&)>;
+    void ExportSelectedTable(const std::optional<std::string>& proposed, ui::FileDialogSpec dialog,
+                             const TableExport& write);
+    // Applies a file the user picks; the table to show afterwards, or nullopt
+    // when nothing changed.
+    using FileImport = std::function<std::optional<int>(const std::filesystem::path&, Notices&)>;
+    void ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read);
+    void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
+    void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
 
     // ---- Font map
     void Fonts1Click();
@@ -293,15 +304,13 @@ class TmainF : public QMainWindow {
     void Edit1DblClick();
     // Hint for the palette item under the mouse; true when it handled the event.
     bool PaletteShowHint(QHelpEvent* event);
+    // The first opening hooks the palette's events up.
+    void PreparePalette();
+    void OpenPalette();
+    QPoint PalettePlace() const;
+    // Writes the chosen token over the text box's selection as typing would.
+    void InsertChosenToken();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     void BuildControls();
     void BuildMenu();
     void CentreOnScreen();
@@ -333,6 +342,9 @@ class TmainF : public QMainWindow {
     Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
+    // Replace All follows its changes at a pace the eye can see.
+    QElapsedTimer since_change_shown_;
+    int changes_unread_ = 0;
 };
 
 }  // namespace korvat

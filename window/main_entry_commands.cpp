@@ -14,13 +14,13 @@ void TmainF::AddTab1Click() {
     Busy = false;
 }
 
-bool TmainF::AddEntryNamed(const QString& typed) {
-    if (!work_.HasFile() || typed.isEmpty() || !ConfirmLeavingTypedText()) return false;
+void TmainF::AddEntryNamed(const QString& typed) {
+    if (!work_.HasFile() || typed.isEmpty() || !ConfirmLeavingTypedText()) return;
     const int table = ListBox1->ItemIndex();
     const AddResult added = work_.AddEntry(table, ui::QStringToBytes(typed));
     if (!added.Outcome.Added) {
         Show(added.Shown);
-        return false;
+        return;
     }
     ListBox1->SetItemIndex(table);
     ListBox1Click();
@@ -29,7 +29,7 @@ bool TmainF::AddEntryNamed(const QString& typed) {
     ListBox2Click();
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(added.Outcome.Row));
     Show(added.Shown);
-    return true;
+    AddNameF->close();
 }
 
 void TmainF::Delete1Click() {

@@ -1,15 +1,13 @@
 // Find Name, Find String and Find Next, opening Replace, and the Find Name
 // dialog's coming and going with the application's minimize and restore.
 
-#include <QElapsedTimer>
 #include <QTextCursor>
 
-#include "document/display_rows.h"
-#include "document/text_search.h"
 #include "window/find_dialog.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/replasU.h"
+#include "workspace/display.h"
 
 namespace korvat {
 namespace {
@@ -58,15 +56,6 @@ void TmainF::Findnext1Click() {
         FindDialog2Find();
 }
 
-void TmainF::ShowFoundEntry(int table, int key) {
-    ListBox1->SetItemIndex(table);
-    ListBox1Click();
-    const TTable* shown = SelectedTable();
-    if (!shown) return;
-    ListBox2->SetItemIndex(DisplayRowOfKey(*shown, key));
-    ListBox2Click();
-}
-
 void TmainF::FindDialog1Find() {
     if (!work_.HasFile() || !FindDialog1 || FindDialog1->FindText().isEmpty()) return;
     const FindNameResult found = work_.FindName(ui::QStringToBytes(FindDialog1->FindText()));
@@ -79,7 +68,7 @@ void TmainF::FindDialog1Find() {
         RichEdit1->clear();
         ListBox2->Clear();
         ShowWait();
-        ShowFoundEntry(found.Hit.Table, found.Hit.Key);
+        ShowEntry(found.Hit);
         if (found.Learn) LearnFoundName(found.Hit, found.Name);
     } else {
         Show(found.Shown);
@@ -93,7 +82,7 @@ void TmainF::LearnFoundName(const EntryRef& entry, const std::string& name) {
     ListBox1->SetItemIndex(entry.Table);
     ListBox1Click();
     ListBox2->SetItemIndex(-1);
-    ListBox2->SetItemIndex(FirstRowWithName(work_.Document().Tables[entry.Table], name));
+    ListBox2->SetItemIndex(FirstEntryRowNamed(work_, entry.Table, name));
     ListBox2Click();
     Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     Show(recorded);
@@ -111,7 +100,7 @@ void TmainF::FindDialog2Find() {
         if (!ConfirmLeavingTypedText()) return;
         RichEdit1->clear();
         ListBox2->Clear();
-        ShowFoundEntry(hit->Entry.Table, hit->Entry.Key);
+        ShowEntry(hit->Entry);
         if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
         SelectInTextBox(ui::BytesToQString(needle));
     } else {
@@ -124,39 +113,26 @@ void TmainF::SelectInTextBox(const QString& text) {
     RichEdit1->setFocus();
     QTextCursor cursor = RichEdit1->textCursor();
     // Raw text keeps no-break spaces, and its positions are cursor positions.
-    const int at = RichEdit1->document()->toRawText().indexOf(text, cursor.selectionEnd());
+    const qsizetype at = RichEdit1->document()->toRawText().indexOf(text, cursor.selectionEnd());
     if (at < 0) return;
-    cursor.setPosition(at);
-    cursor.setPosition(at + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(at));
+    cursor.setPosition(static_cast<int>(at + text.size()), QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(cursor);
 }
 
 void TmainF::Replase1Click() {
     if (!work_.HasFile() || !replasF) return;
-    replasF->exec();
+    since_change_shown_.start();
+    changes_unread_ = 0;
+    replasF->Execute(ListBox1->ItemIndex());
 }
 
-ReplaceRun TmainF::ReplaceAll(std::string_view find, std::string_view replacement) {
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    int unread = 0;
-    const auto follow = [this, &sinceShown, &unread](const EntryRef& changed) {
-        if (++unread < kChangesPerClockReading) return;
-        unread = 0;
-        if (sinceShown.elapsed() < kFollowIntervalMs) return;
-        ShowChangedEntry(changed);
-        sinceShown.restart();
-    };
-    const ReplaceRun run = work_.ReplaceAll(ListBox1->ItemIndex(), find, replacement, follow);
-    if (!run.Changed.empty()) ShowChangedEntry(run.Changed.back());
-    return run;
-}
-
-void TmainF::ShowChangedEntry(const EntryRef& changed) {
-    ListBox1->SetItemIndex(changed.Table);
-    ListBox1Click();
-    ListBox2->SetItemIndex(DisplayRowOfKey(work_.Document().Tables[changed.Table], changed.Key));
-    ListBox2Click();
+void TmainF::FollowReplacedEntry(const EntryRef& changed) {
+    if (++changes_unread_ < kChangesPerClockReading) return;
+    changes_unread_ = 0;
+    if (since_change_shown_.elapsed() < kFollowIntervalMs) return;
+    ShowEntry(changed);
+    since_change_shown_.restart();
 }
 
 void TmainF::ShowNameOfSelectedEntry() {

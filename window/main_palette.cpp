@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <functional>
 
 #include "window/mainU.h"
 #include "window/palette_tokens.h"
@@ -34,11 +35,17 @@ const QPoint kToolTipOffset(2, 16);
 // it has no items and is never shown.
 class PaletteEvents final : public QObject {
   public:
-    explicit PaletteEvents(TmainF* window)
-        : QObject(window->ListBox3),
-          window_(window),
-          palette_(window->ListBox3),
-          viewport_(window->ListBox3->viewport()) {
+    struct Handlers {
+        std::function<void(QChar& key)> KeyPress;
+        std::function<void(const QPoint& pos)> MouseMove;
+        std::function<void()> DblClick;
+    };
+
+    PaletteEvents(QListWidget* palette, Handlers handlers)
+        : QObject(palette),
+          palette_(palette),
+          viewport_(palette->viewport()),
+          handlers_(std::move(handlers)) {
         setObjectName(QStringLiteral("PaletteEvents"));  // found again by this name
         palette_->installEventFilter(this);
         viewport_->installEventFilter(this);
@@ -53,12 +60,11 @@ class PaletteEvents final : public QObject {
                 return watched == palette_ && KeyPress(static_cast<QKeyEvent*>(event));
             case QEvent::MouseMove:
                 if (watched == viewport_)
-                    window_->ListBox3MouseMove(
-                        static_cast<QMouseEvent*>(event)->position().toPoint());
+                    handlers_.MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
                 return false;
             case QEvent::MouseButtonDblClick:
                 if (watched != viewport_) return false;
-                window_->ListBox3DblClick();
+                handlers_.DblClick();
                 return true;
             default:
                 return false;
@@ -73,65 +79,66 @@ class PaletteEvents final : public QObject {
         else if (event->text().size() == 1)
             key = event->text()[0];
         if (key.isNull()) return false;  // arrows, Page Up/Down, Home, End
-        window_->ListBox3KeyPress(key);
+        handlers_.KeyPress(key);
         return key.isNull();
     }
 
-    TmainF* window_;
     QListWidget* palette_;
     QWidget* viewport_;
+    Handlers handlers_;
 };
+
+}  // namespace
 
 // The first opening hooks the palette's events up; like a plain list box it
 // cuts long tokens off at its edge instead of scrolling sideways.
-void PreparePalette(TmainF& window) {
+void TmainF::PreparePalette() {
     const QString name = QStringLiteral("PaletteEvents");
-    if (window.ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
-    new PaletteEvents(&window);
-    window.ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (ListBox3->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
+    new PaletteEvents(ListBox3, {[this](QChar& key) { ListBox3KeyPress(key); },
+                                 [this](const QPoint& pos) { ListBox3MouseMove(pos); },
+                                 [this] { ListBox3DblClick(); }});
+    ListBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // Where the palette opens: under the caret, kept inside the text box's right
 // edge, and lifted when the caret is in the lower part of the box.
-QPoint PalettePlace(const TmainF& window) {
-    const QWidget* box = window.RichEdit1;
-    const QRect caret = window.RichEdit1->cursorRect();
+QPoint TmainF::PalettePlace() const {
+    const QWidget* box = RichEdit1;
+    const QRect caret = RichEdit1->cursorRect();
     const int lineHeight = QFontMetrics(box->font()).height();
     int left = box->x() + caret.x();
     int top = box->y() + caret.y() + lineHeight;
-    const int rightmost = box->x() + box->width() - window.ListBox3->width();
+    const int rightmost = box->x() + box->width() - ListBox3->width();
     if (left >= rightmost) left = rightmost;
     if (top >= box->height() - kBottomMargin) top -= kLift;
     return {left, top};
 }
 
-void OpenPalette(TmainF& window) {
-    PreparePalette(window);
-    QListWidget* palette = window.ListBox3;
-    palette->clear();
-    for (std::string_view token : PaletteTokens) palette->addItem(ui::BytesToQString(token));
-    palette->move(PalettePlace(window));
-    palette->setCurrentRow(0);
-    palette->show();
-    palette->raise();
-    palette->setFocus();
+void TmainF::OpenPalette() {
+    PreparePalette();
+    ListBox3->clear();
+    for (std::string_view token : PaletteTokens) ListBox3->addItem(ui::BytesToQString(token));
+    ListBox3->move(PalettePlace());
+    ListBox3->setCurrentRow(0);
+    ListBox3->show();
+    ListBox3->raise();
+    ListBox3->setFocus();
 }
 
 // Writes the chosen token over the text box's selection as typing would, so
 // that the text box reports the change.
-void InsertChosenToken(TmainF& window) {
-    if (const QListWidgetItem* item = window.ListBox3->currentItem())
-        window.RichEdit1->insertPlainText(item->text());
-    window.RichEdit1->setFocus();
+void TmainF::InsertChosenToken() {
+    if (const QListWidgetItem* item = ListBox3->currentItem())
+        RichEdit1->insertPlainText(item->text());
+    RichEdit1->setFocus();
 }
-
-}  // namespace
 
 void TmainF::RichEdit1KeyPress(QChar& Key) {
     if (!work_.GTASA()) return;
     if (Key == QLatin1Char('~') && ListBox3->isHidden()) {
         Key = QChar();
-        OpenPalette(*this);
+        OpenPalette();
     } else if (Key == QChar(kEscape) && ListBox3->isVisible()) {
         ListBox3->hide();
     }
@@ -139,7 +146,7 @@ void TmainF::RichEdit1KeyPress(QChar& Key) {
 
 void TmainF::ListBox3KeyPress(QChar& Key) {
     if (Key == QChar(kEnter) || Key == QChar(kSpace)) {
-        if (ListBox3->count() > 0) InsertChosenToken(*this);
+        if (ListBox3->count() > 0) InsertChosenToken();
         ListBox3->hide();
         Key = QChar();
     } else if (Key == QChar(kEscape)) {
@@ -151,7 +158,7 @@ void TmainF::ListBox3KeyPress(QChar& Key) {
 
 void TmainF::ListBox3DblClick() {
     if (ListBox3->count() == 0) return;
-    InsertChosenToken(*this);
+    InsertChosenToken();
     ListBox3->hide();
 }
 

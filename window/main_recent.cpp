@@ -29,19 +29,6 @@ QStringList TmainF::RecentFiles() const {
     return paths;
 }
 
-void TmainF::SetRecentFiles(const QStringList& paths) {
-    std::vector<std::filesystem::path> entries;
-    for (const QString& path : paths) entries.push_back(ui::ToPath(path));
-    work_.Recent().Assign(std::move(entries));
-    BuildReopenMenu();
-}
-
-bool TmainF::AddRecent(const QString& path) {
-    const bool exists = work_.Recent().Add(ui::ToPath(path));
-    BuildReopenMenu();
-    return exists;
-}
-
 void TmainF::BuildReopenMenu() {
     for (QAction* item : Reopen1->actions()) {
         if (!item->objectName().startsWith(kItemPrefix)) continue;

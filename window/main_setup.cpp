@@ -4,7 +4,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-#include "transcoding/fixed_transcoding.h"
 #include "window/mainU.h"
 
 namespace korvat {
@@ -37,7 +36,6 @@ void TmainF::FormCreate() {
     Busy = false;
 
     Show(work_.ReloadFontMap());
-    InitFixedTables();
     Show(started);
     if (work_.HasOriginal()) ShowOriginalLayout();
     EnableOriginalCommands();

@@ -3,64 +3,43 @@
 
 #include <QCoreApplication>
 
-#include "document/SA_GXT.h"
 #include "window/mainU.h"
+#include "window/notice_boxes.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
+#include "workspace/display.h"
 
 namespace korvat {
 
 QString TmainF::CurrentFile() const { return ui::FromPath(work_.CurrentFile()); }
-
-const TTable* TmainF::SelectedTable() const { return work_.TableAt(ListBox1->ItemIndex()); }
 
 TypedText TmainF::TextBoxContents() const {
     return TypedText{ListBox1->ItemIndex(), ListBox2->ItemIndex(), RichEdit1Bytes()};
 }
 
 void TmainF::Show(const Notices& notices, QWidget* parent) {
-    QWidget* over = parent ? parent : this;
-    for (const Notice& notice : notices) {
-        const QString text = QString::fromUtf8(notice.Text);
-        switch (notice.What) {
-            case Notice::Kind::Message:
-                Dialogs().Message(over, text);
-                break;
-            case Notice::Kind::Warning:
-                Dialogs().Warning(over, text);
-                break;
-            case Notice::Kind::Error:
-                Dialogs().Error(over, text);
-                break;
-        }
-    }
+    ui::ShowNotices(Dialogs(), parent ? parent : this, notices);
 }
 
 void TmainF::ShowSelectedText() {
     shown_table_row_ = ListBox1->ItemIndex();
     shown_entry_row_ = ListBox2->ItemIndex();
-    if (const auto text = SelectedText())
-        SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    if (const auto text = ShownText(work_, shown_table_row_, shown_entry_row_))
+        SetRichEdit1Bytes(*text);
 }
 
 void TmainF::ShowSelectedEntryAgain() {
     if (!work_.HasFile()) return;
-    const auto text = SelectedText();
+    const auto text = ShownText(work_, ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!text) return;
     const bool wasBusy = Busy;
     Busy = true;
-    SetRichEdit1Bytes(DecodeForDisplay(*text, CurrentTextSettings()));
+    SetRichEdit1Bytes(*text);
     Busy = wasBusy;
 }
 
 int TmainF::SelectedKey() const {
     return work_.KeyAt(ListBox1->ItemIndex(), ListBox2->ItemIndex());
-}
-
-std::optional<std::string_view> TmainF::SelectedText() const {
-    const int key = SelectedKey();
-    if (key < 0) return std::nullopt;
-    return SelectedTable()->Key(static_cast<std::size_t>(key)).Text();
 }
 
 void TmainF::SetLabel1(const QString& text) {
@@ -82,23 +61,21 @@ std::string TmainF::RichEdit1Bytes() const { return ui::TextBoxBytes(*RichEdit1)
 
 void TmainF::SetRichEdit1Bytes(std::string_view bytes) { ui::SetTextBoxBytes(*RichEdit1, bytes); }
 
-void TmainF::FillTableList() {
-    QStringList rows;
-    const auto& tables = work_.Document().Tables;
-    rows.reserve(static_cast<qsizetype>(tables.size()));
-    for (const auto& table : tables) rows << ui::BytesToQString(TableName(table));
-    ListBox1->SetRows(std::move(rows));
+namespace {
+
+QStringList ShownRows(const std::vector<std::string>& rows) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) shown << ui::BytesToQString(row);
+    return shown;
 }
 
+}  // namespace
+
+void TmainF::FillTableList() { ListBox1->SetRows(ShownRows(TableRows(work_))); }
+
 void TmainF::FillEntryRows() {
-    QStringList rows;
-    if (const TTable* table = SelectedTable()) {
-        rows.reserve(static_cast<qsizetype>(table->Order().size()));
-        char hex[8];
-        for (const int key : table->Order())
-            rows << ui::BytesToQString(table->Key(static_cast<std::size_t>(key)).NameView(hex));
-    }
-    ListBox2->SetRows(std::move(rows));
+    ListBox2->SetRows(ShownRows(EntryRows(work_, ListBox1->ItemIndex())));
 }
 
 void TmainF::FillEntryList() {
@@ -155,6 +132,13 @@ void TmainF::ListBox2Click() {
     ShowOriginal();
     SetLabel1(QString());
     Busy = false;
+}
+
+void TmainF::ShowEntry(const EntryRef& entry) {
+    ListBox1->SetItemIndex(entry.Table);
+    ListBox1Click();
+    ListBox2->SetItemIndex(EntryRowOf(work_, entry));
+    ListBox2Click();
 }
 
 void TmainF::RichEdit1Change() {

@@ -10,10 +10,12 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "document/SA_GXT.h"
+#include "window/AddNameU.h"
+#include "window/alfabet.h"
 #include "window/command_guard.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
+#include "window/replasU.h"
 
 namespace korvat {
 namespace {
@@ -48,10 +50,18 @@ TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
 
 TmainF::~TmainF() { FormDestroy(); }
 
-void TmainF::AttachDialogs(TFonts* fonts, TreplasF* replas, TAddNameF* addName) {
-    Fonts = fonts;
-    replasF = replas;
-    AddNameF = addName;
+void TmainF::CreateDialogs() {
+    if (Fonts != nullptr) return;
+    Fonts = new TFonts(work_, Dialogs(), this);
+    connect(Fonts, &TFonts::fontMapSaved, this, &TmainF::ShowSelectedEntryAgain);
+
+    replasF = new TreplasF(work_, Dialogs(), this);
+    connect(replasF, &TreplasF::entryReplaced, this, &TmainF::FollowReplacedEntry);
+    connect(replasF, &TreplasF::lastEntryReplaced, this, &TmainF::ShowEntry);
+    connect(replasF, &TreplasF::reportShown, this, &TmainF::ShowNameOfSelectedEntry);
+
+    AddNameF = new TAddNameF(Dialogs(), this);
+    connect(AddNameF, &TAddNameF::addRequested, this, &TmainF::AddEntryNamed);
 }
 
 void TmainF::BuildControls() {

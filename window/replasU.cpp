@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/text_search.h"
 #include "window/command_guard.h"
-#include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 
 namespace korvat {
@@ -26,7 +24,8 @@ QLabel* BoldLabel(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-TreplasF::TreplasF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
+TreplasF::TreplasF(Workspace& work, ui::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), work_(work), dialogs_(dialogs) {
     setObjectName(QStringLiteral("replasF"));
     setWindowTitle(QStringLiteral("Replace"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,8 +58,13 @@ TreplasF::TreplasF(TmainF* mainF) : QDialog(mainF), mainF_(mainF) {
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     connect(ReplaBTN, &QPushButton::clicked, this,
-            [this] { ui::RunGuarded(this, mainF_->Dialogs(), [this] { ReplaBTNClick(); }); });
+            [this] { ui::RunGuarded(this, dialogs_, [this] { ReplaBTNClick(); }); });
     connect(ExitBTN, &QPushButton::clicked, this, &TreplasF::ExitBTNClick);
+}
+
+void TreplasF::Execute(int startTable) {
+    start_table_ = startTable;
+    exec();
 }
 
 void TreplasF::showEvent(QShowEvent* event) {
@@ -80,14 +84,16 @@ void TreplasF::FormActivate() {
 void TreplasF::ExitBTNClick() { close(); }
 
 void TreplasF::ReplaBTNClick() {
-    if (FindEdit->text().isEmpty() || !mainF_->Work().HasFile()) return;
+    if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
-    const ReplaceRun run = mainF_->ReplaceAll(ui::QStringToBytes(FindEdit->text()),
-                                              ui::QStringToBytes(RepEdit->text()));
+    const ReplaceRun run = work_.ReplaceAll(
+        start_table_, ui::QStringToBytes(FindEdit->text()), ui::QStringToBytes(RepEdit->text()),
+        [this](const EntryRef& changed) { emit entryReplaced(changed); });
+    if (!run.Changed.empty()) emit lastEntryReplaced(run.Changed.back());
     ReplaceCount = static_cast<int>(run.Changed.size());
-    mainF_->Dialogs().Message(this, QString::fromUtf8(ReplaceReport(run)));
-    mainF_->ShowNameOfSelectedEntry();
+    dialogs_.Message(this, QString::fromUtf8(ReplaceReport(run)));
+    emit reportShown();
 
     ReplaBTN->setEnabled(true);
     ExitBTN->setEnabled(true);

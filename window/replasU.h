@@ -1,9 +1,13 @@
 #pragma once
 // The replace dialog: replaces a string by another in the entry texts of the
 // tables from the selected one to the last. Created once at start-up, hidden,
-// shown modally and kept for the whole run.
+// shown modally and kept for the whole run. The replacement is the
+// workspace's; the window follows it through the dialog's signals.
 
 #include <QDialog>
+
+#include "window/platform/dialogs.h"
+#include "workspace/workspace.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,13 +15,26 @@ class QPushButton;
 
 namespace korvat {
 
-class TmainF;
-
 class TreplasF : public QDialog {
     Q_OBJECT
   public:
-    explicit TreplasF(TmainF* mainF);
+    TreplasF(Workspace& work, ui::Dialogs& dialogs, QWidget* parent);
 
+    // Shows the dialog modally; Replace All starts at table `startTable`.
+    void Execute(int startTable);
+
+  signals:
+    // Replace All changed an entry (the window may show it).
+    void entryReplaced(const korvat::EntryRef& entry);
+    // The run's last change, to be shown whatever was shown before it.
+    void lastEntryReplaced(const korvat::EntryRef& entry);
+    // The run's report was shown.
+    void reportShown();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -32,11 +49,9 @@ class TreplasF : public QDialog {
     void ReplaBTNClick();
     void ExitBTNClick();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    TmainF* mainF_;
+    Workspace& work_;
+    ui::Dialogs& dialogs_;
+    int start_table_ = 0;
 };
 
 }  // namespace korvat

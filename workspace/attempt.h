@@ -9,6 +9,9 @@
 
 namespace korvat {
 
+// What the window shows when a command of its own ran out of memory.
+inline Notice OutOfMemoryNotice() { return {Notice::Kind::Error, kOutOfMemoryMessage}; }
+
 // False when the step failed.
 template <class Step>
 bool Attempt(Notices& shown, Step&& step) {

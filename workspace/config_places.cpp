@@ -1,19 +1,10 @@
 #include "workspace/config_places.h"
 
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "base/errors.h"
 #include "filesystem/file_io.h"
-
-#ifdef _WIN32
-#include <process.h>
-#define KORVAT_PROCESS_ID _getpid
-#else
-#include <unistd.h>
-#define KORVAT_PROCESS_ID getpid
-#endif
 
 namespace korvat {
 
@@ -56,16 +47,7 @@ std::filesystem::path ConfigPlaces::WriteFolder(std::string_view name, bool keep
 }
 
 bool FolderIsWritable(const std::filesystem::path& folder) {
-    const auto probe =
-        folder / (".Korvat_Editor-write-test-" + std::to_string(KORVAT_PROCESS_ID()));
-    bool created = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        created = out.is_open();
-    }
-    std::error_code ignored;
-    if (created) std::filesystem::remove(probe, ignored);
-    return created;
+    return files::CanCreateFileIn(folder);
 }
 
 std::filesystem::path UserConfigFolder(const EnvironmentLookup& variable) {

@@ -40,8 +40,7 @@ class ConfigPlaces {
     std::filesystem::path user_dir_;  // empty: not in use
 };
 
-// Whether a file can be created in `folder` (tried with a file of its own,
-// removed at once).
+// Whether a file can be created in `folder` (files::CanCreateFileIn).
 bool FolderIsWritable(const std::filesystem::path& folder);
 
 // The user's own folder for the program: $XDG_CONFIG_HOME/Korvat_Editor (an

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
+#include "base/errors.h"
 #include "filesystem/file_io.h"
 #include "transcoding/cp1251.h"
 
@@ -115,6 +117,19 @@ std::string_view Unquoted(std::string_view value) {
     return Quoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
+std::vector<std::string> SplitLines(std::string_view rest) {
+    std::vector<std::string> lines;
+    while (!rest.empty()) {
+        const auto lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (lf == std::string_view::npos) break;
+        rest.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool ParseIniInteger(std::string_view text, int& value) {
@@ -145,33 +160,20 @@ bool ParseIniInteger(std::string_view text, int& value) {
     return true;
 }
 
-IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
-
-std::vector<std::string> IniFile::LoadLines(Purpose purpose) const {
-    std::vector<std::string> lines;
-    std::optional<std::string> bytes;
-    if (purpose == Purpose::Read)
-        bytes = files::TryReadWholeFile(path_);
-    else if (files::FileExists(path_))
+IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
+    try {
+        lines_ = SplitLines(files::ReadWholeFile(path_));
+    } catch (const GxtError& error) {
         // A file that exists but cannot be read must not be replaced by one
-        // holding only the new key: that would lose every other setting.
-        bytes = files::ReadWholeFile(path_);
-    if (!bytes || bytes->empty()) return lines;
-    std::string_view rest(*bytes);
-    while (!rest.empty()) {
-        const auto lf = rest.find('\n');
-        std::string_view line = rest.substr(0, lf);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (lf == std::string_view::npos) break;
-        rest.remove_prefix(lf + 1);
+        // holding only the new keys: that would lose every other setting.
+        if (files::FileExists(path_)) unreadable_ = error.what();
     }
-    return lines;
 }
 
-void IniFile::StoreLines(const std::vector<std::string>& lines) const {
+void IniFile::Save() const {
+    if (!unreadable_.empty()) throw GxtError(unreadable_);
     std::string bytes;
-    for (const auto& line : lines) {
+    for (const auto& line : lines_) {
         bytes += line;
         bytes += "\r\n";
     }
@@ -180,12 +182,11 @@ void IniFile::StoreLines(const std::vector<std::string>& lines) const {
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const auto lines = LoadLines(Purpose::Read);
-    const auto range = FindSection(lines, section);
+    const auto range = FindSection(lines_, section);
     if (!range) return std::string(fallback);
-    const auto index = FindKey(lines, *range, key);
+    const auto index = FindKey(lines_, *range, key);
     if (!index) return std::string(fallback);
-    return std::string(Unquoted(ParseKeyLine(lines[*index])->value));
+    return std::string(Unquoted(ParseKeyLine(lines_[*index])->value));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
@@ -195,41 +196,72 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 
 std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) const {
     std::vector<std::string> keys;
-    const auto lines = LoadLines(Purpose::Read);
-    const auto range = FindSection(lines, section);
+    for (auto& [key, value] : ReadSection(section)) keys.push_back(std::move(key));
+    return keys;
+}
+
+IniFile::KeyValues IniFile::ReadSection(std::string_view section) const {
+    KeyValues keys;
+    const auto range = FindSection(lines_, section);
     if (!range) return keys;
-    for (std::size_t i = range->begin; i < range->end; ++i)
-        if (const auto parsed = ParseKeyLine(lines[i])) keys.emplace_back(parsed->key);
+    std::unordered_map<std::string, std::string_view> firstValues;  // by upper-case name
+    for (std::size_t i = range->begin; i < range->end; ++i) {
+        const auto parsed = ParseKeyLine(lines_[i]);
+        if (!parsed) continue;
+        const auto first = firstValues.try_emplace(Cp1251UpperCase(parsed->key), parsed->value);
+        keys.emplace_back(parsed->key, Unquoted(first.first->second));
+    }
     return keys;
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
-    auto lines = LoadLines(Purpose::Change);
-    auto range = FindSection(lines, section);
+    auto range = FindSection(lines_, section);
     if (!range) {
-        lines.push_back("[" + std::string(section) + "]");
-        range = SectionRange{lines.size() - 1, lines.size(), lines.size()};
+        lines_.push_back("[" + std::string(section) + "]");
+        range = SectionRange{lines_.size() - 1, lines_.size(), lines_.size()};
     }
-    if (const auto index = FindKey(lines, *range, key)) {
-        const auto stored_key = std::string(ParseKeyLine(lines[*index])->key);
-        lines[*index] = KeyValueLine(stored_key, value);
+    if (const auto index = FindKey(lines_, *range, key)) {
+        const auto stored_key = std::string(ParseKeyLine(lines_[*index])->key);
+        lines_[*index] = KeyValueLine(stored_key, value);
     } else {
-        const auto position = NewKeyPosition(lines, *range);
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-                     KeyValueLine(key, value));
+        const auto position = NewKeyPosition(lines_, *range);
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position),
+                      KeyValueLine(key, value));
     }
-    StoreLines(lines);
     return true;
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    auto lines = LoadLines(Purpose::Change);
-    const auto range = FindSection(lines, section);
+    const auto range = FindSection(lines_, section);
     if (!range) return;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-    StoreLines(lines);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+}
+
+void IniFile::ReplaceSection(std::string_view section, const KeyValues& keys) {
+    EraseSection(section);
+    if (HasLineBreak(section) || FindSection(lines_, section)) {
+        // A second section of the name takes the keys as WriteString puts them.
+        for (const auto& [key, value] : keys) WriteString(section, key, value);
+        return;
+    }
+    // A section of its own at the end: a key that comes again replaces its
+    // earlier value in place.
+    std::unordered_map<std::string, std::size_t> lineOfKey;  // by upper-case name
+    bool headed = false;
+    for (const auto& [key, value] : keys) {
+        if (HasLineBreak(key) || HasLineBreak(value)) continue;
+        if (!headed) lines_.push_back("[" + std::string(section) + "]");
+        headed = true;
+        const auto [at, added] = lineOfKey.try_emplace(Cp1251UpperCase(key), lines_.size());
+        if (added) {
+            lines_.push_back(KeyValueLine(key, value));
+        } else {
+            const auto stored_key = std::string(ParseKeyLine(lines_[at->second])->key);
+            lines_[at->second] = KeyValueLine(stored_key, value);
+        }
+    }
 }
 
 }  // namespace korvat

@@ -2,26 +2,30 @@
 // A Windows-style INI file: "[section]" lines and "key=value" lines, kept as
 // written. Section and key names compare without regard to letter case, as in
 // Windows; the order of keys, comments and lines this layer does not
-// understand are preserved. Every read looks at the file as it is on disk and
-// every change is written back at once through the checked file layer
-// (files::SafeWriteFile), so a crash never leaves a half-written INI file.
+// understand are preserved. The file is read once, when the object is made;
+// reads and changes work on the lines held, and Save writes them back in one
+// step through the checked file layer (files::SafeWriteFile), so a crash
+// never leaves a half-written INI file.
 //
 // Bytes are taken as they stand (the program stores Windows-1251); lines are
 // written with CR LF.
 //
-// Errors: reads never fail (a missing or unreadable file reads as empty);
-// changes throw GxtError when the file exists but cannot be read, or cannot
-// be written; the file is then left as it was.
+// Errors: reading never fails (a missing or unreadable file reads as empty);
+// Save throws GxtError when the file existed but could not be read (writing
+// would lose every other setting), or cannot be written; the file is then
+// left as it was.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvat {
 
 class IniFile {
   public:
+    // Reads the file as it is on disk now.
     explicit IniFile(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path_; }
@@ -38,21 +42,30 @@ class IniFile {
     // The names of the section's keys in file order, duplicates included.
     std::vector<std::string> ReadSectionKeys(std::string_view section) const;
 
-    // Sets the key (adding the section and the key when they are missing) and
-    // writes the file. Returns false, writing nothing, when the section, key
-    // or value holds a CR or LF: such a write would change the file's
-    // structure.
+    // Each key of ReadSectionKeys with the value ReadString gives for it (a
+    // key that stands twice gives its first value both times), in one pass.
+    using KeyValues = std::vector<std::pair<std::string, std::string>>;
+    KeyValues ReadSection(std::string_view section) const;
+
+    // Sets the key, adding the section and the key when they are missing.
+    // Returns false, changing nothing, when the section, key or value holds a
+    // CR or LF: such a write would change the file's structure.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Removes the section with all its lines and writes the file.
+    // Removes the section with all its lines.
     void EraseSection(std::string_view section);
 
-  private:
-    enum class Purpose { Read, Change };
-    std::vector<std::string> LoadLines(Purpose purpose) const;
-    void StoreLines(const std::vector<std::string>& lines) const;
+    // The same as EraseSection and then WriteString of each key in turn, in
+    // one pass: the section anew, holding these keys.
+    void ReplaceSection(std::string_view section, const KeyValues& keys);
 
+    // Writes the lines held to the file.
+    void Save() const;
+
+  private:
     std::filesystem::path path_;
+    std::vector<std::string> lines_;
+    std::string unreadable_;  // why a file that exists could not be read
 };
 
 // Parses an integer the way the settings are read: optional spaces and sign,

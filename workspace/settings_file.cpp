@@ -3,10 +3,13 @@
 // (the recent list), and "EDITOR" for the editor's own additions, written
 // only once one of them has been used so that a file that never needed it
 // stays as it was; "ORIGINAL" holds the original's path while one is open.
+// The file is read once when the workspace starts and written once, in one
+// step, when it finishes.
 
 #include <system_error>
 
 #include "base/errors.h"
+#include "transcoding/fixed_transcoding.h"
 #include "workspace/ini_file.h"
 #include "workspace/path_text.h"
 #include "workspace/workspace.h"
@@ -36,10 +39,12 @@ Notices Workspace::Start() {
     last_gxt_folder_.clear();
     exchange_folder_.clear();
     original_.reset();
-    LoadSettings();
+    InitFixedTables();
+    const IniFile ini(SettingsReadPath());
+    LoadSettings(ini);
 
     Notices shown;
-    const std::string stored = IniFile(SettingsReadPath()).ReadString(kOriginal, "File", "");
+    const std::string stored = ini.ReadString(kOriginal, "File", "");
     if (stored.empty()) return shown;
     const std::filesystem::path original = PathFromCp1251(stored);
     std::error_code error;
@@ -47,15 +52,14 @@ Notices Workspace::Start() {
     return shown;
 }
 
-void Workspace::LoadSettings() {
-    const IniFile ini(SettingsReadPath());
+void Workspace::LoadSettings(const IniFile& ini) {
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
     gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
 
     std::vector<std::filesystem::path> recent;
-    for (const auto& key : ini.ReadSectionKeys(kFiles))
-        recent.push_back(PathFromCp1251(ini.ReadString(kFiles, key, "")));
+    for (const auto& [key, value] : ini.ReadSection(kFiles))
+        recent.push_back(PathFromCp1251(value));
     recent_.Assign(std::move(recent));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
     ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
@@ -72,14 +76,14 @@ Notices Workspace::Finish() {
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
         ini.WriteString(kConfig, "GTASA", flag(gtasa_));
-        ini.EraseSection(kFiles);
+        IniFile::KeyValues files;
         for (std::size_t i = 0; i < recent_.Size(); ++i) {
             // A path the settings file cannot hold (a character outside
             // Windows-1251, a line break) is left out rather than mangled.
             const auto stored = Cp1251OfPath(recent_[i]);
-            if (!stored) continue;
-            ini.WriteString(kFiles, std::to_string(i), *stored);
+            if (stored) files.emplace_back(std::to_string(i), *stored);
         }
+        ini.ReplaceSection(kFiles, files);
         if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
             ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
         const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
@@ -87,6 +91,7 @@ Notices Workspace::Finish() {
             ini.WriteString(kOriginal, "File", *originalPath);
         else if (!ini.ReadSectionKeys(kOriginal).empty())
             ini.EraseSection(kOriginal);
+        ini.Save();
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});
     }

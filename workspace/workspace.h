@@ -35,6 +35,14 @@
 //
 // Errors: GxtError from the core, or a failure to allocate, never leaves a
 // command; it becomes an Error notice. Texts of notices are UTF-8.
+//
+// The window includes workspace headers only. The core's value types and
+// fixed messages that the commands hand it (EntryRef, StringHit, ReplaceRun
+// with ReplaceReport, AddOutcome, DeleteOutcome, ExchangeFormat,
+// ImportOutcome, EntryMark, Progress, kNothingFoundMessage, kDeleteQuestion,
+// kCannotDeleteLastMessage) come with this header as part of its interface;
+// what the window shows of the document comes from display.h, the font map
+// dialog's cells and descriptions from font_cells.h.
 
 #include <array>
 #include <filesystem>
@@ -57,6 +65,8 @@
 #include "workspace/recent_files.h"
 
 namespace korvat {
+
+class IniFile;
 
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
@@ -282,7 +292,7 @@ class Workspace {
                           std::optional<int>& truncatedTable);
     void WarnIfTruncated(const std::filesystem::path& path,
                          const std::optional<int>& truncatedTable, Notices& shown) const;
-    void LoadSettings();
+    void LoadSettings(const IniFile& ini);
     // The counts against the original are kept per table until a command
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }

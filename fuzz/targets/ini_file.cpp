@@ -1,12 +1,11 @@
 // Korvat_Editor.ini as found on disk: any bytes. Reading never fails; a write
 // that keeps the file's structure is read back as written and leaves every
-// other section as it was; a value holding a line break is refused and the
-// file is left byte for byte as it was.
+// other section as it was; a value holding a line break is refused and
+// changes nothing.
 
 #include "workspace/ini_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,11 +25,6 @@ void PutFile(std::string_view bytes) {
     std::ofstream out(IniPath(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     Require(static_cast<bool>(out), "the scratch INI file could not be written");
-}
-
-std::string FileBytes() {
-    std::ifstream in(IniPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Every key of the section with its value, in file order.
@@ -54,21 +48,23 @@ void IniFileTarget(std::string_view data) {
     ini.ReadInteger("CONFIG", "GTASA", 1);
     ParseIniInteger(data.substr(0, 16), ignored);
 
-    const std::string before = FileBytes();
     Require(!ini.WriteString("FILES", "0", "C:\\games\\main.gxt\r\nGTASA=0"),
             "a value with a line break was written");
     Require(!ini.WriteString("FILES", "0\n[CONFIG]", "x"), "a key with a line break was written");
-    Require(FileBytes() == before, "a refused write changed the file");
+    Require(ReadSection(ini, "FILES") == files, "a refused write changed the section");
 
+    Require(ini.WriteString("CONFIG", "GTASA", "0"), "a plain write was refused");
     try {
-        Require(ini.WriteString("CONFIG", "GTASA", "0"), "a plain write was refused");
+        ini.Save();
     } catch (const GxtError&) {
         return;  // the scratch folder could not take the file: nothing to check
     }
-    Require(ini.ReadString("CONFIG", "GTASA", "<missing>") == "0",
+    const IniFile saved(IniPath());
+    Require(saved.ReadString("CONFIG", "GTASA", "<missing>") == "0",
             "the written value reads back otherwise");
-    Require(ini.ReadInteger("CONFIG", "GTASA", 1) == 0, "the written flag reads back otherwise");
-    Require(ReadSection(ini, "FILES") == files, "writing CONFIG changed the FILES section");
+    Require(saved.ReadInteger("CONFIG", "GTASA", 1) == 0, "the written flag reads back otherwise");
+    Require(ReadSection(saved, "FILES") == files, "writing CONFIG changed the FILES section");
+    Require(saved.ReadSection("FILES") == files, "the section read in one pass differs");
 }
 
 }  // namespace korvat::fuzz

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <system_error>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -240,9 +241,12 @@ TEST(CompanionTest, FailedImportWritesNothing) {
             FolderEntries(folder.Path()),
             (std::vector<std::string>{"AUD.csv", "MAIN.txt", "NOPE.txt", "cut.gxt", "two.gxt"}));
     }
-    const auto noTable = RunCompanion(failing[0]);
-    EXPECT_NE(noTable.Err.find("В вашем GXT файле нет таблицы NOPE"), std::string::npos)
-        << noTable.Err;
+    // Each message names the file once.
+    EXPECT_EQ(RunCompanion(failing[0]).Err, "korvat-gxt: " + ToUtf8(folder / "NOPE.txt") +
+                                                ": В вашем GXT файле нет таблицы NOPE\n");
+    EXPECT_EQ(RunCompanion({"import", ToUtf8(gxt), ToUtf8(folder / "AUD.txt")}).Err,
+              "korvat-gxt: File " + ToUtf8(folder / "AUD.txt") + " not found. " +
+                  std::make_error_code(std::errc::no_such_file_or_directory).message() + ".\n");
 }
 
 TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {

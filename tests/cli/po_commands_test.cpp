@@ -63,6 +63,38 @@ TEST(PoCommands, ATranslatorsEditImportsExactlyItsTexts) {
     EXPECT_EQ(ReadFile(folder / "ru.bak"), Translation());
 }
 
+// A text holding the byte 0x04 cannot stand in a PO file: the export writes
+// every other entry and table as it would, names the one left out and fails.
+TEST(PoCommands, AnEntryLeftOutIsNamedAndTheExportFails) {
+    TempFolder folder;
+    WriteFile(folder / "orig.gxt", Translation());
+    WriteFile(folder / "ru.gxt", Gxt({MakeTable("MAIN", {{0x10, "Hello"},
+                                                         {0x20,
+                                                          "B\x04"
+                                                          "ye"},
+                                                         {0x30, "Yes"}}),
+                                      MakeTable("AUD", {{0x10, "Loud"}})}));
+    const auto exported =
+        RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    EXPECT_EQ(exported.ExitCode, 1);
+    EXPECT_NE(exported.Err.find("MAIN/20 not exported"), std::string::npos) << exported.Err;
+    EXPECT_EQ(FolderEntries(folder / "po"), (Strings{"AUD.po", "MAIN.po"}));
+
+    // The same file without that entry's text: the same PO files, exit 0.
+    WriteFile(folder / "whole.gxt", Translation());
+    const auto whole =
+        RunCompanion({"po-export", ToUtf8(folder / "whole.gxt"), "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "whole")});
+    ASSERT_EQ(whole.ExitCode, 0) << whole.Err;
+    EXPECT_EQ(ReadFile(folder / "po" / "AUD.po"), ReadFile(folder / "whole" / "AUD.po"));
+    std::string expectedMain = ReadFile(folder / "whole" / "MAIN.po");
+    const std::string left = "\nmsgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n";
+    ASSERT_NE(expectedMain.find(left), std::string::npos);
+    expectedMain.erase(expectedMain.find(left), left.size());
+    EXPECT_EQ(ReadFile(folder / "po" / "MAIN.po"), expectedMain);
+}
+
 TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
     const struct {
         std::string po;
@@ -130,6 +162,20 @@ TEST(PoCommands, FoldersStandForTheirFilesInNameOrder) {
         EXPECT_NE(run.Err.find("the folder holds no ."), std::string::npos) << run.Err;
         EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
     }
+
+#ifndef _WIN32
+    // Names that differ only in letter case: the whole folder is refused.
+    std::filesystem::create_directory(folder / "twins");
+    folder.Put("twins/AUD.txt", "10 || loud\r\n");
+    folder.Put("twins/MAIN.txt", "10 || one\r\n");
+    folder.Put("twins/main.txt", "10 || two\r\n");
+    run = RunCompanion({"import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "twins")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(folder / "twins") +
+                           ": names that differ only in letter case: MAIN.txt, main.txt; nothing "
+                           "was imported\n");
+    EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
+#endif
 }
 
 TEST(PoCommands, UsageErrors) {

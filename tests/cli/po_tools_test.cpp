@@ -9,6 +9,7 @@
 
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
+#include "interchange/po_export.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
@@ -201,6 +202,27 @@ TEST_P(PoTools, MsgmergeWithTheSameTemplateChangesNothing) {
     EXPECT_NE(ReadFile(folder_ / "merged" / "MAIN.po").find("#~ msgctxt \"MAIN/CBBB\""),
               std::string::npos);
     ExpectImportGivesTheTranslation("merged");
+}
+
+// Key names as a dictionary may hold them, every control byte among them:
+// the file stays one msgfmt accepts.
+TEST(PoToolsNames, KeyNamesWithControlBytesKeepTheFileValid) {
+    TempFolder folder;
+    std::vector<EntrySpec> entries;
+    for (int byte = 1; byte < 0x20; ++byte) {
+        const std::string name = "N" + std::string(1, static_cast<char>(byte)) + "msgid \"x\"";
+        entries.push_back({static_cast<std::uint32_t>(0x100 + byte), "text", name});
+    }
+    entries.push_back({0x7F7F, "text", "DEL\x7F"});
+    entries.push_back({0x8080, "text", "PLAIN"});
+    PoExportOptions options;
+    options.NameComments = true;
+    const std::string bytes = ExportPoBytes(MakeTable("MAIN", entries), nullptr, options).Bytes;
+    ASSERT_NE(bytes.find("#. PLAIN\n"), std::string::npos);
+    WriteFile(folder / "MAIN.po", bytes);
+    const auto check = Shell(folder, "msgfmt --check -o /dev/null " + Quote(folder / "MAIN.po"));
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    EXPECT_EQ(FindingsOtherThanHeaderFields(check.Err), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PoTools,

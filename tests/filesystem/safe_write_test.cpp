@@ -63,6 +63,23 @@ TEST_F(SafeWrite, KeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(fs::status(folder / "t.gxt").permissions(), perms);
 }
 
+TEST_F(SafeWrite, KeepsTheSetIdAndStickyBitsOfTheOldFile) {
+    if (!PosixSystem()) GTEST_SKIP() << "no set-id or sticky bits";
+    WriteFile(folder / "t.gxt", "old");
+    fs::permissions(folder / "t.gxt", fs::perms::set_uid | fs::perms::set_gid |
+                                          fs::perms::sticky_bit | fs::perms::owner_all |
+                                          fs::perms::group_read | fs::perms::group_exec);
+    // The system keeps what this user may set (set-group-id only for a
+    // group the user is in).
+    const fs::perms kept = fs::status(folder / "t.gxt").permissions();
+    const fs::perms special = fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit;
+    if ((kept & special) == fs::perms::none)
+        GTEST_SKIP() << "this user may set no set-id or sticky bit here";
+    SafeWriteFile(folder / "t.gxt", "new");
+    EXPECT_EQ(ReadFile(folder / "t.gxt"), "new");
+    EXPECT_EQ(fs::status(folder / "t.gxt").permissions(), kept);
+}
+
 TEST_F(SafeWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
     if (!PosixSystem()) GTEST_SKIP() << "symbolic links need privileges";
     fs::create_directory(folder / "real");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include "base/errors.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "filesystem/platform_files.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
@@ -160,6 +162,36 @@ TEST_F(UntrustedPaths, ControlCharactersInPathsAreEscapedInMessages) {
     EXPECT_EQ(shown.find_first_of("\n\x1B"), std::string::npos);
     const std::string message = ErrorOf([&] { ReadWholeFile(odd); });
     EXPECT_EQ(message.rfind("Cannot open file " + shown + ": ", 0), 0u) << message;
+}
+
+// The probe for a writable folder makes its file only where nothing stands:
+// a file or a link found at its name is left as it is, never truncated or
+// followed.
+TEST(FolderProbe, CreatesOnlyWhereNothingStands) {
+    TempFolder folder;
+    WriteFile(folder / "found", "keep");
+    std::vector<fs::path> taken = {folder / "found"};
+#ifndef _WIN32
+    fs::create_directory(folder / "elsewhere");
+    WriteFile(folder / "elsewhere" / "settings", "keep");
+    fs::create_symlink(folder / "elsewhere" / "settings", folder / "link");
+    fs::create_symlink(folder / "elsewhere" / "none", folder / "dangling");
+    taken.push_back(folder / "link");
+    taken.push_back(folder / "dangling");
+#endif
+    const auto before = TakeSnapshot(folder.Path());
+    for (const fs::path& name : taken)
+        EXPECT_EQ(platform::CreateEmptyFile(name), std::errc::file_exists) << name;
+    EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+
+    EXPECT_FALSE(platform::CreateEmptyFile(folder / "new"));
+    EXPECT_EQ(ReadFile(folder / "new"), "");
+    fs::remove(folder / "new");
+
+    EXPECT_TRUE(CanCreateFileIn(folder.Path()));
+    EXPECT_EQ(TakeSnapshot(folder.Path()), before) << "the probe's file is removed";
+    EXPECT_FALSE(CanCreateFileIn(folder / "missing"));
+    EXPECT_FALSE(CanCreateFileIn(folder / "found"));
 }
 
 }  // namespace

@@ -3,7 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "document/CRC32u.h"
 #include "filesystem/fault_injection.h"
@@ -102,12 +113,57 @@ TEST_F(ImportFile, NoSuchTableNamesTheStem) {
     EXPECT_EQ(Texts(doc.Tables[1]), Texts(before.Tables[1]));
 }
 
-TEST_F(ImportFile, MissingFileCannotBeOpened) {
-    const auto file = folder.Path() / "INTRO.txt";
-    const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
-    EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
-    EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
-    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro");
+// "File PATH not found." followed by the system's reason.
+std::string NotFound(const std::filesystem::path& file, const std::string& reason) {
+    return "File " + files::PathText(file) + " not found. " + reason + ".";
+}
+
+std::string Reason(std::errc error) { return std::make_error_code(error).message(); }
+
+// Whatever keeps a file from opening is reported with its reason, the path
+// once; a FIFO is refused at once instead of waiting for a writer.
+TEST_F(ImportFile, AFileThatCannotBeOpenedIsReportedWithTheReason) {
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> arrange;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {"missing", [&] { return folder.Path() / "INTRO.txt"; },
+         Reason(std::errc::no_such_file_or_directory)},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directory(folder.Path() / "INTRO.txt");
+             return folder.Path() / "INTRO.txt";
+         },
+         Reason(std::errc::is_a_directory)},
+    };
+#ifndef _WIN32
+    cases.push_back({"a FIFO",
+                     [&] {
+                         EXPECT_EQ(::mkfifo((folder.Path() / "INTRO.txt").c_str(), 0600), 0);
+                         return folder.Path() / "INTRO.txt";
+                     },
+                     "Not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.Path() / "INTRO.txt");
+        const auto file = c.arrange();
+        auto importing = std::async(std::launch::async, [&] {
+            GxtDocument copy = doc;
+            return ImportTextFile(copy, file, ExchangeFormat::Txt, kPlain);
+        });
+        if (importing.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << c.what << ": the import waits on the file";
+#ifndef _WIN32
+            const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);  // lets it go on
+            if (writer >= 0) ::close(writer);
+#endif
+        }
+        const ImportOutcome outcome = importing.get();
+        EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen) << c.what;
+        EXPECT_EQ(outcome.Message, NotFound(file, c.reason)) << c.what;
+    }
 }
 
 TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
@@ -118,7 +174,7 @@ TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {1, ImportStatus::CannotOpen, "File " + files::PathText(file) + " not found."},
+        {1, ImportStatus::CannotOpen, NotFound(file, Reason(std::errc::permission_denied))},
         {2, ImportStatus::CannotRead, "Error of the reading the line from file"},
     };
     for (const Case& c : cases) {
@@ -132,15 +188,6 @@ TEST_F(ImportFile, FailuresWhileReadingChangeNothing) {
     files::testing::Reset();
     EXPECT_EQ(ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain).Status, ImportStatus::Applied);
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), "changed");
-}
-
-TEST_F(ImportFile, FolderInsteadOfAFileCannotBeOpened) {
-    const auto file = folder.Path() / "INTRO.txt";
-    std::filesystem::create_directory(file);
-    const ImportOutcome outcome = ImportTextFile(doc, file, ExchangeFormat::Txt, kPlain);
-    EXPECT_EQ(outcome.Status, ImportStatus::CannotOpen);
-    EXPECT_EQ(outcome.Message, "File " + files::PathText(file) + " not found.");
-    EXPECT_EQ(doc.Tables[0].Key(0).Text(), "intro");
 }
 
 // Notepad saves UTF-8 by default: such a file is read as the same text in

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
@@ -67,6 +68,45 @@ TEST(PoExport, WithoutAnOriginalEveryEntryIsMarked) {
                                  "msgctxt \"AUD/05\"\nmsgid \"Now\"\nmsgstr \"Now\"\n"
                                  "\n# not in the original\n#, fuzzy\n"
                                  "msgctxt \"AUD/ABCDEF12\"\nmsgid \"Go\"\nmsgstr \"Go\"\n");
+}
+
+TEST(PoExport, AnEntryOfHashZeroIsWrittenLikeAnyOther) {
+    // Hash 0 sorts first, before any hash already written.
+    const TTable original = MakeTable("T", {{0x0, "Zero"}, {0x10, "Ten"}});
+    const TTable translation = MakeTable("T", {{0x10, "Ten"}, {0x0, "Zero"}, {0x0, "again"}});
+    EXPECT_EQ(ExportPoBytes(translation, &original, {}).Bytes,
+              Header("T") +
+                  "\nmsgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"\"\n"
+                  "\nmsgctxt \"T/10\"\nmsgid \"Ten\"\nmsgstr \"\"\n");
+    EXPECT_EQ(ExportPoBytes(MakeTable("T", {{0x0, "Zero"}}), nullptr, {}).Bytes,
+              Header("T") +
+                  "\n# not in the original\n#, fuzzy\n"
+                  "msgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"Zero\"\n");
+}
+
+// A comment is one line and gettext reads it as text: a name with a control
+// byte (a line break would start a line of its own) gets no comment.
+TEST(PoExport, NamesWithControlBytesGetNoComment) {
+    const std::vector<std::string> names = {"A\nmsgid \"x\"",
+                                            "B\rC",
+                                            "TAB\tX",
+                                            "D\x01",
+                                            "E\x7F",
+                                            "\x04"
+                                            "F",
+                                            "PLAIN"};
+    std::vector<testing::EntrySpec> entries;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        entries.push_back({static_cast<std::uint32_t>(0x10 + i), "t", names[i]});
+    const TTable table = MakeTable("T", entries);
+    PoExportOptions options;
+    options.NameComments = true;
+    const std::string bytes = ExportPoBytes(table, nullptr, options).Bytes;
+    std::size_t comments = 0;
+    for (std::size_t at = bytes.find("#."); at != std::string::npos; at = bytes.find("#.", at + 1))
+        ++comments;
+    EXPECT_EQ(comments, 1u) << bytes;
+    EXPECT_NE(bytes.find("\n#. PLAIN\n#, fuzzy\nmsgctxt \"T/16\"\n"), std::string::npos) << bytes;
 }
 
 TEST(PoExport, TheOriginalAsStoredAndTheTranslationAsShown) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "interchange/text_exchange.h"
@@ -132,7 +133,9 @@ TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {
 
     outcome = ImportPoFiles(doc, {first, folder / "missing.po"}, kPlain);
     EXPECT_FALSE(outcome.Applied);
-    EXPECT_EQ(outcome.Message, "File " + testing::ToUtf8(folder / "missing.po") + " not found.");
+    EXPECT_EQ(outcome.Message,
+              "File " + testing::ToUtf8(folder / "missing.po") + " not found. " +
+                  std::make_error_code(std::errc::no_such_file_or_directory).message() + ".");
     EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
 
     outcome = ImportPoFiles(doc, {first, second}, kPlain);

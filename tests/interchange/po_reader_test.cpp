@@ -63,6 +63,11 @@ TEST(PoReader, ReadsWhatGettextWrites) {
         {"a flag between msgid and msgstr marks that entry",
          "msgid \"a\"\n#, fuzzy\nmsgstr \"b\"\n",
          {{"-", "a", "b", true}}},
+        {"a comment after a complete entry ends it: the flag marks the next entry",
+         "msgid \"a\"\nmsgstr \"b\"\n#, fuzzy\nmsgid \"c\"\nmsgstr \"d\"\n"
+         "msgctxt \"T/1\"\nmsgid \"e\"\nmsgstr \"f\"\n#, fuzzy\nmsgctxt \"T/2\"\nmsgid \"g\"\n"
+         "msgstr \"h\"\n",
+         {{"-", "a", "b"}, {"-", "c", "d", true}, {"T/1", "e", "f"}, {"T/2", "g", "h", true}}},
         {"fuzzy must be a flag of its own",
          "#, fuzzyness\nmsgid \"a\"\nmsgstr \"b\"\n",
          {{"-", "a", "b"}}},
@@ -120,6 +125,9 @@ TEST(PoReader, ErrorsNameTheirLine) {
         {"msgid \"a\"\nmsgid \"b\"\n", 2, "syntax error: msgstr expected before msgid"},
         {"msgid \"a\"\nmsgstr \"b\"\n\n\"c\"\n", 4, ""},  // continues msgstr: no error
         {"\"c\"\nmsgid \"a\"\nmsgstr \"b\"\n", 1, "syntax error: a string outside an entry"},
+        // as msgfmt: a comment ends the entry, so a string after it belongs to none
+        {"msgid \"a\"\nmsgstr \"b\"\n# note\n\"c\"\n", 4,
+         "syntax error: a string outside an entry"},
         {"msgid \"a\"\nmsgstr \"b\"\ndomain \"d\"\n", 3,
          "syntax error: unknown keyword \"domain\""},
         {"msgid \"a\"\nmsgstr \"b\"\n= \"d\"\n", 3, "syntax error: unexpected \"=\""},

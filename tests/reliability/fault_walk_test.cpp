@@ -246,7 +246,7 @@ WriteCase Export(ExchangeFormat format, bool replacing) {
 }
 
 // The settings as the editor stores them when it ends: the three flags, then
-// the recent list anew. One recent path holds a line break: the settings file
+// the recent list anew, saved in one step. One recent path holds a line break: the settings file
 // cannot hold it, so it is left out and the rest is written.
 const std::string kOldIni =
     "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=1\r\nGTASA=1\r\n"
@@ -280,6 +280,7 @@ WriteCase SaveSettings() {
     c.act = [](const fs::path& dir) {
         IniFile ini(dir / "Korvat_Editor.ini");
         for (const IniStep& step : SettingsSteps()) step(ini);
+        ini.Save();
         return true;
     };
     c.expectWritten = [](const fs::path& dir) {
@@ -292,15 +293,13 @@ WriteCase SaveSettings() {
         EXPECT_EQ(ini.ReadString("FILES", "2", ""), kRecent[2]);
         EXPECT_EQ(ReadFile(dir / "Korvat_Editor.ini").find("bad"), std::string::npos);
     };
+    // The changes are written in one step: the old file or the new one.
     c.statesAfterEachStep = [c] {
         TempFolder dir;
         c.arrange(dir.Path());
         std::vector<FolderSnapshot> states{TakeSnapshot(dir.Path())};
-        IniFile ini(dir.Path() / "Korvat_Editor.ini");
-        for (const IniStep& step : SettingsSteps()) {
-            step(ini);
-            states.push_back(TakeSnapshot(dir.Path()));
-        }
+        c.act(dir.Path());
+        states.push_back(TakeSnapshot(dir.Path()));
         return states;
     };
     return c;

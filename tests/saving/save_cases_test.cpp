@@ -6,9 +6,14 @@
 // The last two mean something only for an ordinary user: as root (as in CI)
 // they skip here, and ctest runs this program again as "nobody"
 // (tests/saving/run_unprivileged.sh), where they run.
+//
+// The order of a save's durable steps is checked through the file layer's
+// seam on every machine; tests/durability cuts the power for real where it
+// can (root, loop devices).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -21,6 +26,7 @@
 #include "base/errors.h"
 #include "cli/commands.h"
 #include "document/SA_GXT.h"
+#include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/gxt_builders.h"
@@ -177,6 +183,83 @@ TEST_P(SaveCases, AFileTheUserMayNotWriteIsNotReplaced) {
         EXPECT_EQ(Snapshot(), before);
     }
     fs::permissions(target_, fs::perms::owner_write, fs::perm_options::add);
+}
+
+namespace seam = files::testing;
+
+std::string Described(const std::vector<seam::Operation>& steps) {
+    static const char* const kNames[] = {"open",  "create", "read",   "write", "flush",      "sync",
+                                         "close", "rename", "remove", "link",  "sync-folder"};
+    std::string text;
+    for (const seam::Operation step : steps) {
+        text += text.empty() ? "" : " ";
+        text += kNames[static_cast<int>(step)];
+    }
+    return text;
+}
+
+// What a power cut at any moment needs: bytes reach the disk before a name
+// is given to them, and each rename reaches the disk (the folder's sync)
+// before the next rename and before the save is over. Empty when the steps
+// keep that, else what they break.
+std::string DurableOrderBroken(const std::vector<seam::Operation>& steps) {
+    bool unsyncedBytes = false;   // written since the last sync of a file
+    bool unsyncedRename = false;  // renamed since the last sync of a folder
+    int renames = 0;
+    for (const seam::Operation step : steps) {
+        switch (step) {
+            case seam::Operation::Write:
+                unsyncedBytes = true;
+                break;
+            case seam::Operation::SyncFile:
+                unsyncedBytes = false;
+                break;
+            case seam::Operation::Rename:
+                if (unsyncedBytes) return "a rename before the sync of the bytes it names";
+                if (unsyncedRename) return "a rename before the folder's sync of the one before";
+                unsyncedRename = true;
+                ++renames;
+                break;
+            case seam::Operation::SyncFolder:
+                unsyncedRename = false;
+                break;
+            default:
+                break;
+        }
+    }
+    if (renames == 0) return "no rename: the new bytes never took the file's name";
+    if (unsyncedRename) return "the last rename is never synced";
+    return "";
+}
+
+TEST_P(SaveCases, EverySaveMakesItsStepsDurableInOrder) {
+    struct Arrangement {
+        const char* what;
+        bool oldFile, olderBackup, backup;
+    };
+    const Arrangement arrangements[] = {
+        {"a new file", false, false, false},
+        {"over the old file", true, false, false},
+        {"over the old file beside a backup", true, true, false},
+        {"with a backup", true, false, true},
+        {"with a backup over an older one", true, true, true},
+    };
+    for (const Arrangement& a : arrangements) {
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        if (a.oldFile) WriteFile(target_, SampleBytes("old"));
+        if (a.olderBackup) WriteFile(backup_, kOlder);
+        seam::Reset();
+        seam::StartRecording();
+        const std::string error = Save(a.backup);
+        const std::vector<seam::Operation> steps = seam::RecordedOperations();
+        seam::Reset();
+        ASSERT_EQ(error, "") << a.what;
+        const int renames =
+            static_cast<int>(std::count(steps.begin(), steps.end(), seam::Operation::Rename));
+        EXPECT_EQ(renames, a.backup ? 2 : 1) << a.what << ": " << Described(steps);
+        EXPECT_EQ(DurableOrderBroken(steps), "") << a.what << ": " << Described(steps);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, SaveCases, ::testing::ValuesIn(Layers()),

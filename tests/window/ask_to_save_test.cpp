@@ -21,16 +21,22 @@ const QString kSavePrompt = QStringLiteral("SAVE Ctrl+S ");
 
 class AskToSave : public WindowTest {
   protected:
-    // The sample open with the question on and "changed" typed into its first entry.
-    void OpenAndType() {
+    // The sample open with the question on and "changed" typed into its
+    // first entry; `recent` listed below it in the recent list.
+    void OpenAndType(const std::filesystem::path& recent = {}) {
         file_ = MakeSample();
+        if (!recent.empty()) {
+            ASSERT_TRUE(WriteFileBytes(
+                IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(recent)) + "\r\n"));
+        }
         Start();
         W().show();
-        if (!W().AskToSave1->isChecked()) W().AskToSave1->trigger();  // kept from an earlier run
-        ASSERT_TRUE(W().AskToSave1->isChecked());
+        if (!Action("AskToSave1")->isChecked())
+            Action("AskToSave1")->trigger();  // kept from an earlier run
+        ASSERT_TRUE(Action("AskToSave1")->isChecked());
         Open(file_);
         Type("changed");
-        ASSERT_EQ(W().Label1->text(), kSavePrompt);
+        ASSERT_EQ(Label1()->text(), kSavePrompt);
         dialogs_.ClearShown();
     }
     // A click on a row, as the user makes it.
@@ -38,8 +44,8 @@ class AskToSave : public WindowTest {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualRect(list.model()->index(row, 0)).center());
     }
-    void ChooseEntry(int row) { Choose(*W().ListBox2, row); }
-    void ChooseTable(int row) { Choose(*W().ListBox1, row); }
+    void ChooseEntry(int row) { Choose(*ListBox2(), row); }
+    void ChooseTable(int row) { Choose(*ListBox1(), row); }
     QStringList Questions() const { return dialogs_.Texts(DialogKind::Question); }
     std::string OnDisk(int table, int key) const { return StoredText(file_, table, key); }
 
@@ -48,9 +54,9 @@ class AskToSave : public WindowTest {
 
 TEST_F(AskToSave, OffByDefaultAndStoredInASectionOfItsOwn) {
     Start();
-    EXPECT_EQ(W().AskToSave1->text(), "Ask to save &typed text");
-    EXPECT_TRUE(W().AskToSave1->isCheckable());
-    EXPECT_FALSE(W().AskToSave1->isChecked());
+    EXPECT_EQ(Action("AskToSave1")->text(), "Ask to save &typed text");
+    EXPECT_TRUE(Action("AskToSave1")->isCheckable());
+    EXPECT_FALSE(Action("AskToSave1")->isChecked());
     W().show();
     Open(MakeSample());
     Type("changed");
@@ -63,16 +69,16 @@ TEST_F(AskToSave, OffByDefaultAndStoredInASectionOfItsOwn) {
     EXPECT_EQ(ReadFileBytes(IniPath()), parts) << "never used: the settings file is as before";
 
     Start();
-    W().AskToSave1->trigger();
+    Action("AskToSave1")->trigger();
     Finish();
     EXPECT_EQ(ReadFileBytes(IniPath()), parts + "[EDITOR]\r\nAskToSave=1\r\n");
     Start();
-    EXPECT_TRUE(W().AskToSave1->isChecked());
-    W().AskToSave1->trigger();
+    EXPECT_TRUE(Action("AskToSave1")->isChecked());
+    Action("AskToSave1")->trigger();
     Finish();
     EXPECT_EQ(IniFile(IniPath()).ReadString("EDITOR", "AskToSave", ""), "0");
     Start();
-    EXPECT_FALSE(W().AskToSave1->isChecked());
+    EXPECT_FALSE(Action("AskToSave1")->isChecked());
 }
 
 TEST_F(AskToSave, ChoosingAnotherEntry) {
@@ -95,9 +101,9 @@ TEST_F(AskToSave, ChoosingAnotherEntry) {
         EXPECT_EQ(Questions(), QStringList{"Save the changes to sample.gxt?"}) << answer;
         EXPECT_EQ(Doc().Tables[0].Key(0).Text(), c.stored) << answer;
         EXPECT_EQ(OnDisk(0, 0), c.answer == Answer::Yes ? "firstchanged" : "first") << answer;
-        EXPECT_EQ(W().ListBox2->ItemIndex(), c.row) << answer;
-        EXPECT_EQ(W().RichEdit1->toPlainText(), c.box) << answer;
-        EXPECT_EQ(W().Label1->text(), c.label) << answer;
+        EXPECT_EQ(ListBox2()->ItemIndex(), c.row) << answer;
+        EXPECT_EQ(RichEdit1()->toPlainText(), c.box) << answer;
+        EXPECT_EQ(Label1()->text(), c.label) << answer;
         Finish();
     }
 }
@@ -106,37 +112,37 @@ TEST_F(AskToSave, ChoosingAnotherTable) {
     OpenAndType();
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
     ChooseTable(1);
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
-    EXPECT_EQ(W().ListBox2->Count(), 3);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+    EXPECT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->Count(), 3);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
 
     dialogs_.AnswerYesNoCancel(Answer::Yes);
     ChooseTable(1);
     EXPECT_EQ(OnDisk(0, 0), "firstchanged") << "saved into the entry it was typed for";
     EXPECT_EQ(OnDisk(1, 0), "only");
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "only");
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "only");
     EXPECT_EQ(Questions().size(), 2);
 }
 
 TEST_F(AskToSave, OpeningAnotherFile) {
-    OpenAndType();
     const auto other = MakeSample("other.gxt");
+    OpenAndType(other);
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
     EXPECT_EQ(dialogs_.Shown().size(), 1u) << "cancelled before the open dialog";
     EXPECT_EQ(W().CurrentFile(), PathText(file_));
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
 
-    W().SetRecentFiles({PathText(other)});
+    ASSERT_EQ(W().RecentFiles(), (QStringList{PathText(file_), PathText(other)}));
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
-    W().Reopen1->actions()[0]->trigger();
+    Reopen1()->actions()[1]->trigger();
     EXPECT_EQ(W().CurrentFile(), PathText(file_));
 
     dialogs_.AnswerYesNoCancel(Answer::Yes);
     dialogs_.AnswerOpenFile(other);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
     EXPECT_EQ(W().CurrentFile(), PathText(other));
     EXPECT_EQ(OnDisk(0, 0), "firstchanged");
     EXPECT_EQ(Questions().size(), 3);
@@ -145,11 +151,11 @@ TEST_F(AskToSave, OpeningAnotherFile) {
 TEST_F(AskToSave, ClosingTheFile) {
     OpenAndType();
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
-    W().CloseFile1Click();
+    Trigger("CloseFile1");
     EXPECT_EQ(W().CurrentFile(), PathText(file_));
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
     dialogs_.AnswerYesNoCancel(Answer::No);
-    W().CloseFile1Click();
+    Trigger("CloseFile1");
     EXPECT_TRUE(W().CurrentFile().isEmpty());
     EXPECT_EQ(OnDisk(0, 0), "first");
 }
@@ -157,7 +163,7 @@ TEST_F(AskToSave, ClosingTheFile) {
 TEST_F(AskToSave, ExitingAndTheCloseBox) {
     OpenAndType();
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
-    W().Exit1Click();
+    Trigger("Exit1");
     EXPECT_TRUE(W().isVisible()) << "Cancel keeps the editor open";
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
     QCloseEvent closeBox;
@@ -166,7 +172,7 @@ TEST_F(AskToSave, ExitingAndTheCloseBox) {
     EXPECT_TRUE(W().isVisible());
 
     dialogs_.AnswerYesNoCancel(Answer::Yes);
-    W().Exit1Click();
+    Trigger("Exit1");
     EXPECT_FALSE(W().isVisible());
     EXPECT_EQ(OnDisk(0, 0), "firstchanged");
     EXPECT_EQ(Questions().size(), 3);
@@ -174,28 +180,24 @@ TEST_F(AskToSave, ExitingAndTheCloseBox) {
 
 TEST_F(AskToSave, FindingAndDeletingLeaveTheEntryToo) {
     OpenAndType();
-    const auto findSecond = [this] {
-        W().FindString1Click();
-        W().FindDialog2->SetFindText(QStringLiteral("second"));
-        W().FindDialog2Find();
-    };
+    const auto findSecond = [this] { FindString(QStringLiteral("second")); };
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
     findSecond();
     EXPECT_EQ(Questions().size(), 1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0) << "Cancel stays where the text was typed";
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0) << "Cancel stays where the text was typed";
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
 
     dialogs_.AnswerYesNoCancel(Answer::Cancel);
-    W().Delete1Click();
+    Trigger("Delete1");
     EXPECT_EQ(Questions().size(), 2) << "Cancel comes before the question about deleting";
-    EXPECT_EQ(W().ListBox2->Count(), 3);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
+    EXPECT_EQ(ListBox2()->Count(), 3);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
 
     dialogs_.AnswerYesNoCancel(Answer::Yes);
     findSecond();
     EXPECT_EQ(OnDisk(0, 0), "firstchanged") << "saved into the entry it was typed for";
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "second");
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "second");
 }
 
 TEST_F(AskToSave, AFailedSaveStaysWithTheTypedText) {
@@ -206,17 +208,17 @@ TEST_F(AskToSave, AFailedSaveStaysWithTheTypedText) {
     dialogs_.AnswerQuestion(true);  // yes, overwrite what changed on disk
     ChooseEntry(2);
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "firstchanged");
-    EXPECT_EQ(W().Label1->text(), kSavePrompt);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firstchanged");
+    EXPECT_EQ(Label1()->text(), kSavePrompt);
     std::filesystem::remove(file_);
 }
 
 TEST_F(AskToSave, NothingIsAskedOnceTheTextIsSaved) {
     OpenAndType();
-    W().Save1Click();
+    Trigger("Save1");
     ChooseEntry(1);
-    W().CloseFile1Click();
+    Trigger("CloseFile1");
     EXPECT_TRUE(Questions().isEmpty());
     EXPECT_EQ(OnDisk(0, 0), "firstchanged");
 }

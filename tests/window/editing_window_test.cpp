@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextCursor>
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
-#include "window/program_windows.h"
 #include "window/replasU.h"
 #include "window_fixture.h"
 
@@ -30,6 +30,8 @@ struct Entry {
     std::string Text;
 };
 using NamedTable = std::pair<std::string, std::vector<Entry>>;
+
+using testing::FindNamed;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -46,10 +48,10 @@ class EditingWindowTest : public testing::WindowTest {
     void SetUp() override { main_ = &Start(); }
 
     void SetMode(bool gtasa, bool decoding) {
-        main_->GTASA1->setChecked(gtasa);
-        main_->Work().ChooseGTASA(gtasa);
-        main_->Usedecoding1->setChecked(decoding);
-        main_->Work().ChooseUsedecoding(decoding);
+        if (W().Work().GTASA() != gtasa) Trigger("GTASA1");
+        if (W().Work().Usedecoding() != decoding) Trigger("Usedecoding1");
+        ASSERT_EQ(Action("GTASA1")->isChecked(), gtasa);
+        ASSERT_EQ(Action("Usedecoding1")->isChecked(), decoding);
     }
 
     // Writes an 8-bit GXT file whose keys are hashed in the current mode and opens it.
@@ -61,14 +63,14 @@ class EditingWindowTest : public testing::WindowTest {
                 const std::uint32_t hash =
                     e.Name.rfind("#", 0) == 0
                         ? static_cast<std::uint32_t>(std::stoul(e.Name.substr(1), nullptr, 16))
-                        : KeyHash(e.Name, main_->Work().GTASA());
+                        : KeyHash(e.Name, W().Work().GTASA());
                 layout.Entries.push_back({hash, e.Text});
             }
             layouts.push_back(layout);
         }
-        const bool gtasa = main_->Work().GTASA();
+        const bool gtasa = W().Work().GTASA();
         WindowTest::Open(MakeGxt("test.gxt", layouts));
-        ASSERT_EQ(main_->Work().GTASA(), gtasa);
+        ASSERT_EQ(W().Work().GTASA(), gtasa);
         ASSERT_EQ(Doc().TableCount(), static_cast<int>(tables.size()));
         dialogs_.ClearShown();
     }
@@ -83,7 +85,7 @@ class EditingWindowTest : public testing::WindowTest {
         std::ofstream(DictionaryPath(), std::ios::binary) << bytes;
     }
     std::filesystem::path DictionaryPath() const {
-        return ProgramDir() / DictionaryFile(main_->Work().GTASA());
+        return ProgramDir() / DictionaryFile(W().Work().GTASA());
     }
     std::vector<std::string> DictionaryNames() const {
         std::ifstream in(DictionaryPath(), std::ios::binary);
@@ -91,54 +93,37 @@ class EditingWindowTest : public testing::WindowTest {
         return ParseDictionary(bytes);
     }
 
-    void SelectTable(int row) {  // as the user does
-        main_->ListBox1->SetItemIndex(row);
-        main_->ListBox1Click();
-    }
-    void SelectRow(int row) {
-        main_->ListBox2->SetItemIndex(row);
-        main_->ListBox2Click();
-    }
-    int Table() const { return main_->ListBox1->ItemIndex(); }
-    int Row() const { return main_->ListBox2->ItemIndex(); }
-    std::string TextBox() const { return main_->RichEdit1Bytes(); }
-    QString RowName(int row) const { return main_->ListBox2->Row(row); }
+    void SelectTable(int row) { ClickTable(row); }
+    void SelectRow(int row) { ClickEntry(row); }
+    int Table() const { return ListBox1()->ItemIndex(); }
+    int Row() const { return ListBox2()->ItemIndex(); }
+    std::string TextBox() const { return TextBoxBytes(); }
+    QString RowName(int row) const { return ListBox2()->Row(row); }
     QStringList Rows() const {
         QStringList rows;
-        for (int r = 0; r < main_->ListBox2->Count(); ++r) rows << RowName(r);
+        for (int r = 0; r < ListBox2()->Count(); ++r) rows << RowName(r);
         return rows;
     }
     QString LastMessage() const {
         return dialogs_.Shown().empty() ? QString() : dialogs_.Shown().back().Text;
     }
 
-    void FindName(const QString& text) {
-        main_->Find1Click();
-        ASSERT_NE(main_->FindDialog1, nullptr);
-        main_->FindDialog1->SetFindText(text);
-        main_->FindDialog1Find();
-    }
-    void FindString(const QString& text) {
-        main_->FindString1Click();
-        ASSERT_NE(main_->FindDialog2, nullptr);
-        main_->FindDialog2->SetFindText(text);
-        main_->FindDialog2Find();
-    }
     void Replace(const QString& find, const QString& with) {
-        TreplasF& dialog = *main_->replasF;
-        dialog.FormActivate();
-        dialog.FindEdit->setText(find);
-        dialog.RepEdit->setText(with);
-        dialog.ReplaBTNClick();
+        WithModal("Replase1", "replasF", [&](QDialog& dialog) {
+            FindNamed<QLineEdit>(dialog, "FindEdit")->setText(find);
+            FindNamed<QLineEdit>(dialog, "RepEdit")->setText(with);
+            FindNamed<QPushButton>(dialog, "ReplaBTN")->click();
+        });
     }
     bool Add(const QString& typed) {
-        TAddNameF& dialog = *main_->AddNameF;
-        dialog.AddNameText->setText(typed);
         const std::size_t before = Doc().Tables[Table()].Keys().size();
-        dialog.AddBtn1Click();
+        WithModal("AddTab1", "AddNameF", [&](QDialog& dialog) {
+            FindNamed<QLineEdit>(dialog, "AddNameText")->setText(typed);
+            FindNamed<QPushButton>(dialog, "AddBtn1")->click();
+        });
         return Doc().Tables[Table()].Keys().size() > before;
     }
-    void AddKeyNames() { main_->AddKeyName1Click(); }
+    void AddKeyNames() { Trigger("AddKeyName1"); }
 
     TmainF* main_ = nullptr;
 };
@@ -155,8 +140,8 @@ TEST_F(EditingWindowTest, FindNameUpperCasesAndTrimsInGtaSaModeAndTakesTheEarlie
     EXPECT_EQ(Table(), 0);
     EXPECT_EQ(Row(), 1);
     EXPECT_EQ(TextBox(), "in main");
-    EXPECT_TRUE(main_->FindDialog1->isVisible());  // stays open for more searches
-    EXPECT_TRUE(main_->Label1->text().isEmpty());
+    EXPECT_TRUE(FindDialogNamed("FindDialog1")->isVisible());  // stays open for more searches
+    EXPECT_TRUE(Label1()->text().isEmpty());
 
     FindName(U("abcdefgh"));
     EXPECT_EQ(LastMessage(), kSaRule);
@@ -189,11 +174,11 @@ TEST_F(EditingWindowTest, FindNameWithKeyNamesLearnsTheNameOnce) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ZZZ", "z"}, {"ABC", "learned"}, {"MMM", "m"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->Work().KeyNamesActive());
+    ASSERT_TRUE(W().Work().KeyNamesActive());
     FindName(U("abc"));
     EXPECT_EQ(Rows(), SortedNames({"ABC", HexKeyName(KeyHash("MMM", true)), "ZZZ"}));
     EXPECT_EQ(RowName(Row()), U("ABC"));
-    EXPECT_EQ(main_->Edit1->text(), U("ABC"));
+    EXPECT_EQ(Edit1()->text(), U("ABC"));
     EXPECT_EQ(TextBox(), "learned");
     FindName(U("abc"));
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABC"}));
@@ -223,19 +208,19 @@ TEST_F(EditingWindowTest, AddKeyNameNamesSortsAndShowsTheFirstEntry) {
     Open({{"MAIN", {{"CAT", "c"}, {"BEE", "b"}, {"ANT", "a"}}}, {"OTHER", {{"ANT", "x"}}}});
     SelectTable(1);
     AddKeyNames();
-    EXPECT_TRUE(main_->Work().KeyNamesActive());
+    EXPECT_TRUE(W().Work().KeyNamesActive());
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(RowName(0),
               U(HexKeyName(KeyHash("ANT", true)).c_str()));  // the earlier table took it
     SelectTable(0);
     EXPECT_EQ(Rows(), SortedNames({HexKeyName(KeyHash("CAT", true)), "ANT", "BEE"}));
-    EXPECT_TRUE(main_->Label1->text().isEmpty());
+    EXPECT_TRUE(Label1()->text().isEmpty());
 }
 
 TEST_F(EditingWindowTest, AddKeyNameWithoutDictionaryChangesNothing) {
     Open({{"MAIN", {{"CAT", "c"}}}});
     AddKeyNames();
-    EXPECT_FALSE(main_->Work().KeyNamesActive());
+    EXPECT_FALSE(W().Work().KeyNamesActive());
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_EQ(Row(), 0);
 }
@@ -247,28 +232,28 @@ TEST_F(EditingWindowTest, FindNextWalksEveryHitOnceThenReportsNothing) {
     SelectTable(1);
     FindString(U("cat"));
     std::vector<std::pair<int, std::string>> hits{{Table(), TextBox()}};
-    EXPECT_EQ(main_->RichEdit1->textCursor().selectionStart(), 2);
-    EXPECT_EQ(main_->RichEdit1->textCursor().selectedText(), U("cat"));
-    EXPECT_FALSE(main_->FindDialog2->isVisible());
+    EXPECT_EQ(RichEdit1()->textCursor().selectionStart(), 2);
+    EXPECT_EQ(RichEdit1()->textCursor().selectedText(), U("cat"));
+    EXPECT_FALSE(FindDialogNamed("FindDialog2")->isVisible());
     for (int i = 0; i < 2; ++i) {
-        main_->Findnext1Click();
+        Trigger("Findnext1");
         hits.push_back({Table(), TextBox()});
     }
     EXPECT_EQ(hits, (std::vector<std::pair<int, std::string>>{
                         {1, "a cat"}, {1, "cats and cats"}, {2, "bobcat"}}));
     EXPECT_TRUE(dialogs_.Shown().empty());
-    main_->Findnext1Click();
+    Trigger("Findnext1");
     EXPECT_EQ(LastMessage(), kNothingFound);
     EXPECT_EQ(TextBox(), "bobcat");  // the selection stays
-    EXPECT_EQ(main_->Work().FindResumeIndex(), 0);
+    EXPECT_EQ(W().Work().FindResumeIndex(), 0);
 }
 
 TEST_F(EditingWindowTest, FindNextContinuesInAHandChosenTableAtTheRememberedIndex) {
     Open({{"T0", {{"A", "x"}, {"B", "hit"}}}, {"T1", {{"C", "hit"}, {"D", "hit"}, {"E", "hit"}}}});
     FindString(U("hit"));
-    ASSERT_EQ(main_->Work().FindResumeIndex(), 2);
+    ASSERT_EQ(W().Work().FindResumeIndex(), 2);
     SelectTable(1);
-    main_->Findnext1Click();
+    Trigger("Findnext1");
     EXPECT_EQ(Table(), 1);
     EXPECT_EQ(Row(), 2);
 }
@@ -279,7 +264,7 @@ TEST_F(EditingWindowTest, FindStringComparesDecodedTextWithDecodingOn) {
     Open({{"T0", {{"A", "x"}, {"B", FixedEncode("\xCF\xF0\xE8\xE2\xE5\xF2 " + word)}}}});
     FindString(ui::BytesToQString(word));
     EXPECT_EQ(Row(), 1);
-    EXPECT_EQ(main_->RichEdit1->textCursor().selectedText(), ui::BytesToQString(word));
+    EXPECT_EQ(RichEdit1()->textCursor().selectedText(), ui::BytesToQString(word));
     SetMode(false, false);
     FindString(ui::BytesToQString(word));
     EXPECT_EQ(LastMessage(), kNothingFound);
@@ -299,7 +284,7 @@ TEST_F(EditingWindowTest, ReplaceCountsFromTheSelectedTableAndShowsTheLastChange
     EXPECT_EQ(TextBox(), "xay");
     EXPECT_EQ(Doc().Tables[5].Key(0).Text(), "aa");
     EXPECT_EQ(Doc().Tables[5].Key(3).Text(), "AA");  // case counts
-    EXPECT_NE(main_->Label1->text(), U("SAVE Ctrl+S "));
+    EXPECT_NE(Label1()->text(), U("SAVE Ctrl+S "));
 
     SelectTable(6);
     Replace(U("word"), QString());
@@ -325,7 +310,7 @@ TEST_F(EditingWindowTest, ReplaceReencodesCyrillicWithDecodingOn) {
 TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     WriteDictionary({"ZZZ"});
     Open({{"MAIN", {{"ONE", "1"}}}, {"OTHER", {{"TAKEN", "2"}}}});
-    EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("AddNameText"));
+    EXPECT_EQ(Find<QLineEdit>("AddNameText")->text(), U("AddNameText"));
     EXPECT_FALSE(Add(U("AddNameText")));
     EXPECT_EQ(LastMessage(), kSaRule);
     EXPECT_FALSE(Add(U("abcdefgh")));
@@ -338,8 +323,8 @@ TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     const std::uint32_t hash = KeyHash("ABCDEFG", true);
     EXPECT_EQ(RowName(Row()), U(HexKeyName(hash).c_str()));
     EXPECT_EQ(TextBox(), "Add string");
-    EXPECT_TRUE(main_->Label1->text().isEmpty());
-    EXPECT_EQ(main_->AddNameF->AddNameText->text(), U("abcdefg"));  // kept for the next use
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    EXPECT_EQ(Find<QLineEdit>("AddNameText")->text(), U("abcdefg"));  // kept for the next use
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABCDEFG"}));
     const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 2u);
@@ -356,7 +341,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     ASSERT_FALSE(top.empty());
     Open({{"MAIN", {{"#10", "a"}, {"#30", "b"}}}});
     AddKeyNames();
-    ASSERT_TRUE(main_->Work().KeyNamesActive());
+    ASSERT_TRUE(W().Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
     const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 3u);
@@ -364,7 +349,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     EXPECT_EQ(keys[1].Hash, 0x30u);
     EXPECT_EQ(Doc().Tables[0].Key(2).Name(), top);
     EXPECT_EQ(Rows(), (QStringList{U("10"), U("30"), QString::fromStdString(top)}));
-    EXPECT_EQ(main_->Edit1->text(), QString::fromStdString(top));
+    EXPECT_EQ(Edit1()->text(), QString::fromStdString(top));
     EXPECT_TRUE(Add(U("AddNameText")));  // no length limit in this mode
 }
 
@@ -386,26 +371,26 @@ TEST_F(EditingWindowTest, DeleteSelectsTheEntryBeforeAndKeepsTheLastOne) {
             {"#7", "g"}}},
           {"ONE", {{"#8", "only"}}}});
     dialogs_.AnswerQuestion(false);
-    main_->Delete1Click();
+    Trigger("Delete1");
     EXPECT_EQ(LastMessage(), U("Удалить выбранную строку?"));
     EXPECT_EQ(Doc().Tables[0].KeyCount(), 7);
 
     dialogs_.AnswerQuestion(true);
-    main_->Delete1Click();  // the first entry
+    Trigger("Delete1");  // the first entry
     EXPECT_EQ(Row(), 0);
     EXPECT_EQ(TextBox(), "b");
-    EXPECT_EQ(main_->Label1->text(), U("SAVE Ctrl+S "));
+    EXPECT_EQ(Label1()->text(), U("SAVE Ctrl+S "));
 
     SelectRow(5);
     dialogs_.AnswerQuestion(true);
-    main_->Delete1Click();
+    Trigger("Delete1");
     EXPECT_EQ(Row(), 4);
     EXPECT_EQ(TextBox(), "f");
     EXPECT_EQ(Rows(), (QStringList{"02", "03", "04", "05", "06"}));
 
     SelectTable(1);
     dialogs_.AnswerQuestion(true);
-    main_->Delete1Click();
+    Trigger("Delete1");
     EXPECT_EQ(LastMessage(), U("Нельзя удвлять эту запись"));
     EXPECT_EQ(Doc().Tables[1].KeyCount(), 1);
 }
@@ -417,7 +402,7 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
     ASSERT_EQ(Rows(), (QStringList{"ANT", "BEE", "COW", "DOG"}));
     SelectRow(2);
     dialogs_.AnswerQuestion(true);
-    main_->Delete1Click();
+    Trigger("Delete1");
     EXPECT_EQ(Rows(), (QStringList{"ANT", "BEE", "DOG"}));
     EXPECT_EQ(RowName(Row()), U("BEE"));
     EXPECT_EQ(TextBox(), "b");
@@ -425,35 +410,37 @@ TEST_F(EditingWindowTest, DeleteKeepsTheDisplaySortedByName) {
 
 TEST_F(EditingWindowTest, TheTwoFindDialogsSayWhatTheyFind) {
     Open({{"MAIN", {{"ONE", "1"}}}});
-    main_->Find1Click();
-    main_->FindString1Click();
-    EXPECT_EQ(main_->FindDialog1->windowTitle(), U("Find Name"));
-    EXPECT_EQ(main_->FindDialog2->windowTitle(), U("Find String"));
+    Trigger("Find1");
+    Trigger("FindString1");
+    EXPECT_EQ(FindDialogNamed("FindDialog1")->windowTitle(), U("Find Name"));
+    EXPECT_EQ(FindDialogNamed("FindDialog2")->windowTitle(), U("Find String"));
 }
 
 TEST_F(EditingWindowTest, FindNameDialogComesBackAfterMinimizeAndRestore) {
     Open({{"MAIN", {{"ONE", "1"}}}});
-    main_->Find1Click();
-    ASSERT_TRUE(main_->FindDialog1->isVisible());
-    main_->AppMinimize();
-    EXPECT_FALSE(main_->FindDialog1->isVisible());
-    main_->AppRestore();
-    EXPECT_TRUE(main_->FindDialog1->isVisible());
+    Trigger("Find1");
+    ASSERT_TRUE(FindDialogNamed("FindDialog1")->isVisible());
+    Minimize();
+    EXPECT_FALSE(FindDialogNamed("FindDialog1")->isVisible());
+    Restore();
+    EXPECT_TRUE(FindDialogNamed("FindDialog1")->isVisible());
 
-    main_->FindDialog1->CloseDialog();  // closed by the user: stays closed
-    main_->AppMinimize();
-    main_->AppRestore();
-    EXPECT_FALSE(main_->FindDialog1->isVisible());
+    FindDialogNamed("FindDialog1")->CloseDialog();  // closed by the user: stays closed
+    Minimize();
+    Restore();
+    EXPECT_FALSE(FindDialogNamed("FindDialog1")->isVisible());
 }
 
 TEST_F(EditingWindowTest, FindNameWithNoFileOpenShowsNothingThenOrLater) {
-    main_->Find1Click();
-    main_->AppMinimize();
-    main_->AppRestore();
-    EXPECT_TRUE(main_->FindDialog1 == nullptr || !main_->FindDialog1->isVisible());
-    main_->FindString1Click();
-    main_->Findnext1Click();
-    EXPECT_TRUE(main_->FindDialog2 == nullptr || !main_->FindDialog2->isVisible());
+    Trigger("Find1");
+    Minimize();
+    Restore();
+    EXPECT_TRUE(FindDialogNamed("FindDialog1") == nullptr ||
+                !FindDialogNamed("FindDialog1")->isVisible());
+    Trigger("FindString1");
+    Trigger("Findnext1");
+    EXPECT_TRUE(FindDialogNamed("FindDialog2") == nullptr ||
+                !FindDialogNamed("FindDialog2")->isVisible());
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 

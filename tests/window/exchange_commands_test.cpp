@@ -27,8 +27,8 @@ const std::vector<TableSpec> kTwoTables = {
 
 struct FormatCase {
     ExchangeFormat format;
-    void (TmainF::*exportCommand)();
-    void (TmainF::*importCommand)();
+    const char* exportCommand;  // menu items, by name
+    const char* importCommand;
     const char* saveFilter;
     const char* openFilter;
     const char* proposedName;
@@ -40,16 +40,15 @@ class ExchangeRoundTrip : public ExchangeWindowTest,
 TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     const FormatCase& format = GetParam();
     OpenTables(kTwoTables);
-    W().Usedecoding1->trigger();
+    Action("Usedecoding1")->trigger();
     ASSERT_TRUE(W().Work().Usedecoding());
     ApplyNames({"AUD1", "TITLE", "INTRO", "BARS"});
     const auto original = Texts(Doc());
-    W().ListBox1->SetItemIndex(1);
-    W().ListBox1Click();
+    ClickTable(1);
 
     const auto file = Data(format.proposedName);
     dialogs_.AnswerSaveFile(file);
-    (W().*format.exportCommand)();
+    Trigger(format.exportCommand);
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.saveFilter));
     EXPECT_EQ(FileDialogs()[0].FileName, QString::fromLatin1(format.proposedName));
@@ -58,31 +57,32 @@ TEST_P(ExchangeRoundTrip, ExportThenImportGivesTheSameDocument) {
     dialogs_.ClearShown();
     ASSERT_TRUE(files::FileExists(file));
 
-    for (std::size_t k = 0; k < Doc().Tables[1].Keys().size(); ++k)
-        Doc().Tables[1].SetText(k, "changed");
-    W().ListBox1->SetItemIndex(0);
-    W().ListBox1Click();
+    for (int row = 0; row < ListBox2()->Count(); ++row) {
+        ClickEntry(row);
+        RichEdit1()->setPlainText("changed");
+        Trigger("Save1");
+    }
+    ASSERT_NE(Texts(Doc()), original);
+    ClickTable(0);
     dialogs_.AnswerOpenFile(file);
-    (W().*format.importCommand)();
+    Trigger(format.importCommand);
 
     ASSERT_EQ(FileDialogs().size(), 1u);
     EXPECT_EQ(FileDialogs()[0].Text, QString::fromLatin1(format.openFilter));
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 3));
     EXPECT_EQ(Texts(Doc()), original);
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
     EXPECT_TRUE(W().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ExchangeRoundTrip,
-    ::testing::Values(FormatCase{ExchangeFormat::Txt, &TmainF::Exporttxt1Click,
-                                 &TmainF::Importtxt1Click, "text|*.txt", "Tab Name (txt)|*.txt",
-                                 "MAIN.txt"},
-                      FormatCase{ExchangeFormat::Ntxt, &TmainF::Exportwithname1Click,
-                                 &TmainF::ImportWSNClick, "ntxt|*.ntxt", "NTXT|*.ntxt",
-                                 "MAIN.ntxt"}),
+    ::testing::Values(FormatCase{ExchangeFormat::Txt, "Exporttxt1", "Importtxt1", "text|*.txt",
+                                 "Tab Name (txt)|*.txt", "MAIN.txt"},
+                      FormatCase{ExchangeFormat::Ntxt, "Exportwithname1", "ImportWSN",
+                                 "ntxt|*.ntxt", "NTXT|*.ntxt", "MAIN.ntxt"}),
     [](const auto& info) { return info.param.format == ExchangeFormat::Txt ? "Txt" : "Ntxt"; });
 
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
@@ -91,13 +91,13 @@ TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 1));
     EXPECT_EQ(Doc().Tables[1].Key(0).Text(), "New title");
     EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "Sound");
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("New title"));
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("New title"));
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
 
@@ -116,7 +116,7 @@ TEST_F(ExchangeWindowTest, FileNamedAfterNoTableIsRefusedWithItsStem) {
         const auto file = Data(c.fileName);
         WriteFile(file, TxtKeyField(Doc().Tables[1].Keys()[0].Hash) + " || X\r\n");
         dialogs_.AnswerOpenFile(file);
-        W().Importtxt1Click();
+        Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QString::fromUtf8(c.message)) << c.fileName;
         EXPECT_EQ(Label(), QString()) << c.fileName;
     }
@@ -132,7 +132,7 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     const auto file = Data("MAIN.txt");
     WriteFile(file, shared + " || both\r\n" + single + " || first\r\n" + single + " || second\r\n");
     dialogs_.AnswerOpenFile(file);
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
 
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), Replaced("MAIN", 4));
     const TTable& table = Doc().Tables[0];
@@ -143,31 +143,35 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
 
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
     OpenTables(kTwoTables);
-    W().SetLabel1(QStringLiteral("untouched"));
-    W().Exportwithname1Click();
+    Type("untouched");  // the label shows the save prompt
+    ASSERT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
+    Trigger("Exportwithname1");
     EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QStringLiteral("Прежде нажмите \"Add Key Name\""));
     EXPECT_EQ(QStringLiteral("Прежде нажмите \"Add Key Name\"").size(), 29);
     EXPECT_TRUE(FileDialogs().empty());
-    EXPECT_EQ(Label(), QStringLiteral("untouched"));
+    EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
 
 TEST_F(ExchangeWindowTest, ImportThatCannotReadItsFileChangesNothing) {
     OpenTables(kTwoTables);
-    W().ListBox1->SetItemIndex(0);
-    W().ListBox1Click();
+    ClickTable(0);
     const auto before = Texts(Doc());
     const auto missing = Data("MAIN.txt");
     const auto folder = Data("sub") / "MAIN.txt";
     std::filesystem::create_directories(folder);
-    for (const auto& file : {missing, folder}) {
+    const std::pair<std::filesystem::path, std::errc> cases[] = {
+        {missing, std::errc::no_such_file_or_directory}, {folder, std::errc::is_a_directory}};
+    for (const auto& [file, reason] : cases) {
         dialogs_.AnswerOpenFile(file);
-        W().Importtxt1Click();
+        Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
-                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found."));
+                  QStringLiteral("File ") + ui::FromPath(file) + QStringLiteral(" not found. ") +
+                      QString::fromStdString(std::make_error_code(reason).message()) +
+                      QStringLiteral("."));
         EXPECT_EQ(Texts(Doc()), before);
         EXPECT_TRUE(W().isVisible());
         EXPECT_FALSE(W().CurrentFile().isEmpty());
-        EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(ListBox1()->ItemIndex(), 0);
         EXPECT_EQ(Label(), QString());
     }
 }
@@ -178,17 +182,17 @@ TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange)
     std::filesystem::create_directories(Data("in"));
     WriteFile(Data("in") / "MAIN.txt", "");
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().Exporttxt1Click();  // nothing used yet: the GXT file's folder
+    Trigger("Exporttxt1");  // nothing used yet: the GXT file's folder
     dialogs_.AnswerSaveFile(Data("out") / "AUDIO.txt");
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     dialogs_.AnswerOpenFile(Data("in") / "MAIN.txt");
-    W().Importtxt1Click();
+    Trigger("Importtxt1");
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().ImportWSNClick();
+    Trigger("ImportWSN");
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     dialogs_.AnswerOpenFile(std::nullopt);  // the GXT file dialog keeps its own folder
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
 
     std::vector<std::filesystem::path> folders;
     for (const auto& shown : FileDialogs()) folders.push_back(shown.Folder);
@@ -199,16 +203,14 @@ TEST_F(ExchangeWindowTest, ExchangeDialogsStartInTheFolderLastUsedForAnExchange)
 TEST_F(ExchangeWindowTest, ExportErrorIsReported) {
     OpenTables(kTwoTables);
     dialogs_.AnswerSaveFile(Data("no such folder") / "AUDIO.txt");
-    W().Exporttxt1Click();
+    Trigger("Exporttxt1");
     EXPECT_FALSE(TakeOnlyBox(DialogKind::Error).isEmpty());
     EXPECT_EQ(Label(), QString());
 }
 
 TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
-    for (auto command : {&TmainF::Exporttxt1Click, &TmainF::Importtxt1Click,
-                         &TmainF::Exportwithname1Click, &TmainF::ImportWSNClick}) {
-        (W().*command)();
-    }
+    for (const char* command : {"Exporttxt1", "Importtxt1", "Exportwithname1", "ImportWSN"})
+        Trigger(command);
     EXPECT_TRUE(FileDialogs().empty());
     EXPECT_TRUE(TakeBoxes().empty());
 
@@ -216,8 +218,8 @@ TEST_F(ExchangeWindowTest, CommandsDoNothingWithoutAFileOrWhenCancelled) {
     const auto before = Texts(Doc());
     dialogs_.AnswerSaveFile(std::nullopt);
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().Exporttxt1Click();
-    W().Importtxt1Click();
+    Trigger("Exporttxt1");
+    Trigger("Importtxt1");
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Texts(Doc()), before);
 }

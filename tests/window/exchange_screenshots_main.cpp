@@ -4,7 +4,11 @@
 // real platform draws the windows.
 
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <filesystem>
 #include <iostream>
@@ -12,13 +16,13 @@
 #include "document/CRC32u.h"
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
+#include "found_controls.h"
 #include "transcoding/font_map.h"
 #include "window/alfabet.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 #include "window/platform/qt_dialogs.h"
-#include "window/program_windows.h"
 
 namespace {
 
@@ -68,22 +72,24 @@ int main(int argc, char* argv[]) {
     ui::QtDialogs dialogs;
     WindowEnvironment environment{work, work, &dialogs};
     TmainF window(environment);
-    CreateProgramDialogs(window);
+    window.CreateDialogs();
     window.show();
-    window.OpenGxtFile(ui::FromPath(work / "american.gxt"));
+    window.OpenAtStart({QStringLiteral("Korvat_Editor"), ui::FromPath(work / "american.gxt")});
 
-    window.Fonts->show();
+    // The font map dialog shown without its modal loop, to be drawn.
+    auto* fonts = testing::FindNamed<QDialog>(window, "Fonts");
+    fonts->show();
     QApplication::processEvents();
-    const bool fontsSaved = Save(window.Fonts->grab(), out / "font-map.png");
-    window.Fonts->hide();
+    const bool fontsSaved = Save(fonts->grab(), out / "font-map.png");
+    fonts->hide();
 
-    QTextCursor cursor = window.RichEdit1->textCursor();
+    auto* box = testing::FindNamed<QPlainTextEdit>(window, "RichEdit1");
+    QTextCursor cursor = box->textCursor();
     cursor.setPosition(10);
-    window.RichEdit1->setTextCursor(cursor);
-    window.RichEdit1->setFocus();
-    QChar tilde(u'~');
-    window.RichEdit1KeyPress(tilde);
-    window.ListBox3->setCurrentRow(4);
+    box->setTextCursor(cursor);
+    box->setFocus();
+    QTest::keyClick(box, '~');
+    testing::FindNamed<QListWidget>(window, "ListBox3")->setCurrentRow(4);
     QApplication::processEvents();
     const bool paletteSaved = Save(window.grab(), out / "palette.png");
     return fontsSaved && paletteSaved ? 0 : 1;

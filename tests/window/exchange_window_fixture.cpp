@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/CRC32u.h"
+#include "document/key_names.h"
 #include "filesystem/fault_injection.h"
 
 namespace korvat::testing {
@@ -32,16 +33,17 @@ void ExchangeWindowTest::OpenTables(const std::vector<TableSpec>& tables) {
 }
 
 void ExchangeWindowTest::ApplyNames(const std::vector<std::string>& names) {
-    for (TTable& table : Doc().Tables) {
-        for (std::size_t k = 0; k < table.Keys().size(); ++k) {
-            for (const std::string& name : names) {
-                if (table.Keys()[k].Hash == Crc32KeyHash(name)) table.SetName(k, name);
-            }
-        }
-    }
-    SortKeysByName(Doc());
-    W().Work().SetKeyNamesActive(true);
-    W().ListBox1Click();
+    std::string body;
+    for (const std::string& name : names) body += name + '\0';
+    const auto end = static_cast<std::uint32_t>(4 + body.size());
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((end >> shift) & 0xFF);
+    bytes += body + std::string(4, '\0');
+    ASSERT_TRUE(WriteFileBytes(ProgramDir() / DictionaryFile(true), bytes));
+    ASSERT_TRUE(W().Work().GTASA());
+    Trigger("AddKeyName1");
+    ASSERT_TRUE(W().Work().KeyNamesActive());
+    dialogs_.ClearShown();
 }
 
 std::vector<std::vector<std::string>> ExchangeWindowTest::Texts(const GxtDocument& doc) {

@@ -20,13 +20,13 @@ class ExchangeWindowTest : public WindowTest {
 
     // Writes the tables as a GXT file and opens it with "Open GXT".
     void OpenTables(const std::vector<TableSpec>& tables);
-    // Names the entries whose hash is a name's hash and sorts by name, as
-    // "Add Key Name" leaves a document whose names are all in the dictionary.
+    // "Add Key Name" with a dictionary of these names: the entries whose hash
+    // is a name's hash take it, and every table is sorted by name.
     void ApplyNames(const std::vector<std::string>& names);
     // The texts of every table, for comparing whole documents.
     static std::vector<std::vector<std::string>> Texts(const GxtDocument& doc);
 
-    QString Label() { return W().Label1->text(); }
+    QString Label() { return Label1()->text(); }
     // The boxes (not file dialogs) shown since the last call.
     std::vector<ShownDialog> TakeBoxes();
     // The one box shown since the last call; fails unless it is one of `kind`.

@@ -14,11 +14,15 @@ namespace {
 
 class FontMapDialogTest : public ExchangeWindowTest {
   protected:
-    TFonts& Dialog() { return *W().Fonts; }
-    QString Cell(int i) { return Dialog().Edit[static_cast<std::size_t>(i - 1)]->text(); }
-    void SetCell(int i, const QString& text) {
-        Dialog().Edit[static_cast<std::size_t>(i - 1)]->setText(text);
+    TFonts& Dialog() { return *Find<TFonts>("Fonts"); }
+    QLineEdit* CellEdit(int i) {
+        return FindNamed<QLineEdit>(Dialog(),
+                                    QStringLiteral("Edit%1").arg(i).toLatin1().constData());
     }
+    QString Cell(int i) { return CellEdit(i)->text(); }
+    void SetCell(int i, const QString& text) { CellEdit(i)->setText(text); }
+    QPushButton* Button(const char* name) { return FindNamed<QPushButton>(Dialog(), name); }
+    void Click(const char* button) { Button(button)->click(); }
     std::filesystem::path FmpPath() const { return ProgramDir() / "FONTS.fmp"; }
     // Shown without a modal loop of its own, and without the Busy that
     // "Fonts" sets, so that the dialog's own guard is what keeps the prompt away.
@@ -27,7 +31,7 @@ class FontMapDialogTest : public ExchangeWindowTest {
         const auto path = Data("FONTS.dtf");
         files::SafeWriteFile(path, bytes);
         dialogs_.AnswerOpenFile(path);
-        Dialog().BitBtn3Click();
+        Click("BitBtn3");
     }
 };
 
@@ -50,11 +54,14 @@ TEST_F(FontMapDialogTest, LaysOutTheCellsInSlotOrder) {
         EXPECT_EQ(cell->geometry(), QRect(24 * ((i - 1) % 16), 24 * ((i - 1) / 16), 24, 21)) << i;
         EXPECT_EQ(cell->maxLength(), 1);
     }
-    EXPECT_EQ(Dialog().Edit[0]->nextInFocusChain(), Dialog().Edit[1]);
-    EXPECT_EQ(Dialog().BitBtn1->text(), QStringLiteral("Save Changes"));
-    EXPECT_EQ(Dialog().BitBtn3->text(), QStringLiteral("Import FONTS.dtf"));
-    EXPECT_EQ(Dialog().BitBtn2->text(), QStringLiteral("Canceal"));
-    EXPECT_EQ(Dialog().OpenDialog1.Filter, QStringLiteral("FONTS.dtf|*.dtf"));
+    EXPECT_EQ(CellEdit(1)->nextInFocusChain(), CellEdit(2));
+    EXPECT_EQ(Button("BitBtn1")->text(), QStringLiteral("Save Changes"));
+    EXPECT_EQ(Button("BitBtn3")->text(), QStringLiteral("Import FONTS.dtf"));
+    EXPECT_EQ(Button("BitBtn2")->text(), QStringLiteral("Canceal"));
+    dialogs_.AnswerOpenFile(std::nullopt);
+    Click("BitBtn3");
+    ASSERT_EQ(FileDialogs().size(), 1u);
+    EXPECT_EQ(FileDialogs()[0].Text, QStringLiteral("FONTS.dtf|*.dtf"));
 }
 
 TEST_F(FontMapDialogTest, ShowsTheDefaultMapWithoutFontsFile) {
@@ -66,7 +73,7 @@ TEST_F(FontMapDialogTest, ShowsTheDefaultMapWithoutFontsFile) {
     EXPECT_EQ(Cell(96), ui::BytesToQString("\x7F"));
     EXPECT_EQ(Cell(97), ui::BytesToQString("\x80"));
     EXPECT_EQ(Cell(144), ui::BytesToQString("\xAF"));
-    EXPECT_EQ(Dialog().Edit[0]->selectedText(), QStringLiteral(" "));
+    EXPECT_EQ(CellEdit(1)->selectedText(), QStringLiteral(" "));
 }
 
 TEST_F(FontMapDialogTest, EachShowingReloadsTheFileAndZeroShowsEmpty) {
@@ -80,7 +87,7 @@ TEST_F(FontMapDialogTest, EachShowingReloadsTheFileAndZeroShowsEmpty) {
     EXPECT_EQ(Cell(2), QString());
     EXPECT_EQ(Cell(34), QStringLiteral("А"));
     SetCell(1, QStringLiteral("Q"));
-    Dialog().BitBtn2Click();
+    Click("BitBtn2");
     EXPECT_FALSE(Dialog().isVisible());
     ShowDialog();
     EXPECT_EQ(Cell(1), QStringLiteral("Z"));
@@ -88,7 +95,7 @@ TEST_F(FontMapDialogTest, EachShowingReloadsTheFileAndZeroShowsEmpty) {
 
 TEST_F(FontMapDialogTest, SavingWithoutChangesWritesTheDefaultFile) {
     ShowDialog();
-    Dialog().BitBtn1Click();
+    Click("BitBtn1");
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(files::ReadWholeFile(FmpPath()), DefaultFileBytes());
     EXPECT_FALSE(Dialog().isVisible());
@@ -96,14 +103,13 @@ TEST_F(FontMapDialogTest, SavingWithoutChangesWritesTheDefaultFile) {
 
 TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     OpenTables({{"MAIN", {Named("TITLE", "ABC")}}});
-    W().Usedecoding1->trigger();
-    W().ListBox2Click();
+    Action("Usedecoding1")->trigger();
     ShowDialog();
     SetCell(1, QString());
     SetCell(34, QString());            // the code of "A"
     SetCell(35, QStringLiteral(" "));  // the code of "B"
     SetCell(36, QStringLiteral("Ж"));  // the code of "C"
-    Dialog().BitBtn1Click();
+    Click("BitBtn1");
 
     const std::string bytes = files::ReadWholeFile(FmpPath());
     ASSERT_EQ(bytes.size(), 156u);
@@ -111,7 +117,7 @@ TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     EXPECT_EQ(bytes[8 + 33], '|');
     EXPECT_EQ(bytes[8 + 34], '|');
     EXPECT_EQ(bytes[8 + 35], '\xC6');
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("||Ж"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("||Ж"));
     EXPECT_EQ(MapDecode("A", W().Work().FontMap()), "|");
     EXPECT_NE(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
@@ -121,7 +127,7 @@ TEST_F(FontMapDialogTest, FailedSaveKeepsTheDialogAndTheOldFile) {
     ShowDialog();
     SetCell(2, QStringLiteral("x"));
     files::testing::FailNthOperation(1);
-    Dialog().BitBtn1Click();
+    Click("BitBtn1");
     files::testing::Reset();
     EXPECT_FALSE(TakeOnlyBox(DialogKind::Error).isEmpty());
     EXPECT_TRUE(Dialog().isVisible());
@@ -157,7 +163,7 @@ TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
     std::filesystem::create_directory(folder);
     for (const auto& chosen : {Data("gone.dtf"), folder}) {
         dialogs_.AnswerOpenFile(chosen);
-        Dialog().BitBtn3Click();
+        Click("BitBtn3");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Error), QStringLiteral("Файл FONTS.dtf не найден."))
             << chosen;
         EXPECT_TRUE(Dialog().isVisible());
@@ -166,27 +172,44 @@ TEST_F(FontMapDialogTest, MissingDescriptionKeepsDialogAndCells) {
     }
 
     dialogs_.AnswerOpenFile(std::nullopt);
-    Dialog().BitBtn3Click();
+    Click("BitBtn3");
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+TEST_F(FontMapDialogTest, DescriptionThatFailsWhileReadKeepsTheCells) {
+    ShowDialog();
+    SetCell(5, QStringLiteral("q"));
+    const auto path = Data("FONTS.dtf");
+    files::SafeWriteFile(path, "SYMB=abcdef\r\n");
+    dialogs_.AnswerOpenFile(path);
+    files::testing::FailNthOperation(2);  // the file opens, its first read fails
+    Click("BitBtn3");
+    files::testing::Reset();
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
+              QStringLiteral("Не удалось прочитать строку из файла"));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Cell(1), QStringLiteral(" "));
+    EXPECT_EQ(Cell(5), QStringLiteral("q"));
+}
+
 TEST_F(FontMapDialogTest, FontsOpensTheDialogOnlyInGtaSaMode) {
-    W().Work().ChooseGTASA(false);
-    W().Fonts1Click();
+    Trigger("GTASA1");
+    ASSERT_FALSE(W().Work().GTASA());
+    Trigger("Fonts1");
     EXPECT_FALSE(Dialog().isVisible());
 
-    W().Work().ChooseGTASA(true);
+    Trigger("GTASA1");
     bool shownModal = false;
     bool busyWhileShown = false;
     QTimer::singleShot(0, &Dialog(), [&] {
         shownModal = Dialog().isVisible() && Dialog().isModal();
-        busyWhileShown = W().Busy;
-        Dialog().BitBtn2Click();
+        busyWhileShown = W().IsBusy();
+        Click("BitBtn2");
     });
-    W().Fonts1Click();
+    Trigger("Fonts1");
     EXPECT_TRUE(shownModal);
     EXPECT_TRUE(busyWhileShown);
-    EXPECT_FALSE(W().Busy);
+    EXPECT_FALSE(W().IsBusy());
     EXPECT_FALSE(Dialog().isVisible());
 }
 

@@ -53,19 +53,19 @@ TEST_F(Keyboard, ALetterInAnOpenMenuRunsItsItem) {
     QTest::keyClick(&W(), Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(OpenMenu(), BarMenu(3));
     QTest::keyClick(OpenMenu(), Qt::Key_B);  // Create .bak
-    EXPECT_TRUE(W().CreateBak1->isChecked());
+    EXPECT_TRUE(Action("CreateBak1")->isChecked());
     EXPECT_TRUE(W().Work().CreateBak());
 }
 
 TEST_F(Keyboard, F10GoesToTheMenuBarFromTheTextBox) {
     Open(MakeSample());
-    W().RichEdit1->setFocus();
-    QTest::keyClick(W().RichEdit1, Qt::Key_F10);
+    RichEdit1()->setFocus();
+    QTest::keyClick(RichEdit1(), Qt::Key_F10);
     ASSERT_EQ(OpenMenu(), BarMenu(0));
     EXPECT_EQ(W().menuBar()->activeAction(), W().menuBar()->actions().at(0));
     QTest::keyClick(OpenMenu(), Qt::Key_Right);
     EXPECT_EQ(OpenMenu(), BarMenu(1)) << "arrows move along the bar";
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "first") << "F10 types nothing";
+    EXPECT_EQ(RichEdit1()->toPlainText(), "first") << "F10 types nothing";
 }
 
 }  // namespace

@@ -16,37 +16,37 @@ using Layout = WindowTest;
 
 TEST_F(Layout, InitialClientAreaFigures) {
     Start();
-    EXPECT_EQ(W().Client->size(), QSize(687, 460));
-    EXPECT_EQ(W().StatusBar1->height(), 21);
-    EXPECT_EQ(W().Label1->pos(), QPoint(343, 402));
-    EXPECT_EQ(W().Image1->pos(), QPoint(645, 397));
-    EXPECT_EQ(W().RichEdit1->height(), 389);
-    EXPECT_EQ(W().RichEdit1->x(), 136);
-    EXPECT_EQ(W().StatusPanels[0]->width(), 522);
-    EXPECT_EQ(W().StatusPanels[1]->width(), 60);
-    EXPECT_EQ(W().StatusPanels[2]->width(), 100);
-    EXPECT_EQ(W().Edit1->geometry(), QRect(136, 408, 161, 21));
-    EXPECT_EQ(W().ListBox1->geometry(), QRect(0, 0, 129, 224));
-    EXPECT_EQ(W().Panel1->geometry(), QRect(0, 0, 129, 439));
-    EXPECT_EQ(W().ListBox3->geometry(), QRect(424, 8, 249, 97));
+    EXPECT_EQ(Client()->size(), QSize(687, 460));
+    EXPECT_EQ(StatusBar1()->height(), 21);
+    EXPECT_EQ(Label1()->pos(), QPoint(343, 402));
+    EXPECT_EQ(Image1()->pos(), QPoint(645, 397));
+    EXPECT_EQ(RichEdit1()->height(), 389);
+    EXPECT_EQ(RichEdit1()->x(), 136);
+    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 522);
+    EXPECT_EQ(Find<QLabel>("StatusPanel1")->width(), 60);
+    EXPECT_EQ(Find<QLabel>("StatusPanel2")->width(), 100);
+    EXPECT_EQ(Edit1()->geometry(), QRect(136, 408, 161, 21));
+    EXPECT_EQ(ListBox1()->geometry(), QRect(0, 0, 129, 224));
+    EXPECT_EQ(Panel1()->geometry(), QRect(0, 0, 129, 439));
+    EXPECT_EQ(ListBox3()->geometry(), QRect(424, 8, 249, 97));
 }
 
 TEST_F(Layout, ResizedClientAreaFigures) {
     Start();
     W().SetClientSize(800, 600);
-    EXPECT_EQ(W().Label1->x(), 400);
-    EXPECT_EQ(W().RichEdit1->height(), 529);
-    EXPECT_EQ(W().Label1->y(), 600 - 27 - 21 - 10);
-    EXPECT_EQ(W().Image1->pos(), QPoint(800 - 42, 600 - 63));
-    EXPECT_EQ(W().StatusPanels[0]->width(), 800 - 165);
-    EXPECT_EQ(W().StatusBar1->geometry(), QRect(0, 579, 800, 21));
+    EXPECT_EQ(Label1()->x(), 400);
+    EXPECT_EQ(RichEdit1()->height(), 529);
+    EXPECT_EQ(Label1()->y(), 600 - 27 - 21 - 10);
+    EXPECT_EQ(Image1()->pos(), QPoint(800 - 42, 600 - 63));
+    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 800 - 165);
+    EXPECT_EQ(StatusBar1()->geometry(), QRect(0, 579, 800, 21));
 }
 
 TEST_F(Layout, ShownWindowKeepsTheFigures) {
     Start();
     W().show();
-    EXPECT_EQ(W().Client->size(), QSize(687, 460));
-    EXPECT_EQ(W().Label1->pos(), QPoint(343, 402));
+    EXPECT_EQ(Client()->size(), QSize(687, 460));
+    EXPECT_EQ(Label1()->pos(), QPoint(343, 402));
     EXPECT_EQ(W().windowTitle(), "Korvat_Editor");
 }
 

@@ -19,18 +19,20 @@ QStringList Rows(const ui::TListBox& list) {
     return rows;
 }
 
-QString BoxText(TmainF& w) { return w.RichEdit1->toPlainText(); }
+QString BoxText(TmainF& w) { return FindNamed<ui::TRichEdit>(w, "RichEdit1")->toPlainText(); }
 
 void ExpectNoFileOpen(TmainF& w) {
+    const auto* tables = FindNamed<ui::TListBox>(w, "ListBox1");
+    const auto* entries = FindNamed<ui::TListBox>(w, "ListBox2");
     EXPECT_TRUE(w.CurrentFile().isEmpty());
-    EXPECT_EQ(w.ListBox1->Count(), 0);
-    EXPECT_EQ(w.ListBox2->Count(), 0);
+    EXPECT_EQ(tables->Count(), 0);
+    EXPECT_EQ(entries->Count(), 0);
     EXPECT_TRUE(BoxText(w).isEmpty());
-    EXPECT_FALSE(w.ListBox1->isEnabled());
-    EXPECT_FALSE(w.ListBox2->isEnabled());
-    EXPECT_FALSE(w.RichEdit1->isEnabled());
+    EXPECT_FALSE(tables->isEnabled());
+    EXPECT_FALSE(entries->isEnabled());
+    EXPECT_FALSE(FindNamed<ui::TRichEdit>(w, "RichEdit1")->isEnabled());
     EXPECT_EQ(w.Work().Document().Tables.size(), 0u);
-    EXPECT_FALSE(w.Busy);
+    EXPECT_FALSE(w.IsBusy());
 }
 
 TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
@@ -41,24 +43,23 @@ TEST_F(MainWindow, OpenShowsTablesEntriesAndTheFirstText) {
     EXPECT_EQ(dialogs_.Shown()[0].Text, QStringLiteral("GXT(SA/IV)|*.gxt"));
 
     EXPECT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "SECOND"}));
-    EXPECT_EQ(Rows(*W().ListBox2), (QStringList{"10", "2A3", "FFFF0001"}));
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(Rows(*ListBox1()), (QStringList{"MAIN", "SECOND"}));
+    EXPECT_EQ(Rows(*ListBox2()), (QStringList{"10", "2A3", "FFFF0001"}));
+    EXPECT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
     EXPECT_EQ(BoxText(W()), "first");
-    EXPECT_TRUE(W().Label1->text().isEmpty());
-    EXPECT_TRUE(W().ListBox1->isEnabled() && W().ListBox2->isEnabled() &&
-                W().RichEdit1->isEnabled());
-    EXPECT_FALSE(W().Busy);
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    EXPECT_TRUE(ListBox1()->isEnabled() && ListBox2()->isEnabled() && RichEdit1()->isEnabled());
+    EXPECT_FALSE(W().IsBusy());
     EXPECT_EQ(W().RecentFiles().value(0), PathText(file));
-    W().StatusBar();
+    Idle();
     EXPECT_EQ(Panel(0), "  sample.gxt");
 }
 
 TEST_F(MainWindow, CancelledOpenDialogChangesNothing) {
     Start();
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
     ExpectNoFileOpen(W());
 }
 
@@ -68,11 +69,11 @@ TEST_F(MainWindow, BrowsingTablesAndEntries) {
     ClickEntry(2);
     EXPECT_EQ(BoxText(W()), "third");
     ClickTable(1);
-    EXPECT_EQ(Rows(*W().ListBox2), QStringList{"77"});
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(Rows(*ListBox2()), QStringList{"77"});
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
     EXPECT_EQ(BoxText(W()), "only");
-    EXPECT_TRUE(W().Label1->text().isEmpty());
-    EXPECT_TRUE(W().Edit1->text().isEmpty());
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    EXPECT_TRUE(Edit1()->text().isEmpty());
 }
 
 TEST_F(MainWindow, TypingPromptsToSaveAndAnotherEntryDiscardsIt) {
@@ -80,10 +81,10 @@ TEST_F(MainWindow, TypingPromptsToSaveAndAnotherEntryDiscardsIt) {
     Start();
     Open(file);
     Type("changed");
-    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
+    EXPECT_EQ(Label1()->text(), "SAVE Ctrl+S ");
     EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "first");
     ClickEntry(1);
-    EXPECT_TRUE(W().Label1->text().isEmpty());
+    EXPECT_TRUE(Label1()->text().isEmpty());
     ClickEntry(0);
     EXPECT_EQ(BoxText(W()), "first");
 }
@@ -104,13 +105,13 @@ TEST_F(MainWindow, SaveStoresTheTrimmedTextAndWritesTheFile) {
         Start();
         Open(file);
         ClickEntry(1);
-        W().RichEdit1->setPlainText(c.typed);
-        W().Save1Click();
+        RichEdit1()->setPlainText(c.typed);
+        Trigger("Save1");
         EXPECT_EQ(Doc().Tables[0].Key(1).Text(), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 1), c.stored) << c.typed.toStdString();
         EXPECT_EQ(StoredText(file, 0, 0), "first");
-        EXPECT_TRUE(W().Label1->text().isEmpty());
-        EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+        EXPECT_TRUE(Label1()->text().isEmpty());
+        EXPECT_EQ(ListBox2()->ItemIndex(), 1);
         EXPECT_EQ(BoxText(W()), c.typed) << "the box keeps the text as typed";
         EXPECT_FALSE(std::filesystem::exists(BackupPath(file)));
         Finish();
@@ -121,10 +122,10 @@ TEST_F(MainWindow, SaveWithCreateBakKeepsThePreviousFile) {
     const auto file = MakeSample();
     const std::string before = ReadFileBytes(file);
     Start();
-    W().CreateBak1Click();
+    Trigger("CreateBak1");
     Open(file);
-    W().RichEdit1->setPlainText("new");
-    W().Save1Click();
+    RichEdit1()->setPlainText("new");
+    Trigger("Save1");
     EXPECT_EQ(ReadFileBytes(Data("sample.bak")), before);
     EXPECT_EQ(StoredText(file, 0, 0), "new");
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
@@ -133,41 +134,41 @@ TEST_F(MainWindow, SaveWithCreateBakKeepsThePreviousFile) {
 TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     const auto file = MakeSample();
     Start();
-    W().CreateBak1Click();
+    Trigger("CreateBak1");
     Open(file);
     std::filesystem::remove(file);  // nothing left to turn into the backup
-    W().RichEdit1->setPlainText("typed");
+    RichEdit1()->setPlainText("typed");
     dialogs_.AnswerQuestion(true);  // yes, overwrite what another program changed
-    W().Save1Click();
+    Trigger("Save1");
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "typed");
     EXPECT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_FALSE(W().Busy);
-    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "the typed text is not on disk";
+    EXPECT_FALSE(W().IsBusy());
+    EXPECT_EQ(Label1()->text(), "SAVE Ctrl+S ") << "the typed text is not on disk";
     ClickEntry(1);
     Type("!");
-    EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ") << "typing still prompts after the failure";
+    EXPECT_EQ(Label1()->text(), "SAVE Ctrl+S ") << "typing still prompts after the failure";
 }
 
 TEST_F(MainWindow, SaveTranscodesWithTheCurrentSettings) {
     const std::string stored = "\x80\x90\xA0";
     const auto file = MakeGxt("iv.gxt", {{"MAIN", {{1, stored}}}});
     Start();
-    W().Usedecoding1Click();
-    W().GTASA1Click();  // GTA IV mode: the fixed tables
+    Trigger("Usedecoding1");
+    Trigger("GTASA1");  // GTA IV mode: the fixed tables
     Open(file);
-    EXPECT_EQ(W().RichEdit1Bytes(), FixedDecode(stored));
-    W().RichEdit1->setPlainText(QStringLiteral("Текст"));
-    W().Save1Click();
+    EXPECT_EQ(TextBoxBytes(), FixedDecode(stored));
+    RichEdit1()->setPlainText(QStringLiteral("Текст"));
+    Trigger("Save1");
     EXPECT_EQ(StoredText(file, 0, 0), FixedEncode(ui::QStringToBytes(QStringLiteral("Текст"))));
 }
 
 TEST_F(MainWindow, SaveAndCloseDoNothingWithoutAFile) {
     Start();
-    W().Save1Click();
-    W().SaveAs1Click();  // no dialog is asked for
-    W().CloseFile1Click();
+    Trigger("Save1");
+    Trigger("SaveAs1");  // no dialog is asked for
+    Trigger("CloseFile1");
     ExpectNoFileOpen(W());
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
@@ -176,14 +177,14 @@ TEST_F(MainWindow, SaveAsWritesTheNewFileAndReadsItBack) {
     const auto file = MakeSample();
     const auto target = Data("copy");  // no extension: used as typed
     Start();
-    W().CreateBak1Click();  // Save As never makes a backup
+    Trigger("CreateBak1");  // Save As never makes a backup
     Open(file);
-    W().Work().SetKeyNamesActive(true);
-    W().Edit1->setText("NAME");
+    ShowKeyNames();
+    Edit1()->setText("NAME");
     ClickEntry(2);
-    W().RichEdit1->setPlainText(" renamed ");
+    RichEdit1()->setPlainText(" renamed ");
     dialogs_.AnswerSaveFile(target);
-    W().SaveAs1Click();
+    Trigger("SaveAs1");
 
     EXPECT_EQ(dialogs_.Shown().back().Text, "GXT(SA/IV)|*.gxt");
     EXPECT_EQ(dialogs_.Shown().back().FileName, "*.gxt");
@@ -192,13 +193,13 @@ TEST_F(MainWindow, SaveAsWritesTheNewFileAndReadsItBack) {
     EXPECT_EQ(StoredText(file, 0, 2), "third") << "the old file is untouched";
     EXPECT_FALSE(std::filesystem::exists(BackupPath(target)));
     EXPECT_FALSE(W().Work().KeyNamesActive());
-    EXPECT_TRUE(W().Edit1->text().isEmpty());
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 2);
+    EXPECT_TRUE(Edit1()->text().isEmpty());
+    EXPECT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 2);
     EXPECT_EQ(BoxText(W()), "renamed");
-    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    EXPECT_TRUE(RichEdit1()->isEnabled());
     EXPECT_EQ(W().RecentFiles().value(0), PathText(target));
-    EXPECT_FALSE(W().Busy);
+    EXPECT_FALSE(W().IsBusy());
 }
 
 TEST_F(MainWindow, SaveAsCancelledChangesNothing) {
@@ -206,9 +207,9 @@ TEST_F(MainWindow, SaveAsCancelledChangesNothing) {
     Start();
     Open(file);
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().SaveAs1Click();
+    Trigger("SaveAs1");
     EXPECT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_EQ(W().ListBox2->Count(), 3);
+    EXPECT_EQ(ListBox2()->Count(), 3);
 }
 
 TEST_F(MainWindow, SaveAsFailureGoesBackToTheOpenFile) {
@@ -217,30 +218,30 @@ TEST_F(MainWindow, SaveAsFailureGoesBackToTheOpenFile) {
     Open(file);
     ClickTable(0);
     ClickEntry(1);
-    W().RichEdit1->setPlainText("kept");
+    RichEdit1()->setPlainText("kept");
     dialogs_.AnswerSaveFile(Data("missing folder") / "x.gxt");
-    W().SaveAs1Click();
+    Trigger("SaveAs1");
 
     ASSERT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_EQ(W().ListBox1->Count(), 2);
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(ListBox1()->Count(), 2);
+    EXPECT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1);
     EXPECT_EQ(BoxText(W()), "kept");
-    EXPECT_TRUE(W().ListBox1->isEnabled() && W().RichEdit1->isEnabled());
-    EXPECT_FALSE(W().Busy);
+    EXPECT_TRUE(ListBox1()->isEnabled() && RichEdit1()->isEnabled());
+    EXPECT_FALSE(W().IsBusy());
     // The user can try again, and Save still writes the open file.
-    W().Save1Click();
+    Trigger("Save1");
     EXPECT_EQ(StoredText(file, 0, 1), "kept");
 }
 
 TEST_F(MainWindow, CloseFileEmptiesTheWindow) {
     Start();
     Open(MakeSample());
-    Type("unsaved");
-    ASSERT_TRUE(W().Work().FindString(0, "second"));
+    FindString("second");
     ASSERT_EQ(W().Work().FindResumeIndex(), 2);
-    W().CloseFile1Click();
+    Type("unsaved");
+    Trigger("CloseFile1");
     ExpectNoFileOpen(W());
     EXPECT_EQ(W().Work().FindResumeIndex(), 0);
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty());
@@ -256,8 +257,8 @@ TEST_F(MainWindow, RejectedHeaderAfterAnOpenFileLeavesNoFile) {
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message),
               QStringList{QString::fromUtf8(kBadHeaderMessage)});
     ExpectNoFileOpen(W());
-    EXPECT_TRUE(W().Label1->text().isEmpty());
-    W().Save1Click();
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    Trigger("Save1");
     EXPECT_EQ(ReadFileBytes(bad).size(), 12u);
 }
 
@@ -278,7 +279,7 @@ TEST_F(MainWindow, TruncatedFileOpensWithAWarning) {
     Start();
     Open(file);
     ASSERT_EQ(W().CurrentFile(), PathText(file));
-    EXPECT_EQ(Rows(*W().ListBox1), (QStringList{"MAIN", "LAST"}));
+    EXPECT_EQ(Rows(*ListBox1()), (QStringList{"MAIN", "LAST"}));
     const QStringList warnings = dialogs_.Texts(DialogKind::Warning);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings[0], "File " + PathText(file) +
@@ -293,20 +294,20 @@ TEST_F(MainWindow, DocumentWithoutTablesOrEntries) {
     Start();
     Open(empty);
     EXPECT_EQ(W().CurrentFile(), PathText(empty));
-    EXPECT_EQ(W().ListBox1->Count(), 0);
-    EXPECT_EQ(W().ListBox1->ItemIndex(), -1);
-    W().ListBox1Click();
-    W().ListBox2Click();
-    W().RichEdit1->setPlainText("nowhere to go");
-    W().Save1Click();
+    EXPECT_EQ(ListBox1()->Count(), 0);
+    EXPECT_EQ(ListBox1()->ItemIndex(), -1);
+    ClickTable(0);
+    ClickEntry(0);
+    RichEdit1()->setPlainText("nowhere to go");
+    Trigger("Save1");
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
     EXPECT_EQ(ReadFileBytes(empty), GxtBytes({}));
 
     Open(hollow);
-    EXPECT_EQ(W().ListBox1->Count(), 1);
-    EXPECT_EQ(W().ListBox2->Count(), 0);
+    EXPECT_EQ(ListBox1()->Count(), 1);
+    EXPECT_EQ(ListBox2()->Count(), 0);
     EXPECT_TRUE(BoxText(W()).isEmpty());
-    W().Save1Click();
+    Trigger("Save1");
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
 }
 
@@ -316,18 +317,18 @@ TEST_F(MainWindow, TextBoxIsDisabledWhileNoEntryIsChosen) {
     ASSERT_TRUE(WriteFileBytes(empty, GxtBytes({}) + "TKEY"));
     Start();
     Open(file);
-    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    EXPECT_TRUE(RichEdit1()->isEnabled());
     ClickTable(1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), -1);
-    EXPECT_FALSE(W().RichEdit1->isEnabled()) << "nothing to type into";
+    EXPECT_EQ(ListBox2()->ItemIndex(), -1);
+    EXPECT_FALSE(RichEdit1()->isEnabled()) << "nothing to type into";
     ClickTable(0);
-    EXPECT_TRUE(W().RichEdit1->isEnabled());
+    EXPECT_TRUE(RichEdit1()->isEnabled());
     EXPECT_EQ(BoxText(W()), "one");
 
     Open(empty);
     EXPECT_EQ(W().CurrentFile(), PathText(empty));
-    EXPECT_FALSE(W().RichEdit1->isEnabled());
-    EXPECT_TRUE(W().ListBox1->isEnabled());
+    EXPECT_FALSE(RichEdit1()->isEnabled());
+    EXPECT_TRUE(ListBox1()->isEnabled());
 }
 
 TEST_F(MainWindow, OpeningAnotherFileEmptiesTheNameBox) {
@@ -335,12 +336,12 @@ TEST_F(MainWindow, OpeningAnotherFileEmptiesTheNameBox) {
     const auto second = MakeSample("second.gxt");
     Start();
     Open(first);
-    W().Work().SetKeyNamesActive(true);
+    ShowKeyNames();
     ClickEntry(1);
-    ASSERT_EQ(W().Edit1->text(), "2A3");
+    ASSERT_EQ(Edit1()->text(), "2A3");
     Open(second);
     EXPECT_EQ(W().CurrentFile(), PathText(second));
-    EXPECT_TRUE(W().Edit1->text().isEmpty());
+    EXPECT_TRUE(Edit1()->text().isEmpty());
 }
 
 TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
@@ -349,15 +350,15 @@ TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     Start();
     Open(iv);
     EXPECT_FALSE(W().Work().GTASA());
-    EXPECT_FALSE(W().GTASA1->isChecked());
-    EXPECT_FALSE(W().GTASA1->isEnabled());
+    EXPECT_FALSE(Action("GTASA1")->isChecked());
+    EXPECT_FALSE(Action("GTASA1")->isEnabled());
     EXPECT_EQ(BoxText(W()), "ab");
-    W().StatusBar();
+    Idle();
     EXPECT_EQ(Panel(1), " GTA IV");
 
     Open(sa);  // enabled again, but the mark stays off
-    EXPECT_TRUE(W().GTASA1->isEnabled());
-    EXPECT_FALSE(W().GTASA1->isChecked());
+    EXPECT_TRUE(Action("GTASA1")->isEnabled());
+    EXPECT_FALSE(Action("GTASA1")->isChecked());
     EXPECT_FALSE(W().Work().GTASA());
 }
 
@@ -368,16 +369,16 @@ TEST_F(MainWindow, GxtDialogsStartInTheFolderOfTheOpenOrLastFile) {
     const auto second = MakeSample("other/second.gxt");
     Start();
     dialogs_.AnswerOpenFile(first);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
     dialogs_.AnswerSaveFile(std::nullopt);
-    W().SaveAs1Click();
+    Trigger("SaveAs1");
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().OpenGXT1Click();
-    W().CloseFile1Click();
+    Trigger("OpenGXT1");
+    Trigger("CloseFile1");
     dialogs_.AnswerOpenFile(second);
-    W().OpenGXT1Click();  // no file open: the last one's folder
+    Trigger("OpenGXT1");  // no file open: the last one's folder
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
 
     std::vector<std::filesystem::path> folders;
     for (const auto& shown : dialogs_.Shown()) folders.push_back(shown.Folder);
@@ -393,7 +394,7 @@ TEST_F(MainWindow, GxtDialogsOfANewRunStartInTheFolderOfTheTopRecentFile) {
         WriteFileBytes(IniPath(), "[FILES]\r\n0=" + ui::QStringToBytes(PathText(file)) + "\r\n"));
     Start();
     dialogs_.AnswerOpenFile(std::nullopt);
-    W().OpenGXT1Click();
+    Trigger("OpenGXT1");
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].Folder, Data("recent"));
 }
@@ -401,7 +402,7 @@ TEST_F(MainWindow, GxtDialogsOfANewRunStartInTheFolderOfTheTopRecentFile) {
 TEST_F(MainWindow, ExitClosesTheWindowAndSavesTheSettings) {
     Start();
     W().show();
-    W().Exit1Click();
+    Trigger("Exit1");
     EXPECT_FALSE(W().isVisible());
     EXPECT_TRUE(std::filesystem::exists(IniPath()));
 }

@@ -45,8 +45,8 @@ TEST_F(OpenFromOutside, TheFileNamedOnTheCommandLineOpensAtStart) {
     Start();
     W().OpenAtStart({"Korvat_Editor", PathText(file)});
     EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(file)));
-    EXPECT_EQ(W().ListBox1->Count(), 2);
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "first");
+    EXPECT_EQ(ListBox1()->Count(), 2);
+    EXPECT_EQ(RichEdit1()->toPlainText(), "first");
     EXPECT_EQ(W().RecentFiles().value(0), AsTheSystemWritesIt(PathText(file)));
     EXPECT_TRUE(dialogs_.Shown().empty()) << "no dialog: the file is given";
 }
@@ -55,14 +55,14 @@ TEST_F(OpenFromOutside, WithoutAFileNothingOpensAndAMissingOneIsReportedAsOpenDo
     Start();
     W().OpenAtStart({"Korvat_Editor"});
     EXPECT_TRUE(W().CurrentFile().isEmpty());
-    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_EQ(Label1()->text(), "Korvat_Editor by Ostrin ");
     EXPECT_TRUE(dialogs_.Shown().empty());
 
     W().OpenAtStart({"Korvat_Editor", PathText(Data("gone.gxt"))});
     ASSERT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error)[0].contains("gone.gxt"));
     EXPECT_TRUE(W().CurrentFile().isEmpty());
-    EXPECT_FALSE(W().RichEdit1->isEnabled());
+    EXPECT_FALSE(RichEdit1()->isEnabled());
 }
 
 TEST_F(OpenFromOutside, ADroppedGxtFileOpensAsOpenGxtDoes) {
@@ -71,14 +71,14 @@ TEST_F(OpenFromOutside, ADroppedGxtFileOpensAsOpenGxtDoes) {
     Start();
     W().show();
     Open(first);
-    W().Work().SetKeyNamesActive(true);
+    ShowKeyNames();
 
     const auto data = FileDrag({dropped});
     EXPECT_TRUE(DragEnter(&W(), *data));
     Drop(&W(), *data);
     EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(dropped)));
-    EXPECT_EQ(W().ListBox1->Row(0), "ONLY");
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "dropped text");
+    EXPECT_EQ(ListBox1()->Row(0), "ONLY");
+    EXPECT_EQ(RichEdit1()->toPlainText(), "dropped text");
     EXPECT_FALSE(W().Work().KeyNamesActive());
     EXPECT_EQ(W().RecentFiles().value(0), AsTheSystemWritesIt(PathText(dropped)));
 }
@@ -97,16 +97,16 @@ TEST_F(OpenFromOutside, OnlyOneGxtFileIsTakenAndTheTextBoxLeavesItToTheWindow) {
     auto words = std::make_unique<QMimeData>();
     words->setText("plain words");
     EXPECT_FALSE(DragEnter(&W(), *words));
-    EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *words))
+    EXPECT_TRUE(DragEnter(RichEdit1()->viewport(), *words))
         << "text is still dropped into the text box";
     EXPECT_EQ(W().CurrentFile(), PathText(Data("open.gxt")));
 
     const auto data = FileDrag({gxt});
-    EXPECT_TRUE(DragEnter(W().RichEdit1->viewport(), *data));
-    Drop(W().RichEdit1->viewport(), *data);
+    EXPECT_TRUE(DragEnter(RichEdit1()->viewport(), *data));
+    Drop(RichEdit1()->viewport(), *data);
     EXPECT_EQ(W().CurrentFile(), AsTheSystemWritesIt(PathText(gxt)))
         << "dropped on the text box, opened by the window";
-    EXPECT_EQ(W().RichEdit1->toPlainText(), "one") << "the file's path is not typed into the box";
+    EXPECT_EQ(RichEdit1()->toPlainText(), "one") << "the file's path is not typed into the box";
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 

@@ -2,11 +2,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 
 #include "exchange_window_fixture.h"
 #include "window/palette_tokens.h"
+#include "window/platform/cp1251_text.h"
 
 namespace korvat::testing {
 namespace {
@@ -17,24 +19,27 @@ class PaletteTest : public ExchangeWindowTest {
         ExchangeWindowTest::SetUp();
         OpenTables({{"MAIN", {Named("TITLE", "Hello world"), Named("INTRO", "Intro")}}});
         W().activateWindow();
-        W().RichEdit1->setFocus();
+        RichEdit1()->setFocus();
     }
-    QListWidget& Palette() { return *W().ListBox3; }
-    void TypeTilde() { QTest::keyClick(W().RichEdit1, '~'); }
+    QListWidget& Palette() { return *ListBox3(); }
+    void TypeTilde() { QTest::keyClick(RichEdit1(), '~'); }
     void SetCaret(int position) {
-        QTextCursor cursor = W().RichEdit1->textCursor();
+        QTextCursor cursor = RichEdit1()->textCursor();
         cursor.setPosition(position);
-        W().RichEdit1->setTextCursor(cursor);
+        RichEdit1()->setTextCursor(cursor);
     }
     // Where the palette opens without clamping or lifting.
     QPoint BelowCaret() {
-        const QRect caret = W().RichEdit1->cursorRect();
-        const int h = QFontMetrics(W().RichEdit1->font()).height();
-        return W().RichEdit1->geometry().topLeft() + QPoint(caret.x(), caret.y() + h);
+        const QRect caret = RichEdit1()->cursorRect();
+        const int h = QFontMetrics(RichEdit1()->font()).height();
+        return RichEdit1()->geometry().topLeft() + QPoint(caret.x(), caret.y() + h);
     }
     QString HintOfRow(int row) {
         const QRect item = Palette().visualItemRect(Palette().item(row));
-        W().ListBox3MouseMove(item.center());
+        QMouseEvent move(QEvent::MouseMove, item.center(),
+                         Palette().viewport()->mapToGlobal(item.center()), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Palette().viewport(), &move);
         QHelpEvent event(QEvent::ToolTip, item.center(),
                          Palette().viewport()->mapToGlobal(item.center()));
         QApplication::sendEvent(Palette().viewport(), &event);
@@ -43,15 +48,18 @@ class PaletteTest : public ExchangeWindowTest {
 };
 
 TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
-    W().Work().ChooseGTASA(false);
+    Trigger("GTASA1");
+    ASSERT_FALSE(W().Work().GTASA());
     TypeTilde();
     EXPECT_TRUE(Palette().isHidden());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~Hello world"));
 
-    W().Work().ChooseGTASA(true);
+    Trigger("GTASA1");  // shows the entry again: the typed "~" is gone
+    ASSERT_TRUE(W().Work().GTASA());
+    ASSERT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello world"));
     TypeTilde();
     ASSERT_TRUE(Palette().isVisible());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello world")) << "the key was used";
     ASSERT_EQ(Palette().count(), kPaletteSize);
     for (int i = 0; i < kPaletteSize; ++i)
         EXPECT_EQ(Palette().item(i)->text().toStdString(),
@@ -61,20 +69,20 @@ TEST_F(PaletteTest, TildeOpensThePaletteOnlyInGtaSaMode) {
 }
 
 TEST_F(PaletteTest, ChosenTokenReplacesTheSelectionAsTyping) {
-    QTextCursor cursor = W().RichEdit1->textCursor();
+    QTextCursor cursor = RichEdit1()->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(11, QTextCursor::KeepAnchor);  // "world"
-    W().RichEdit1->setTextCursor(cursor);
+    RichEdit1()->setTextCursor(cursor);
     TypeTilde();
     ASSERT_TRUE(Palette().isVisible());
     for (int i = 0; i < 22; ++i) QTest::keyClick(&Palette(), Qt::Key_Down);
     QTest::keyClick(&Palette(), Qt::Key_Return);
 
     EXPECT_TRUE(Palette().isHidden());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello ~k~~PED_FIREWEAPON~"));
-    EXPECT_EQ(W().RichEdit1->textCursor().position(), 6 + 19);
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello ~k~~PED_FIREWEAPON~"));
+    EXPECT_EQ(RichEdit1()->textCursor().position(), 6 + 19);
     EXPECT_EQ(Label(), QStringLiteral("SAVE Ctrl+S "));
-    EXPECT_TRUE(W().RichEdit1->hasFocus());
+    EXPECT_TRUE(RichEdit1()->hasFocus());
 }
 
 TEST_F(PaletteTest, SpaceAndDoubleClickInsertToo) {
@@ -82,29 +90,29 @@ TEST_F(PaletteTest, SpaceAndDoubleClickInsertToo) {
     TypeTilde();
     QTest::keyClick(&Palette(), Qt::Key_Space);
     EXPECT_TRUE(Palette().isHidden());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~1~Hello world"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~1~Hello world"));
 
     TypeTilde();
     Palette().setCurrentRow(8);
     const QPoint item = Palette().visualItemRect(Palette().item(8)).center();
     QTest::mouseDClick(Palette().viewport(), Qt::LeftButton, {}, item);
     EXPECT_TRUE(Palette().isHidden());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~1~~n~Hello world"));
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~1~~n~Hello world"));
 }
 
 TEST_F(PaletteTest, EscapeClosesWithoutTilde) {
     TypeTilde();
     QTest::keyClick(&Palette(), Qt::Key_Escape);
     EXPECT_TRUE(Palette().isHidden());
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("Hello world"));
-    EXPECT_TRUE(W().RichEdit1->hasFocus()) << "typing goes on where it stopped";
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("Hello world"));
+    EXPECT_TRUE(RichEdit1()->hasFocus()) << "typing goes on where it stopped";
 
     // A palette left open: "~" in the text box is typed, Esc there closes it.
     TypeTilde();
-    W().RichEdit1->setFocus();
+    RichEdit1()->setFocus();
     TypeTilde();
-    EXPECT_EQ(W().RichEdit1->toPlainText(), QStringLiteral("~Hello world"));
-    QTest::keyClick(W().RichEdit1, Qt::Key_Escape);
+    EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("~Hello world"));
+    QTest::keyClick(RichEdit1(), Qt::Key_Escape);
     EXPECT_TRUE(Palette().isHidden());
 }
 
@@ -116,12 +124,12 @@ TEST_F(PaletteTest, OpensBelowTheCaretInsideTheTextBox) {
 }
 
 TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
-    W().SetRichEdit1Bytes(std::string(60, 'x'));
+    RichEdit1()->setPlainText(QString(60, QLatin1Char('x')));
     SetCaret(60);
-    ASSERT_GT(W().RichEdit1->cursorRect().x() + Palette().width(), W().RichEdit1->width());
+    ASSERT_GT(RichEdit1()->cursorRect().x() + Palette().width(), RichEdit1()->width());
     const int top = BelowCaret().y();
     TypeTilde();
-    const QRect box = W().RichEdit1->geometry();
+    const QRect box = RichEdit1()->geometry();
     EXPECT_EQ(Palette().x() + Palette().width(), box.x() + box.width());
     EXPECT_EQ(Palette().y(), top);
 }
@@ -129,13 +137,13 @@ TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
 TEST_F(PaletteTest, LiftsInTheLowerPartOfTheTextBox) {
     std::string lines;
     for (int i = 0; i < 40; ++i) lines += "line\r\n";
-    W().SetRichEdit1Bytes(lines);
-    QTextCursor cursor = W().RichEdit1->textCursor();
+    ui::SetTextBoxBytes(*RichEdit1(), lines);
+    QTextCursor cursor = RichEdit1()->textCursor();
     cursor.movePosition(QTextCursor::End);
-    W().RichEdit1->setTextCursor(cursor);
-    W().RichEdit1->ensureCursorVisible();
+    RichEdit1()->setTextCursor(cursor);
+    RichEdit1()->ensureCursorVisible();
     const QPoint below = BelowCaret();
-    ASSERT_GE(below.y(), W().RichEdit1->height() - 55);
+    ASSERT_GE(below.y(), RichEdit1()->height() - 55);
     TypeTilde();
     EXPECT_EQ(Palette().pos(), below - QPoint(0, 110));
 }
@@ -156,26 +164,26 @@ TEST_F(PaletteTest, HintsComeFromTheHintTable) {
     EXPECT_EQ(HintOfRow(58), QStringLiteral("\t 00E1: player 0 pressed_key 13"));
     Palette().scrollToItem(Palette().item(67));
     EXPECT_EQ(HintOfRow(67), QStringLiteral("~k~~TAKE_SCREEN_SHOT~"));
-    EXPECT_EQ(W().HoverIndex, 67);
+    EXPECT_EQ(W().HoveredPaletteRow(), 67);
 
     // Without GTA SA mode no new hint comes up.
-    W().Work().ChooseGTASA(false);
+    Trigger("GTASA1");
+    ASSERT_FALSE(W().Work().GTASA());
     Palette().scrollToItem(Palette().item(68));
     EXPECT_NE(HintOfRow(68).toStdString(), PaletteHints[68]);
-    EXPECT_TRUE(W().HoverHint.isEmpty());
+    EXPECT_TRUE(W().HoveredPaletteHint().isEmpty());
 }
 
 TEST_F(PaletteTest, NameCopiesOnlyOnceKeyNamesAreApplied) {
     QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
-    QTest::mouseDClick(W().Edit1, Qt::LeftButton);
+    QTest::mouseDClick(Edit1(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
 
     ApplyNames({"TITLE", "INTRO"});
-    W().ListBox2->SetItemIndex(1);  // sorted by name: INTRO, TITLE
-    W().ListBox2Click();
-    QTest::mouseDClick(W().Edit1, Qt::LeftButton);
+    ClickEntry(1);  // sorted by name: INTRO, TITLE
+    QTest::mouseDClick(Edit1(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("TITLE"));
-    EXPECT_EQ(W().Edit1->selectedText(), QStringLiteral("TITLE"));
+    EXPECT_EQ(Edit1()->selectedText(), QStringLiteral("TITLE"));
 }
 
 }  // namespace

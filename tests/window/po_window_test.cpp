@@ -30,7 +30,7 @@ class PoWindow : public WindowTest {
     }
     void OpenOriginal() {
         dialogs_.AnswerOpenFile(original_);
-        W().OpenOriginal1Click();
+        Trigger("OpenOriginal1");
         dialogs_.ClearShown();
     }
     std::vector<std::string> MainTexts() {
@@ -44,16 +44,16 @@ class PoWindow : public WindowTest {
 };
 
 TEST_F(PoWindow, TheCommandsNeedAnOriginal) {
-    EXPECT_FALSE(W().ExportPO1->isEnabled());
-    EXPECT_FALSE(W().ImportPO1->isEnabled());
-    W().ExportPO1Click();
-    W().ImportPO1Click();
+    EXPECT_FALSE(Action("ExportPO1")->isEnabled());
+    EXPECT_FALSE(Action("ImportPO1")->isEnabled());
+    Trigger("ExportPO1");
+    Trigger("ImportPO1");
     EXPECT_TRUE(dialogs_.Shown().empty());
     OpenOriginal();
-    EXPECT_TRUE(W().ExportPO1->isEnabled());
-    EXPECT_TRUE(W().ImportPO1->isEnabled());
-    W().CloseOriginal1Click();
-    EXPECT_FALSE(W().ExportPO1->isEnabled());
+    EXPECT_TRUE(Action("ExportPO1")->isEnabled());
+    EXPECT_TRUE(Action("ImportPO1")->isEnabled());
+    Trigger("CloseOriginal1");
+    EXPECT_FALSE(Action("ExportPO1")->isEnabled());
 }
 
 TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
@@ -61,12 +61,12 @@ TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
     ClickTable(1);
     const auto file = Data("MAIN.po");
     dialogs_.AnswerSaveFile(file);
-    W().ExportPO1Click();
+    Trigger("ExportPO1");
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].Kind, DialogKind::SaveFile);
     EXPECT_EQ(dialogs_.Shown()[0].Text, "PO|*.po");
     EXPECT_EQ(dialogs_.Shown()[0].FileName, "MAIN.po");
-    EXPECT_EQ(W().Label1->text(), QString());
+    EXPECT_EQ(Label1()->text(), QString());
     std::string po = ReadFileBytes(file);
     EXPECT_NE(po.find("msgctxt \"MAIN/01\"\nmsgid \"Hello\"\nmsgstr \"\"\n"), std::string::npos)
         << po;
@@ -81,15 +81,15 @@ TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
     ClickTable(0);
     dialogs_.ClearShown();
     dialogs_.AnswerOpenFile(file);
-    W().ImportPO1Click();
+    Trigger("ImportPO1");
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].Text, "PO|*.po");
     EXPECT_EQ(dialogs_.Shown()[1].Kind, DialogKind::Message);
     EXPECT_EQ(dialogs_.Shown()[1].Text, Replaced("MAIN", 2));
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"Hello", "Beg", "Stoj"}));
-    EXPECT_EQ(W().ListBox1->ItemIndex(), 1);
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 0);
-    EXPECT_EQ(W().Label1->text(), QStringLiteral("SAVE Ctrl+S "));
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 0);
+    EXPECT_EQ(Label1()->text(), QStringLiteral("SAVE Ctrl+S "));
 }
 
 TEST_F(PoWindow, AnImportErrorIsShownWithItsLineAndChangesNothing) {
@@ -99,13 +99,13 @@ TEST_F(PoWindow, AnImportErrorIsShownWithItsLineAndChangesNothing) {
                                "msgctxt \"MAIN/03\"\nmsgid \"Stop\"\nmsgstr \"Stoj\"\n\n"
                                "msgctxt \"MAIN/07\"\nmsgid \"x\"\nmsgstr \"\"\n"));
     dialogs_.AnswerOpenFile(file);
-    W().ImportPO1Click();
+    Trigger("ImportPO1");
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[1].Kind, DialogKind::Message);
     EXPECT_EQ(dialogs_.Shown()[1].Text,
               PathText(file) + ":5: msgctxt \"MAIN/07\": table \"MAIN\" holds no entry 07");
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"Hello", "Beg", "Stop"}));
-    EXPECT_EQ(W().Label1->text(), QString());
+    EXPECT_EQ(Label1()->text(), QString());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 //   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -16,12 +18,12 @@
 #include <string_view>
 
 #include "document/SA_GXT.h"
+#include "found_controls.h"
 #include "gxt_samples.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 #include "window/platform/qt_dialogs.h"
-#include "window/program_windows.h"
 
 namespace {
 
@@ -90,6 +92,35 @@ bool SaveConfigMenu(korvat::TmainF& window, const QString& file) {
 
 }  // namespace
 
+// Qt's own boxes, but the open dialog answers with the file chosen last.
+class ChosenFiles final : public korvat::ui::Dialogs {
+  public:
+    explicit ChosenFiles(korvat::ui::Dialogs& shown) : shown_(shown) {}
+    void Choose(std::filesystem::path path) { chosen_ = std::move(path); }
+
+    void Message(QWidget* parent, const QString& text) override { shown_.Message(parent, text); }
+    void Warning(QWidget* parent, const QString& text) override { shown_.Warning(parent, text); }
+    void Error(QWidget* parent, const QString& text) override { shown_.Error(parent, text); }
+    bool AskYesNo(QWidget* parent, const QString& text) override {
+        return shown_.AskYesNo(parent, text);
+    }
+    korvat::ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
+        return shown_.AskYesNoCancel(parent, text);
+    }
+    std::optional<std::filesystem::path> OpenFile(QWidget*,
+                                                  const korvat::ui::FileDialogSpec&) override {
+        return chosen_;
+    }
+    std::optional<std::filesystem::path> SaveFile(
+        QWidget* parent, const korvat::ui::FileDialogSpec& dialog) override {
+        return shown_.SaveFile(parent, dialog);
+    }
+
+  private:
+    korvat::ui::Dialogs& shown_;
+    std::optional<std::filesystem::path> chosen_;
+};
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
@@ -111,22 +142,23 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    korvat::ui::QtDialogs dialogs;
+    korvat::ui::QtDialogs shownDialogs;
+    ChosenFiles dialogs(shownDialogs);
     korvat::WindowEnvironment environment{work, work, &dialogs};
     korvat::TmainF window(environment);
-    korvat::CreateProgramDialogs(window);
+    window.CreateDialogs();
     window.show();
-    window.OpenGxtFile(korvat::ui::FromPath(sample));
+    using korvat::testing::FindNamed;
+    dialogs.Choose(sample);
+    korvat::testing::TriggerNamed(window, "OpenGXT1");
     if (withOriginal) {
-        window.Work().OpenOriginal(original);
-        window.ShowOriginalLayout();
+        dialogs.Choose(original);
+        korvat::testing::TriggerNamed(window, "OpenOriginal1");
     }
-    window.ListBox1->SetItemIndex(1);
-    window.ListBox1Click();
-    window.ListBox2->SetItemIndex(withOriginal ? 3 : 1);
-    window.ListBox2Click();
+    korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox1"), 1);
+    korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox2"), withOriginal ? 3 : 1);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    window.StatusBar();
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) emit dispatcher->aboutToBlock();
     QCoreApplication::processEvents();
 
     if (!window.grab().save(korvat::ui::FromPath(out), "PNG")) {

@@ -22,24 +22,25 @@ using Settings = WindowTest;
 
 QStringList ReopenCaptions(TmainF& w) {
     QStringList captions;
-    for (QAction* item : w.Reopen1->actions()) captions << item->objectName() + "|" + item->text();
+    for (QAction* item : FindNamed<QMenu>(w, "Reopen1")->actions())
+        captions << item->objectName() + "|" + item->text();
     return captions;
 }
 
 TEST_F(Settings, FirstStartWithoutSettingsFile) {
     Start();
-    EXPECT_FALSE(W().Usedecoding1->isChecked());
-    EXPECT_FALSE(W().CreateBak1->isChecked());
-    EXPECT_TRUE(W().GTASA1->isChecked());
+    EXPECT_FALSE(Action("Usedecoding1")->isChecked());
+    EXPECT_FALSE(Action("CreateBak1")->isChecked());
+    EXPECT_TRUE(Action("GTASA1")->isChecked());
     EXPECT_FALSE(W().Work().Usedecoding() || W().Work().CreateBak());
     EXPECT_TRUE(W().Work().GTASA());
-    EXPECT_TRUE(W().Reopen1->actions().isEmpty());
-    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
-    EXPECT_EQ(W().Edit1->toolTip(),
+    EXPECT_TRUE(Reopen1()->actions().isEmpty());
+    EXPECT_EQ(Label1()->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_EQ(Edit1()->toolTip(),
               "mouse double-clicks\nCopy Name to Clipboard\n\"Add Key Name\" must be selected");
-    EXPECT_TRUE(W().ListBox3->isHidden());
-    EXPECT_EQ(W().HoverIndex, -1);
-    W().StatusBar();
+    EXPECT_TRUE(ListBox3()->isHidden());
+    EXPECT_EQ(W().HoveredPaletteRow(), -1);
+    Idle();
     EXPECT_EQ(Panel(0), "  ");
     EXPECT_EQ(Panel(1), " GTA SA");
     EXPECT_EQ(Panel(2), " decoding : No");
@@ -52,10 +53,10 @@ TEST_F(Settings, FirstStartWithoutSettingsFile) {
 TEST_F(Settings, StatusBarIsRefreshedWhenTheEventQueueRunsEmpty) {
     const auto file = MakeSample("idle.gxt");
     Start();
-    W().StatusBar();
-    W().OpenGxtFile(PathText(file));
-    W().GTASA1Click();
-    W().Usedecoding1Click();
+    Idle();
+    Open(file);
+    Trigger("GTASA1");
+    Trigger("Usedecoding1");
     ASSERT_EQ(Panel(0), "  ");
     // The event loop runs until the queue is empty and it is about to wait.
     // (One processEvents call may return without waiting while messages of
@@ -79,7 +80,7 @@ TEST_F(Settings, StoredModeAndDecodingAreShown) {
     EXPECT_FALSE(W().Work().GTASA());
     EXPECT_TRUE(W().Work().Usedecoding());
     EXPECT_FALSE(W().Work().CreateBak());
-    W().StatusBar();
+    Idle();
     EXPECT_EQ(Panel(1), " GTA IV");
     EXPECT_EQ(Panel(2), " decoding : Yes");
 }
@@ -118,6 +119,14 @@ TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
 
 class RecentList : public WindowTest {
   protected:
+    // Starts with the recent list stored in the settings file.
+    void StartWithRecent(const QStringList& files) {
+        std::string ini = "[FILES]\r\n";
+        for (int i = 0; i < files.size(); ++i)
+            ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
+        ASSERT_TRUE(WriteFileBytes(IniPath(), ini));
+        Start();
+    }
     // Files f0..f(n-1) in the data folder, listed in that order.
     QStringList MakeFiles(int n) {
         QStringList paths;
@@ -128,46 +137,39 @@ class RecentList : public WindowTest {
 
 TEST_F(RecentList, OpeningTheThirdSwapsItWithTheFirst) {
     const QStringList files = MakeFiles(3);
-    Start();
-    W().SetRecentFiles(files);
+    StartWithRecent(files);
     Open(ui::ToPath(files[2]));
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[2], files[1], files[0]}));
-    EXPECT_EQ(W().Reopen1->actions().size(), 3);
-    EXPECT_EQ(W().Reopen1->actions()[0]->text(), "&0: " + files[2]);
+    EXPECT_EQ(Reopen1()->actions().size(), 3);
+    EXPECT_EQ(Reopen1()->actions()[0]->text(), "&0: " + files[2]);
 }
 
 TEST_F(RecentList, TheTopEntryStaysAndNewFilesGoOnTop) {
     const QStringList files = MakeFiles(3);
-    Start();
-    W().SetRecentFiles({files[0], files[1]});
-    EXPECT_TRUE(W().AddRecent(files[0]));
+    StartWithRecent({files[0], files[1]});
+    Open(ui::ToPath(files[0]));
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[0], files[1]}));
-    EXPECT_TRUE(W().AddRecent(files[2]));
+    Open(ui::ToPath(files[2]));
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[2], files[0], files[1]}));
 }
 
 TEST_F(RecentList, AnEleventhFileDropsTheTenth) {
     const QStringList files = MakeFiles(11);
-    Start();
-    W().SetRecentFiles(files.mid(0, 10));
+    StartWithRecent(files.mid(0, 10));
     Open(ui::ToPath(files[10]));
     ASSERT_EQ(W().RecentFiles().size(), 10);
     EXPECT_EQ(W().RecentFiles()[0], files[10]);
     EXPECT_EQ(W().RecentFiles().mid(1), files.mid(0, 9));
-    EXPECT_EQ(W().Reopen1->actions().size(), 10);
+    EXPECT_EQ(Reopen1()->actions().size(), 10);
 }
 
 TEST_F(RecentList, ALongerStoredListIsShortenedOnlyByAChange) {
     const QStringList files = MakeFiles(12);
-    std::string ini = "[FILES]\r\n";
-    for (int i = 0; i < 12; ++i)
-        ini += std::to_string(i) + "=" + ui::QStringToBytes(files[i]) + "\r\n";
-    ASSERT_TRUE(WriteFileBytes(IniPath(), ini));
-    Start();
+    StartWithRecent(files);
     EXPECT_EQ(W().RecentFiles().size(), 12);
-    W().AddRecent(files[0]);  // the top entry: no change
+    Open(ui::ToPath(files[0]));  // the top entry: no change
     EXPECT_EQ(W().RecentFiles().size(), 12);
-    W().AddRecent(files[5]);
+    Open(ui::ToPath(files[5]));
     EXPECT_EQ(W().RecentFiles().size(), 10);
 }
 
@@ -175,51 +177,44 @@ TEST_F(RecentList, LetterCaseDifferenceMovesTheExistingEntry) {
     const QString lower = PathText(MakeSample("case.gxt"));
     const QString upper = PathText(MakeSample("CASE.gxt"));
     const QString other = PathText(MakeSample("other.gxt"));
-    Start();
-    W().SetRecentFiles({other, lower});
-    EXPECT_TRUE(W().AddRecent(upper));
+    StartWithRecent({other, lower});
+    Open(ui::ToPath(upper));
     EXPECT_EQ(W().RecentFiles(), (QStringList{lower, other}));
 }
 
 TEST_F(RecentList, ReopenOpensThePickedFile) {
     const QStringList files = MakeFiles(2);
-    Start();
-    W().SetRecentFiles(files);
-    W().BuildReopenMenu();
+    StartWithRecent(files);
     Open(ui::ToPath(files[0]));
-    W().Reopen1->actions()[1]->trigger();
+    Reopen1()->actions()[1]->trigger();
     EXPECT_EQ(W().CurrentFile(), files[1]);
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[1], files[0]}));
-    EXPECT_EQ(W().ListBox1->Count(), 2);
+    EXPECT_EQ(ListBox1()->Count(), 2);
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Message).isEmpty());
 }
 
 TEST_F(RecentList, ADeletedRecentFileIsRemovedWithAMessage) {
     const QStringList files = MakeFiles(4);
-    Start();
-    W().SetRecentFiles(files);
-    W().BuildReopenMenu();
+    StartWithRecent(files);
     Open(ui::ToPath(files[0]));
     std::filesystem::remove(ui::ToPath(files[1]));
-    W().ReopenItemClick(W().Reopen1->actions()[1]);
+    Reopen1()->actions()[1]->trigger();
 
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[1] + "."});
     EXPECT_EQ(W().RecentFiles(), (QStringList{files[0], files[3], files[2]}));
     EXPECT_EQ(ReopenCaptions(W()), (QStringList{"opr0|&0: " + files[0], "opr1|&1: " + files[3],
                                                 "opr2|&2: " + files[2]}));
     EXPECT_TRUE(W().CurrentFile().isEmpty());
-    EXPECT_EQ(W().ListBox1->Count(), 0);
-    EXPECT_FALSE(W().RichEdit1->isEnabled());
+    EXPECT_EQ(ListBox1()->Count(), 0);
+    EXPECT_FALSE(RichEdit1()->isEnabled());
 }
 
 TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
     const QStringList files = MakeFiles(2);
-    Start();
-    W().SetRecentFiles(files);
-    W().BuildReopenMenu();
+    StartWithRecent(files);
     std::filesystem::remove(ui::ToPath(files[0]));
     std::filesystem::create_directory(ui::ToPath(files[0]));
-    W().ReopenItemClick(W().Reopen1->actions()[0]);
+    Reopen1()->actions()[0]->trigger();
 
     EXPECT_EQ(dialogs_.Texts(DialogKind::Message), QStringList{"Couldn't find " + files[0] + "."});
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
@@ -230,17 +225,16 @@ TEST_F(RecentList, AFolderInPlaceOfARecentFileIsRemovedWithAMessage) {
 TEST_F(RecentList, ALongPathIsElidedInTheMiddleWithTheWholePathAsTooltip) {
     const QString longPath = "/home/translator/" + QString(300, 'x') + "/american.gxt";
     const QString withAmpersand = QStringLiteral("/games/Tom & Jerry.gxt");
-    Start();
-    W().SetRecentFiles({longPath, withAmpersand});
-    const QList<QAction*> items = W().Reopen1->actions();
+    StartWithRecent({longPath, withAmpersand});
+    const QList<QAction*> items = Reopen1()->actions();
     ASSERT_EQ(items.size(), 2);
-    EXPECT_TRUE(W().Reopen1->toolTipsVisible());
+    EXPECT_TRUE(Reopen1()->toolTipsVisible());
 
     const QString caption = items[0]->text();
     EXPECT_TRUE(caption.startsWith("&0: /home/translator/")) << caption.toStdString();
     EXPECT_TRUE(caption.endsWith("/american.gxt")) << caption.toStdString();
     EXPECT_TRUE(caption.contains(QChar(0x2026))) << "an ellipsis stands for the middle";
-    EXPECT_LT(W().Reopen1->fontMetrics().horizontalAdvance(caption), 700);
+    EXPECT_LT(Reopen1()->fontMetrics().horizontalAdvance(caption), 700);
     EXPECT_EQ(items[0]->toolTip(), longPath);
 
     EXPECT_EQ(items[1]->text(), "&1: /games/Tom && Jerry.gxt") << "a path's '&' is no mnemonic";
@@ -251,14 +245,14 @@ class ConfigItems : public WindowTest {};
 
 TEST_F(ConfigItems, TogglingWithoutAFileChangesOnlyTheSetting) {
     Start();
-    W().CreateBak1->trigger();
-    W().Usedecoding1->trigger();
-    W().GTASA1->trigger();
-    EXPECT_TRUE(W().CreateBak1->isChecked() && W().Work().CreateBak());
-    EXPECT_TRUE(W().Usedecoding1->isChecked() && W().Work().Usedecoding());
-    EXPECT_FALSE(W().GTASA1->isChecked() || W().Work().GTASA());
-    EXPECT_TRUE(W().RichEdit1->toPlainText().isEmpty());
-    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    Action("CreateBak1")->trigger();
+    Action("Usedecoding1")->trigger();
+    Action("GTASA1")->trigger();
+    EXPECT_TRUE(Action("CreateBak1")->isChecked() && W().Work().CreateBak());
+    EXPECT_TRUE(Action("Usedecoding1")->isChecked() && W().Work().Usedecoding());
+    EXPECT_FALSE(Action("GTASA1")->isChecked() || W().Work().GTASA());
+    EXPECT_TRUE(RichEdit1()->toPlainText().isEmpty());
+    EXPECT_EQ(Label1()->text(), "Korvat_Editor by Ostrin ");
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "settings are written only on exit";
     Finish();
     EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "CreateBak", ""), "1");
@@ -269,17 +263,18 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     const std::string stored = "\x80\x95\xA0";
     const auto file = MakeGxt("t.gxt", {{"MAIN", {{1, "x"}, {2, stored}}}});
     Start();
-    W().GTASA1->trigger();  // GTA IV: fixed tables
+    Action("GTASA1")->trigger();  // GTA IV: fixed tables
     Open(file);
     ClickEntry(1);
-    EXPECT_EQ(W().RichEdit1Bytes(), stored);
-    W().Usedecoding1->trigger();
-    EXPECT_EQ(W().RichEdit1Bytes(), FixedDecode(stored));
-    EXPECT_EQ(W().ListBox2->ItemIndex(), 1);
-    W().Work().SetKeyNamesActive(true);
-    W().GTASA1->trigger();  // GTA SA with the default map
+    EXPECT_EQ(TextBoxBytes(), stored);
+    Action("Usedecoding1")->trigger();
+    EXPECT_EQ(TextBoxBytes(), FixedDecode(stored));
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1);
+    ShowKeyNames();
+    ClickEntry(1);
+    Action("GTASA1")->trigger();  // GTA SA with the default map
     EXPECT_FALSE(W().Work().KeyNamesActive());
-    EXPECT_EQ(W().RichEdit1Bytes(), MapDecode(stored, W().Work().FontMap()));
+    EXPECT_EQ(TextBoxBytes(), MapDecode(stored, W().Work().FontMap()));
 }
 
 TEST_F(ConfigItems, GtaIvFileStoresGtaSaOff) {
@@ -303,7 +298,7 @@ TEST_F(Settings, UnreadableFontMapIsReportedAndStartUpGoesOn) {
     std::filesystem::create_directories(ProgramDir() / "FONTS.fmp");
     Start();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
-    EXPECT_EQ(W().Label1->text(), "Korvat_Editor by Ostrin ");
+    EXPECT_EQ(Label1()->text(), "Korvat_Editor by Ostrin ");
     EXPECT_EQ(W().Work().FontMap().Slots(), FontMapTable().Slots())
         << "the default map is in place";
 }

@@ -1,5 +1,6 @@
 // The splash window and the windows created at start-up.
 
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -87,14 +88,19 @@ using StartUp = WindowTest;
 
 TEST_F(StartUp, DialogsAreCreatedHiddenAndHandedToTheMainWindow) {
     Start();
-    ASSERT_NE(W().Fonts, nullptr);
-    ASSERT_NE(W().replasF, nullptr);
-    ASSERT_NE(W().AddNameF, nullptr);
-    EXPECT_FALSE(W().Fonts->isVisible());
-    EXPECT_FALSE(W().replasF->isVisible());
-    EXPECT_FALSE(W().AddNameF->isVisible());
+    // In start-up order, each a dialog of the main window.
+    const auto dialogs = W().findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(dialogs.size(), 3);
+    EXPECT_NE(qobject_cast<TFonts*>(dialogs[0]), nullptr);
+    EXPECT_NE(qobject_cast<TreplasF*>(dialogs[1]), nullptr);
+    EXPECT_NE(qobject_cast<TAddNameF*>(dialogs[2]), nullptr);
+    EXPECT_EQ(dialogs[0]->objectName(), "Fonts");
+    EXPECT_EQ(dialogs[1]->objectName(), "replasF");
+    EXPECT_EQ(dialogs[2]->objectName(), "AddNameF");
+    for (const QDialog* dialog : dialogs)
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
     EXPECT_FALSE(W().isVisible()) << "shown only when the event loop starts";
-    EXPECT_EQ(W().Image1->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(Image1()->pixmap().size(), QSize(32, 32));
     EXPECT_FALSE(W().windowIcon().isNull());
 }
 

@@ -37,7 +37,7 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
             ReadFileBytes(MakeGxt("theirs.gxt", {{"MAIN", {{7, "their text"}}}}));
         Start();
         Open(file);
-        W().RichEdit1->setPlainText("typed");
+        RichEdit1()->setPlainText("typed");
         if (std::string(c.change) == "removed") {
             std::filesystem::remove(file);
         } else {
@@ -46,7 +46,7 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
             std::filesystem::copy_file(Data("theirs.gxt"), file);
         }
         dialogs_.AnswerQuestion(c.answer);
-        W().Save1Click();
+        Trigger("Save1");
         EXPECT_EQ(dialogs_.Texts(DialogKind::Question),
                   QStringList{ChangedQuestion(PathText(file))})
             << c.change;
@@ -55,7 +55,7 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
         } else {
             EXPECT_EQ(ReadFileBytes(file), theirs) << "No leaves their file";
             EXPECT_EQ(Doc().Tables[0].Key(0).Text(), "first") << "No leaves the document";
-            EXPECT_EQ(W().Label1->text(), "SAVE Ctrl+S ");
+            EXPECT_EQ(Label1()->text(), "SAVE Ctrl+S ");
         }
         Finish();
     }
@@ -64,18 +64,18 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
 TEST_F(StorageWindow, SaveDoesNotAskWhileOnlyTheEditorWroteTheFile) {
     const auto file = MakeSample();
     Start();
-    W().CreateBak1Click();
+    Trigger("CreateBak1");
     Open(file);
     for (const char* text : {"one", "two"}) {
-        W().RichEdit1->setPlainText(text);
-        W().Save1Click();
+        RichEdit1()->setPlainText(text);
+        Trigger("Save1");
         EXPECT_EQ(StoredText(file, 0, 0), text);
     }
     const auto copy = Data("copy.gxt");
     dialogs_.AnswerSaveFile(copy);
-    W().SaveAs1Click();
-    W().RichEdit1->setPlainText("three");
-    W().Save1Click();
+    Trigger("SaveAs1");
+    RichEdit1()->setPlainText("three");
+    Trigger("Save1");
     EXPECT_EQ(StoredText(copy, 0, 0), "three");
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty());
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
@@ -87,30 +87,30 @@ TEST_F(StorageWindow, ACommandThatRunsOutOfMemoryIsReportedAndTheEditorGoesOn) {
     Start();
     Open(file);
     const QString outOfMemory = QString::fromUtf8(kOutOfMemoryMessage);
-    for (QAction* command : {W().Save1, W().AddKeyName1}) {
+    for (QAction* command : {Action("Save1"), Action("AddKeyName1")}) {
         dialogs_.ClearShown();
         seam::Reset();
         seam::FailNthOperation(1, seam::Fault::OutOfMemory);
         command->trigger();
         EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory})
             << command->objectName().toStdString();
-        EXPECT_FALSE(W().Busy);
+        EXPECT_FALSE(W().IsBusy());
         EXPECT_EQ(W().CurrentFile(), PathText(file));
     }
     dialogs_.ClearShown();
     seam::Reset();
     seam::FailNthOperation(1, seam::Fault::OutOfMemory);
     dialogs_.AnswerOpenFile(file);
-    W().OpenGXT1->trigger();
+    Action("OpenGXT1")->trigger();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{outOfMemory});
-    EXPECT_EQ(W().ListBox1->Count(), 0) << "nothing half-read is shown";
+    EXPECT_EQ(ListBox1()->Count(), 0) << "nothing half-read is shown";
 
     // And the editor still works.
     seam::Reset();
     dialogs_.ClearShown();
     Open(file);
-    W().RichEdit1->setPlainText("after");
-    W().Save1->trigger();
+    RichEdit1()->setPlainText("after");
+    Action("Save1")->trigger();
     EXPECT_EQ(StoredText(file, 0, 0), "after");
     EXPECT_TRUE(dialogs_.Texts(DialogKind::Error).isEmpty());
 }

@@ -5,10 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,8 +26,11 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "found_controls.h"
 #include "gxt_samples.h"
 #include "scripted_dialogs.h"
+#include "window/controls.h"
+#include "window/find_dialog.h"
 #include "window/mainU.h"
 
 // Readable QStrings in test failure messages.
@@ -37,8 +50,49 @@ class WindowTest : public ::testing::Test {
     // Destroys the window (FormDestroy runs, the settings file is written).
     void Finish();
     TmainF& W() { return *window_; }
-    // The window's document.
-    GxtDocument& Doc() { return window_->Work().Document(); }
+    const TmainF& W() const { return *window_; }
+    // A find dialog by its name; nullptr until its command first showed it.
+    FindDialog* FindDialogNamed(const char* name) const {
+        return window_->findChild<FindDialog*>(QString::fromLatin1(name));
+    }
+    // The application is minimized / restored, as the window manager does it.
+    void Minimize() { window_->setWindowState(Qt::WindowMinimized); }
+    void Restore() { window_->setWindowState(Qt::WindowNoState); }
+    // The document the window shows.
+    const GxtDocument& Doc() const { return window_->Work().Document(); }
+
+    // The window's controls and actions, found by their object names.
+    template <class T>
+    T* Find(const char* name) const {
+        return FindNamed<T>(*window_, name);
+    }
+    ui::TListBox* ListBox1() const { return Find<ui::TListBox>("ListBox1"); }
+    ui::TListBox* ListBox2() const { return Find<ui::TListBox>("ListBox2"); }
+    ui::TRichEdit* RichEdit1() const { return Find<ui::TRichEdit>("RichEdit1"); }
+    QPlainTextEdit* RichEdit2() const { return Find<QPlainTextEdit>("RichEdit2"); }
+    ui::TNameEdit* Edit1() const { return Find<ui::TNameEdit>("Edit1"); }
+    QLabel* Label1() const { return Find<QLabel>("Label1"); }
+    QLabel* Label2() const { return Find<QLabel>("Label2"); }
+    QLabel* Image1() const { return Find<QLabel>("Image1"); }
+    QLabel* ProgressPanel() const { return Find<QLabel>("ProgressPanel"); }
+    QListWidget* ListBox3() const { return Find<QListWidget>("ListBox3"); }
+    QStatusBar* StatusBar1() const { return Find<QStatusBar>("StatusBar1"); }
+    QWidget* Client() const { return Find<QWidget>("Client"); }
+    QFrame* Panel1() const { return Find<QFrame>("Panel1"); }
+    QMenu* Reopen1() const { return Find<QMenu>("Reopen1"); }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+    // Chooses a menu item as the user does.
+    void Trigger(const char* name) const { TriggerNamed(*window_, name); }
+    // The text box's text as bytes, lines joined by CR LF.
+    std::string TextBoxBytes() const;
+    // The event queue runs empty: the idle handler runs.
+    static void Idle();
+    // Chooses the menu item `action`, whose command shows the modal dialog
+    // named `dialog`, and runs `inside` while the dialog is shown; a dialog
+    // that `inside` leaves open is then closed, so a test never waits for a
+    // person. False when the dialog was not shown.
+    bool WithModal(const char* action, const char* dialog,
+                   const std::function<void(QDialog&)>& inside);
 
     std::filesystem::path ProgramDir() const { return program_dir_; }
     std::filesystem::path IniPath() const { return program_dir_ / "Korvat_Editor.ini"; }
@@ -55,7 +109,14 @@ class WindowTest : public ::testing::Test {
     void Open(const std::filesystem::path& path);
     QString PathText(const std::filesystem::path& path) const;
     QString Panel(int i) const;
-    // Selects row r of ListBox2 as a click would.
+    // Config > Add Key Name with a dictionary of no names (written when the
+    // mode has none): the entries keep their names, the name box shows them.
+    void ShowKeyNames();
+    // Find String and Find Name through their dialogs: the text typed, then
+    // the dialog's Find Next pressed.
+    void FindString(const QString& text);
+    void FindName(const QString& text);
+    // Chooses row r of ListBox2 / ListBox1 with the mouse.
     void ClickEntry(int row);
     void ClickTable(int row);
     void Type(const QString& text);

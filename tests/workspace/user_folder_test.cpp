@@ -7,6 +7,10 @@
 #include <map>
 #include <string>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "document/key_names.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
@@ -177,6 +181,26 @@ TEST(ConfigPlaces, WritabilityIsTriedWithAFileThatIsRemovedAgain) {
     EXPECT_FALSE(ConfigPlaces::Find(root.Path() / "missing", {}).UsesUserDir());
     EXPECT_TRUE(ConfigPlaces::Find(root.Path() / "missing", root.Path() / "user").UsesUserDir());
     EXPECT_FALSE(ConfigPlaces::Find(root.Path(), root.Path() / "user").UsesUserDir());
+}
+
+// The probe once used a name made of the process id, created with
+// truncation: a link planted there emptied the file it pointed to.
+TEST(ConfigPlaces, TheWritabilityProbeLeavesPlantedNamesAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges";
+#else
+    TempFolder root;
+    std::filesystem::create_directory(root.Path() / "program");
+    WriteFile(root.Path() / "precious", "keep");
+    const std::string pid = std::to_string(::getpid());
+    std::filesystem::create_symlink(root.Path() / "precious",
+                                    root.Path() / "program" / (".Korvat_Editor-write-test-" + pid));
+    WriteFile(root.Path() / "program" / (".Korvat_Editor-probe-" + pid), "mine");
+    const auto before = testing::TakeSnapshot(root.Path());
+    EXPECT_TRUE(FolderIsWritable(root.Path() / "program"));
+    EXPECT_EQ(testing::TakeSnapshot(root.Path()), before);
+    EXPECT_EQ(ReadFile(root.Path() / "precious"), "keep");
+#endif
 }
 
 TEST(UserConfigFolder, FromTheEnvironment) {

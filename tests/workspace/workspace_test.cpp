@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "document/CRC32u.h"
 #include "filesystem/fault_injection.h"
@@ -71,6 +73,35 @@ TEST_F(WorkspaceTest, SettingsAndRecentFilesGoRoundTheSettingsFile) {
     EXPECT_EQ(ReadFile(Ini()),
               "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=1\r\n[FILES]\r\n"
               "0=C:\\one.gxt\r\n1=C:\\\xE8\xE3\xF0\xE0.gxt\r\n3=/last.gxt\r\n");
+}
+
+// However long the recent list, starting reads the settings file once and
+// finishing writes it once.
+TEST_F(WorkspaceTest, TheSettingsFileIsReadOnceAndWrittenOnce) {
+    namespace seam = files::testing;
+    const auto count = [](seam::Operation operation) {
+        const auto steps = seam::RecordedOperations();
+        return std::count(steps.begin(), steps.end(), operation);
+    };
+    const int kRecent = 2000;
+    std::string ini = "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=0\r\n[FILES]\r\n";
+    for (int i = 0; i < kRecent; ++i)
+        ini += std::to_string(i) + "=/games/file" + std::to_string(i) + ".gxt\r\n";
+    testing::WriteFile(Ini(), ini);
+
+    seam::Reset();
+    seam::StartRecording();
+    work_.Start();
+    EXPECT_EQ(count(seam::Operation::Open), 1);
+    ASSERT_EQ(work_.Recent().Size(), static_cast<std::size_t>(kRecent));
+    EXPECT_EQ(work_.Recent()[kRecent - 1], std::filesystem::path("/games/file1999.gxt"));
+
+    seam::StartRecording();
+    EXPECT_TRUE(work_.Finish().empty());
+    EXPECT_EQ(count(seam::Operation::Open), 1);
+    EXPECT_EQ(count(seam::Operation::Rename), 1);
+    seam::Reset();
+    EXPECT_EQ(ReadFile(Ini()), ini);
 }
 
 TEST_F(WorkspaceTest, AFailedSettingsWriteIsReported) {

@@ -1,0 +1,36 @@
+#cmake - DSYNTH = korvat - synth - DWORK = FOLDER - P check_synth_arguments.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(expect_run code)
+  execute_process(COMMAND ${SYNTH} ${ARGN} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT result EQUAL code)
+    message(FATAL_ERROR "korvat-synth ${ARGN}: exit ${result}, expected ${code}\n${out}${err}")
+  endif()
+  file(GLOB written LIST_DIRECTORIES true ${
+    WORK}/*)
+  if(written)
+    message(FATAL_ERROR "korvat-synth ${ARGN} wrote ${written}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+foreach(help --help -h)
+  expect_run(0 ${help})
+  if(NOT out MATCHES "^usage: korvat-synth FOLDER")
+    message(FATAL_ERROR "korvat-synth ${help} printed: ${out}")
+  endif()
+  expect_run(0 out ${help})
+endforeach()
+
+expect_run(2)
+expect_run(2 out --bogus)
+if(NOT err MATCHES "unknown option --bogus")
+  message(FATAL_ERROR "korvat-synth out --bogus said: ${err}")
+endif()
+expect_run(2 --out)
+expect_run(2 out X)
+expect_run(2 out S --seed)
+expect_run(2 out S --seed 12x)

@@ -1,0 +1,22 @@
+#include "window/notice_boxes.h"
+
+namespace korvat::ui {
+
+void ShowNotices(Dialogs& dialogs, QWidget* parent, const Notices& notices) {
+    for (const Notice& notice : notices) {
+        const QString text = QString::fromUtf8(notice.Text);
+        switch (notice.What) {
+            case Notice::Kind::Message:
+                dialogs.Message(parent, text);
+                break;
+            case Notice::Kind::Warning:
+                dialogs.Warning(parent, text);
+                break;
+            case Notice::Kind::Error:
+                dialogs.Error(parent, text);
+                break;
+        }
+    }
+}
+
+}  // namespace korvat::ui
