@@ -15,9 +15,10 @@
 //
 // Reaching the fields:
 // - TGxtKey::Hash is a member; TTable::Key(k) gives entry k's Text() (a view
-//   of file codes, valid while the table's store lives: appends never move
-//   it) and Name(); SetText / SetName / SetHexName change them; AddKey appends
-//   an entry.
+//   of file codes, valid while the store it lies in lives: appends never
+//   move it, and a compaction gives the table a new store, leaving the old
+//   one to whoever still holds it) and Name(); SetText / SetName /
+//   SetHexName change them; AddKey appends an entry.
 // - TTable::Name (8 bytes as stored) and Offset (the directory offset: as
 //   read, then as the writer last laid it out) are members; Keys() (the entry
 //   records, key order) and Order() (row r shows Keys()[Order()[r]]) change

@@ -159,42 +159,41 @@ std::vector<GxtStore*> StoresOf(const GxtDocument& doc) {
 
 }  // namespace
 
-void CompactStores(GxtDocument& doc) {
-    auto fresh = std::make_shared<GxtStore>();
-    // Each text span of each old store is copied once; spans that overlap
-    // keep sharing their bytes in the new store.
-    struct Span {
-        const GxtStore* Store;
-        std::uint32_t Start;
-        std::uint32_t End;
-        TGxtKey* Key;
-    };
-    std::vector<Span> spans;
-    std::size_t entries = 0;
-    for (const TTable& table : doc.Tables) entries += table.Keys().size();
-    spans.reserve(entries);
+namespace {
+
+// Where an entry's text lies in its table's store.
+struct TextSpan {
+    const GxtStore* Store;
+    std::uint32_t Start;
+    std::uint32_t End;
+    TGxtKey* Key;
+};
+
+// The document's texts by store and place, each longest first where they
+// start alike.
+std::vector<TextSpan> TextSpansByPlace(GxtDocument& doc) {
+    std::vector<TextSpan> spans;
     for (TTable& table : doc.Tables)
         for (TGxtKey& key : table.KeyRecords())
             if (key.TextLength > 0)
                 spans.push_back(
                     {table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
-    const auto byPlace = [](const Span& a, const Span& b) {
-        return a.Store != b.Store   ? std::less<>()(a.Store, b.Store)
-               : a.Start != b.Start ? a.Start < b.Start
-                                    : a.End > b.End;
-    };
-    // After an import of every table the texts already lie in key order; not
-    // sorting them again saves a third of the compaction that follows it.
-    if (!std::is_sorted(spans.begin(), spans.end(), byPlace))
-        std::sort(spans.begin(), spans.end(), byPlace);
+    std::sort(spans.begin(), spans.end(), [](const TextSpan& a, const TextSpan& b) {
+        if (a.Store != b.Store) return std::less<>()(a.Store, b.Store);
+        return a.Start != b.Start ? a.Start < b.Start : a.End > b.End;
+    });
+    return spans;
+}
 
-    // Regions: runs of overlapping spans, each inside one chunk of its store.
-    struct Region {
-        std::uint32_t Start;
-        std::uint32_t End;
-        std::size_t FirstSpan;
-        std::size_t EndSpan;
-    };
+// A run of overlapping spans: it lies inside one chunk of its store.
+struct Region {
+    std::uint32_t Start;
+    std::uint32_t End;
+    std::size_t FirstSpan;
+    std::size_t EndSpan;
+};
+
+std::vector<Region> RegionsOf(const std::vector<TextSpan>& spans) {
     std::vector<Region> regions;
     for (std::size_t i = 0; i < spans.size();) {
         std::size_t j = i + 1;
@@ -206,67 +205,51 @@ void CompactStores(GxtDocument& doc) {
         regions.push_back({spans[i].Start, end, i, j});
         i = j;
     }
-    // A chunk at least half of which is still in use is taken over whole,
-    // without copying (the block an import of every table has just filled);
-    // the texts of the others are copied. The new store thus holds at most
-    // twice the bytes in use.
-    struct ChunkRegions {
-        GxtStore::HeldChunk Chunk;
-        std::size_t FirstRegion;
-        std::size_t EndRegion;
-        bool Kept;
-    };
-    std::vector<ChunkRegions> chunks;
+    return regions;
+}
+
+// Copies each region once into `fresh`, in one block, and points its
+// entries there: texts shared before stay shared.
+void CopyTexts(const std::vector<TextSpan>& spans, GxtStore& fresh) {
+    const std::vector<Region> regions = RegionsOf(spans);
     std::size_t copied = 0;
-    for (std::size_t r = 0; r < regions.size();) {
-        const GxtStore& store = *spans[regions[r].FirstSpan].Store;
-        ChunkRegions group{store.ChunkHolding(regions[r].Start), r, r, false};
-        const std::uint64_t chunkEnd = std::uint64_t{group.Chunk.Start} + group.Chunk.Bytes.size();
-        std::size_t inUse = 0;
-        for (; r < regions.size() && spans[regions[r].FirstSpan].Store == &store &&
-               regions[r].Start < chunkEnd;
-             ++r)
-            inUse += regions[r].End - regions[r].Start;
-        group.EndRegion = r;
-        group.Kept = 2 * inUse >= group.Chunk.Bytes.size();
-        if (!group.Kept) copied += inUse;
-        chunks.push_back(std::move(group));
-    }
-    for (ChunkRegions& group : chunks) {
-        if (!group.Kept) continue;
-        const std::uint32_t start = fresh->AddChunk(group.Chunk.Owner, group.Chunk.Bytes);
-        for (std::size_t s = regions[group.FirstRegion].FirstSpan;
-             s < regions[group.EndRegion - 1].EndSpan; ++s)
-            spans[s].Key->TextStart = start + (spans[s].Start - group.Chunk.Start);
-    }
+    for (const Region& region : regions) copied += region.End - region.Start;
+    if (copied == 0) return;
     std::uint32_t base = 0;
-    char* out = copied > 0 ? fresh->AppendSpace(copied, base) : nullptr;
+    char* const out = fresh.AppendSpace(copied, base);
     std::uint32_t written = 0;
-    for (const ChunkRegions& group : chunks) {
-        if (group.Kept) continue;
-        for (std::size_t r = group.FirstRegion; r < group.EndRegion; ++r) {
-            const Region& region = regions[r];
-            const std::uint32_t length = region.End - region.Start;
-            std::memcpy(out + written,
-                        group.Chunk.Bytes.data() + (region.Start - group.Chunk.Start), length);
-            for (std::size_t s = region.FirstSpan; s < region.EndSpan; ++s)
-                spans[s].Key->TextStart = base + written + (spans[s].Start - region.Start);
-            written += length;
-        }
+    for (const Region& region : regions) {
+        const std::string_view bytes =
+            spans[region.FirstSpan].Store->Slice(region.Start, region.End - region.Start);
+        std::memcpy(out + written, bytes.data(), bytes.size());
+        for (std::size_t s = region.FirstSpan; s < region.EndSpan; ++s)
+            spans[s].Key->TextStart = base + written + (spans[s].Start - region.Start);
+        written += static_cast<std::uint32_t>(bytes.size());
     }
-    // Names given by key name are interned again; the derived ones cost nothing.
+}
+
+// Names given by key name are interned again; the derived ones cost nothing.
+void InternNames(GxtDocument& doc, GxtStore& fresh) {
     std::unordered_map<std::string_view, std::uint32_t> interned;
     for (TTable& table : doc.Tables) {
         for (TGxtKey& key : table.KeyRecords()) {
             if (key.NameRef == kHexName) continue;
             const std::string_view name = table.Store()->NameAt(key.NameRef);
             auto [at, added] = interned.try_emplace(name, 0);
-            if (added) at->second = fresh->InternName(name);
+            if (added) at->second = fresh.InternName(name);
             key.NameRef = at->second;
         }
     }
-    // The names' views point into the old stores, alive until here.
-    interned.clear();
+}
+
+}  // namespace
+
+void CompactStores(GxtDocument& doc) {
+    auto fresh = std::make_shared<GxtStore>();
+    CopyTexts(TextSpansByPlace(doc), *fresh);
+    InternNames(doc, *fresh);
+    // The old stores, which the names' views pointed into, go with the last
+    // table that holds them, unless a copy of the document still does.
     for (TTable& table : doc.Tables) table.UseStore(fresh);
 }
 
@@ -278,61 +261,22 @@ GxtStore& SharedStore(GxtDocument& doc) {
     return *doc.Tables.front().Store();
 }
 
-namespace {
-
-// Whether the document's tables are all that hold `store`: a copy of the
-// document shares it, and still refers into every chunk.
-bool OnlyThisDocumentHolds(const GxtDocument& doc, const GxtStore* store) {
-    long holders = 0;
-    const std::shared_ptr<GxtStore>* held = nullptr;
-    for (const TTable& table : doc.Tables) {
-        if (table.Store().get() != store) continue;
-        ++holders;
-        held = &table.Store();
-    }
-    return held != nullptr && held->use_count() == holders;
-}
-
-}  // namespace
-
 void CompactStoresIfWasteful(GxtDocument& doc) {
     const std::vector<GxtStore*> stores = StoresOf(doc);
     if (std::none_of(stores.begin(), stores.end(),
                      [](const GxtStore* s) { return s->GrewSinceWeighed(); }))
         return;
-    // The texts in use, counted once per entry: shared texts count more
-    // than they cost, so a store is compacted only when surely wasteful.
+    // The texts and names in use, counted once per entry: shared texts count
+    // more than they cost, so a store is compacted only when surely wasteful.
     std::size_t inUse = 0;
-    std::vector<GxtStore::ChunksInUse> used;
-    for (const GxtStore* store : stores) used.emplace_back(*store);
-    for (const TTable& table : doc.Tables) {
-        if (!table.Store()) continue;
-        GxtStore::ChunksInUse& marks = *std::find_if(used.begin(), used.end(), [&](const auto& m) {
-            return m.Store() == table.Store().get();
-        });
-        for (const TGxtKey& key : table.Keys()) {
+    for (const TTable& table : doc.Tables)
+        for (const TGxtKey& key : table.Keys())
             inUse += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
-            if (key.TextLength > 0) marks.Mark(key.TextStart);
-            if (key.NameRef != kHexName) marks.Mark(key.NameRef & ~kZeroEndedName);
-        }
-    }
-    // A chunk no entry uses any more (the file's bytes, after an import of
-    // every table) is freed where it lies, without moving the texts of the
-    // others (after an import of every table of the 10 MB file, the whole
-    // weighing takes 1.3 to 1.5 ms, against 7 to 12 ms with a rebuilt store).
-    for (std::size_t s = 0; s < stores.size(); ++s)
-        if (OnlyThisDocumentHolds(doc, stores[s])) stores[s]->DropChunksNotIn(used[s]);
-    used.clear();
     std::size_t stored = 0;
-    bool positionsRunningOut = false;
-    for (const GxtStore* store : stores) {
-        stored += store->Size();
-        // Freed chunks leave their positions unused: a new store numbers
-        // them afresh long before they run out.
-        positionsRunningOut |=
-            store->End() > GxtStore::kCapacity / 4 && store->End() > store->Size();
-    }
-    if (stored > 2 * inUse + 65536 || positionsRunningOut) {
+    for (const GxtStore* store : stores) stored += store->Size();
+    // Bytes no longer used that outweigh half of those in use: after an
+    // import of every table, the file's texts are dropped.
+    if (stored - std::min(stored, inUse) > inUse / 2 + 65536) {
         CompactStores(doc);
         SharedStore(doc).MarkWeighed();
         return;

@@ -50,6 +50,29 @@ std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
     return done;
 }
 
+// Narrows the units of `data` from `at` up to `stop` to out + length, and
+// stops after a terminator: blocks of plain units at once, then unit by unit
+// to the block's end. Returns where it stopped.
+std::size_t NarrowUnits(std::string_view data, std::size_t at, std::size_t stop, char* out,
+                        std::size_t& length, bool& terminated) {
+    while (at < stop && !terminated) {
+        const std::size_t plain =
+            NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
+        at += 2 * plain;
+        length += plain;
+        for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
+            const char low = data[at];
+            if (low == 0 && data[at + 1] == 0) {
+                terminated = true;
+                break;
+            }
+            out[length] = low;
+            length += low != 0 ? 1 : 0;
+        }
+    }
+    return at;
+}
+
 // An entry's text offset, with the entry it belongs to.
 struct TextRef {
     std::uint32_t Offset;
@@ -81,13 +104,8 @@ class GxtParser {
     void ReadTexts8(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void ReadTexts16(TTable& table, std::size_t data, std::size_t size, bool mustEnd);
     void NarrowRuns(TTable& table, std::string_view data, std::size_t parity, bool mustEnd);
-    struct NarrowedRun {
-        std::size_t Length = 0;   // the run's narrowed bytes
-        bool Terminated = false;  // a terminator ended it, not the data's end
-    };
-    NarrowedRun NarrowRun(TTable& table, std::string_view data, std::size_t at, std::size_t& next);
     void PlaceRunTexts(TTable& table, std::size_t first, std::size_t end, std::size_t parity,
-                       const NarrowedRun& run, bool mustEnd);
+                       std::size_t length, bool keep);
     void KeepNarrowedTexts();
 
     GxtDocument& doc_;
@@ -245,30 +263,6 @@ void GxtParser::ReadTexts16(TTable& table, std::size_t data, std::size_t size, b
     if (odd) NarrowRuns(table, body, 1, mustEnd);
 }
 
-// Narrows the units of `data` from `at` up to `stop`, or up to a terminator
-// (a zero unit, which sets `terminated`), onto out + length; returns where it
-// stopped. Blocks of plain units go at once, then unit by unit to the block's
-// end.
-std::size_t NarrowUnits(std::string_view data, std::size_t at, std::size_t stop, char* out,
-                        std::size_t& length, bool& terminated) {
-    while (at < stop && !terminated) {
-        const std::size_t plain =
-            NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
-        at += 2 * plain;
-        length += plain;
-        for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
-            const char low = data[at];
-            if (low == 0 && data[at + 1] == 0) {
-                terminated = true;
-                break;
-            }
-            out[length] = low;
-            length += low != 0 ? 1 : 0;
-        }
-    }
-    return at;
-}
-
 // Narrows the texts whose offsets have this parity: each run of units up to
 // a terminator is narrowed once, and every text starting inside it is the
 // run's tail. A unit gives its low byte; a unit with a zero low byte and a
@@ -277,58 +271,52 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
     std::size_t next = 0;
     while (next < refCount_) {
         const std::size_t first = next;
-        const std::size_t at = Ref(first).Offset;
+        std::size_t at = Ref(first).Offset;
         if (at % 2 != parity) {
             ++next;
             continue;
         }
         if (at >= data.size()) break;
-        const NarrowedRun run = NarrowRun(table, data, at, next);
-        PlaceRunTexts(table, first, next, parity, run, mustEnd);
-        narrowedEnd_ += run.Length;
+        char* const out = file_->data() + narrowedEnd_;
+        std::size_t length = 0;
+        bool terminated = false;
+        // Every text of this parity that starts inside the run is met here;
+        // until the run ends its record holds where it starts in `out`.
+        const auto meetTextsAt = [&](std::size_t position) {
+            for (; next < refCount_ && Ref(next).Offset <= position; ++next)
+                if (Ref(next).Offset == position)
+                    table.KeyRecords()[Ref(next).Key].TextStart =
+                        static_cast<std::uint32_t>(length);
+        };
+        const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
+        for (;;) {
+            meetTextsAt(at);
+            if (terminated || at >= lastUnit) break;
+            // Units up to the next text's start go in one tight loop.
+            const std::size_t stop =
+                next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
+            at = NarrowUnits(data, at, stop, out, length, terminated);
+        }
+        // A text the data does not end is dropped when the data is cut short.
+        PlaceRunTexts(table, first, next, parity, length, terminated || !mustEnd);
+        narrowedEnd_ += length;
     }
 }
 
-// Narrows the run from `at` to its terminator (or the data's end). Every text
-// of the run's parity that starts inside it is met on the way, from ref
-// `next` on; until the run ends its record holds where it starts in the
-// narrowed run.
-GxtParser::NarrowedRun GxtParser::NarrowRun(TTable& table, std::string_view data, std::size_t at,
-                                            std::size_t& next) {
-    char* const out = file_->data() + narrowedEnd_;
-    NarrowedRun run;
-    const std::span<TGxtKey> records = table.KeyRecords();
-    const auto meetTextsAt = [&](std::size_t position) {
-        for (; next < refCount_ && Ref(next).Offset <= position; ++next)
-            if (Ref(next).Offset == position)
-                records[Ref(next).Key].TextStart = static_cast<std::uint32_t>(run.Length);
-    };
-    const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
-    for (;;) {
-        meetTextsAt(at);
-        if (run.Terminated || at >= lastUnit) break;
-        const std::size_t stop =
-            next < refCount_ ? std::min<std::size_t>(Ref(next).Offset, lastUnit) : lastUnit;
-        at = NarrowUnits(data, at, stop, out, run.Length, run.Terminated);
-    }
-    return run;
-}
-
-// Gives the texts of refs [first, end) of this parity their place in the
-// store: the tail of the run from where each starts. A text the data does not
-// end is dropped when the data is cut short.
+// The texts of this parity among refs [first, end), which start inside the
+// run just narrowed (their TextStart holds where, in the run), become its
+// tails in the narrowed texts; without `keep` they are left empty.
 void GxtParser::PlaceRunTexts(TTable& table, std::size_t first, std::size_t end, std::size_t parity,
-                              const NarrowedRun& run, bool mustEnd) {
-    const std::span<TGxtKey> records = table.KeyRecords();
+                              std::size_t length, bool keep) {
     for (std::size_t i = first; i < end; ++i) {
         const TextRef ref = Ref(i);
         if (ref.Offset % 2 != parity) continue;
-        TGxtKey& key = records[ref.Key];
+        TGxtKey& key = table.KeyRecords()[ref.Key];
         const std::size_t start = key.TextStart;
         key.TextStart = 0;
-        if (!run.Terminated && mustEnd) continue;
+        if (!keep) continue;
         key.TextStart = static_cast<std::uint32_t>(narrowedEnd_ + start);
-        key.TextLength = static_cast<std::uint32_t>(run.Length - start);
+        key.TextLength = static_cast<std::uint32_t>(length - start);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "document/gxt_store.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "base/errors.h"
@@ -17,36 +16,6 @@ std::uint32_t ReadLength(const char* at) {
     std::uint32_t length;
     std::memcpy(&length, at, sizeof length);
     return length;
-}
-
-// Bytes [0, count) of `bytes`, count at most 8, as a big-endian number
-// padded with zeros.
-std::uint64_t BigEndianPrefix(const char* bytes, std::size_t count) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < count ? static_cast<unsigned char>(bytes[i]) : 0u);
-    return prefix;
-}
-
-// The same for bytes ended by a zero byte or by `left` bytes, whichever
-// comes first: one load of eight bytes finds the zero among them (150,000
-// dictionary names out of the cache: 1.5 ms, against 2.6 ms through memchr).
-std::uint64_t ZeroEndedPrefix(const char* bytes, std::size_t left) {
-    if (std::endian::native != std::endian::little || left < 8) {
-        const void* zero = std::memchr(bytes, 0, std::min<std::size_t>(left, 8));
-        return BigEndianPrefix(bytes, zero != nullptr ? static_cast<std::size_t>(
-                                                            static_cast<const char*>(zero) - bytes)
-                                                      : std::min<std::size_t>(left, 8));
-    }
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    // The lowest flagged byte is the first zero byte (flags above it may be false).
-    const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
-    if (zeros != 0) {
-        const int kept = std::countr_zero(zeros) / 8 * 8;  // bits before the first zero
-        word &= kept == 0 ? 0 : ~std::uint64_t{0} >> (64 - kept);
-    }
-    return __builtin_bswap64(word);
 }
 
 }  // namespace
@@ -70,7 +39,6 @@ std::uint32_t GxtStore::AddChunk(std::shared_ptr<const void> owner, std::string_
     chunk.Owner = std::move(owner);
     chunks_.push_back(std::move(chunk));
     end_ += chunks_.back().Size;
-    held_ += chunks_.back().Size;
     return chunks_.back().Start;
 }
 
@@ -80,9 +48,7 @@ void GxtStore::Reserve(std::size_t length) {
     if (!chunks_.empty()) chunks_.back().Room = 0;
     std::size_t size = kFirstBlock;
     if (!chunks_.empty()) size = std::clamp(chunks_.back().Size * 2, kFirstBlock, kLargestBlock);
-    // A large request (the texts of an import of many tables) gets a block
-    // of exactly its size, which a compaction can take over without waste.
-    size = length >= kLargestBlock / 2 ? length : std::max(size, length);
+    size = std::max(size, length);
     std::shared_ptr<char[]> block(new char[size]);
     Chunk chunk;
     chunk.Start = static_cast<std::uint32_t>(end_);
@@ -100,13 +66,11 @@ char* GxtStore::AppendSpace(std::size_t length, std::uint32_t& position) {
     chunk.Size += length;
     chunk.Room -= length;
     end_ += length;
-    held_ += length;
     return at;
 }
 
 void GxtStore::CutLastChunk(std::size_t size) {
     Chunk& chunk = chunks_.back();
-    held_ -= chunk.Size - std::min(chunk.Size, size);
     chunk.Size = std::min(chunk.Size, size);
     end_ = chunk.Start + chunk.Size;
 }
@@ -121,30 +85,10 @@ std::uint32_t GxtStore::Append(std::string_view bytes) {
 }
 
 std::size_t GxtStore::ChunkIndex(std::uint32_t position) const {
-    // Nearly every text lies in the first chunk, the file's bytes.
-    if (chunks_.size() == 1 || position < chunks_[1].Start) return 0;
     const auto after =
         std::upper_bound(chunks_.begin(), chunks_.end(), position,
                          [](std::uint32_t p, const Chunk& c) { return p < c.Start; });
     return static_cast<std::size_t>(after - chunks_.begin()) - 1;
-}
-
-void GxtStore::DropChunksNotIn(const ChunksInUse& used) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < chunks_.size(); ++i) {
-        if (used.Used(i)) {
-            if (kept != i) chunks_[kept] = std::move(chunks_[i]);
-            ++kept;
-        } else {
-            held_ -= chunks_[i].Size;
-        }
-    }
-    chunks_.resize(kept);
-}
-
-GxtStore::HeldChunk GxtStore::ChunkHolding(std::uint32_t position) const {
-    const Chunk& chunk = ChunkAt(position);
-    return {chunk.Start, chunk.Owner, {chunk.Data, chunk.Size}};
 }
 
 std::string_view GxtStore::Slice(std::uint32_t position, std::uint32_t length) const {
@@ -178,21 +122,6 @@ std::string_view GxtStore::NameAt(std::uint32_t reference) const {
     const void* zero = std::memchr(at, 0, left);
     return {at,
             zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - at) : left};
-}
-
-std::uint64_t GxtStore::NamePrefix(std::uint32_t reference) const {
-    const std::uint32_t position = reference & ~kZeroEndedName;
-    const Chunk& chunk = ChunkAt(position);
-    const char* at = chunk.Data + (position - chunk.Start);
-    if ((reference & kZeroEndedName) != 0)
-        return ZeroEndedPrefix(at, chunk.Size - (position - chunk.Start));
-    return BigEndianPrefix(at + sizeof(std::uint32_t), std::min<std::size_t>(ReadLength(at), 8));
-}
-
-void GxtStore::PrefetchName(std::uint32_t reference) const {
-    const std::uint32_t position = reference & ~kZeroEndedName;
-    const Chunk& chunk = ChunkAt(position);
-    __builtin_prefetch(chunk.Data + (position - chunk.Start));
 }
 
 }  // namespace korvat

@@ -44,8 +44,7 @@ std::optional<KeyNameDictionary> LoadKeyNames(const std::filesystem::path& progr
 void ApplyKeyNames(GxtDocument& doc, const KeyNameDictionary& names, bool gtasa);
 // The same from names given one by one.
 void ApplyKeyNames(GxtDocument& doc, const std::vector<std::string>& names, bool gtasa);
-// The same with the key hash given, so that tests can force hash collisions;
-// large dictionaries are hashed on several threads at once.
+// The same with the key hash given, so that tests can force hash collisions.
 void ApplyKeyNamesWithHash(GxtDocument& doc, const KeyNameDictionary& names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash);
 void ApplyKeyNamesWithHash(GxtDocument& doc, const std::vector<std::string>& names,

@@ -31,35 +31,14 @@ class SearchedText {
     explicit SearchedText(const TextSettings& settings);
     // Valid until the next call.
     std::string_view operator()(std::string_view stored);
-    // Where the searched form of `stored` holds `needle` from `from` on: the
-    // same answer as operator()(stored).find(needle, from), mostly without
-    // decoding.
-    std::size_t Find(std::string_view stored, std::string_view needle, std::size_t from = 0);
     bool Contains(std::string_view stored, std::string_view needle) {
-        return Find(stored, needle) != std::string_view::npos;
+        return (*this)(stored).find(needle) != std::string_view::npos;
     }
-    // How one stored byte is shown.
-    unsigned char Shown(unsigned char stored) const { return decode_[stored]; }
-    const std::array<unsigned char, 256>& ShownBytes() const { return decode_; }
 
   private:
-    // The stored bytes that show as `shown` go to firstCodes_; returns how
-    // many there are, or kManyCodes when more than it holds.
-    int CodesShowing(unsigned char shown);
-    // The first place in [from, end) of `stored` whose byte shows as the
-    // needle's first character, or npos.
-    std::size_t NextCandidate(std::string_view stored, std::size_t from, std::size_t end) const;
-    bool MatchesAt(std::string_view stored, std::size_t at, std::string_view needle) const;
-
-    static constexpr int kManyCodes = -1;
-
     std::array<unsigned char, 256> decode_{};
     bool identity_ = true;
     std::string buffer_;
-    // The stored bytes that show as the last needle's first character.
-    int firstShown_ = -1;
-    std::array<unsigned char, 4> firstCodes_{};
-    int firstCodeCount_ = 0;
 };
 
 // The typed name as Find Name hashes it: upper-cased in GTA SA mode
@@ -72,8 +51,6 @@ std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash
 // Gives entry `key` the name and sorts the table's display order by name.
 void LearnKeyName(TTable& table, int key, std::string_view name);
 
-inline constexpr std::size_t kFindStringPiece = 4096;
-
 struct StringHit {
     EntryRef Entry;
     int ResumeIndex = 0;  // where the next search starts: the hit's key + 1
@@ -83,9 +60,6 @@ struct StringHit {
 // `firstTable` on, starting at key `resumeIndex` in that table and at key 0 in
 // the later ones; never wraps round. An empty needle finds nothing. When
 // nothing is found the next search starts at key 0.
-// Many entries are searched on several threads, in pieces of
-// kFindStringPiece entries counted in table/key order from the start; the
-// hit is the same as on one.
 std::optional<StringHit> FindString(const GxtDocument& doc, int firstTable, int resumeIndex,
                                     std::string_view needle, const TextSettings& settings);
 

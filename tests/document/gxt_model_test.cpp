@@ -40,16 +40,10 @@ TEST(TableNameTest, BytesUpToTheFirstZeroAtMostEight) {
     EXPECT_EQ(TableName(table), "AB");
 }
 
-// Compaction keeps every text and name, drops what no entry uses, and takes
-// over whole a chunk mostly in use instead of copying it.
-TEST(CompactStoresTest, KeepsTextsDropsUnusedBytesAndTakesOverBusyChunks) {
-    struct Case {
-        const char* What;
-        std::size_t Replaced;  // of the 40 entries, the first ones given new texts
-        bool OldChunkStays;    // the table's first bytes are still used in place
-    };
-    for (const Case c : {Case{"nothing replaced", 0, true}, Case{"a few replaced", 5, true},
-                         Case{"every text replaced", 40, false}}) {
+// Compaction keeps every text and name and texts shared stay shared, while
+// what no entry uses is dropped.
+TEST(CompactStoresTest, KeepsTextsNamesAndSharingAndDropsUnusedBytes) {
+    for (const std::size_t replaced : {0, 5, 40}) {  // of the 40 entries, the first ones
         std::vector<EntrySpec> entries;
         for (std::uint32_t k = 0; k < 40; ++k)
             entries.push_back({k + 1, std::string(200, static_cast<char>('a' + k % 26)),
@@ -59,48 +53,42 @@ TEST(CompactStoresTest, KeepsTextsDropsUnusedBytesAndTakesOverBusyChunks) {
             MakeDocument({MakeTable("MAIN", entries), MakeTable("SECOND", {{7, "shared"}})});
         TTable& main = doc.Tables[0];
         std::vector<std::string> expected = Texts(main);
-        for (std::size_t k = 0; k < c.Replaced; ++k) {
+        for (std::size_t k = 0; k < replaced; ++k) {
             expected[k] = std::string(300, static_cast<char>('A' + k % 26));
             main.SetText(k, expected[k]);
         }
+        main.ShareText(39, 38);
+        expected[39] = expected[38];
         const std::vector<std::string> names = RowNames(main);
-        const char* untouched = main.Key(40).Text().data();
-        const char* firstNew = c.Replaced > 0 ? main.Key(0).Text().data() : nullptr;
 
         CompactStores(doc);
 
-        SCOPED_TRACE(c.What);
+        SCOPED_TRACE(replaced);
         EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(Texts(main), expected);
         EXPECT_EQ(RowNames(main), names);
         EXPECT_EQ(Texts(doc.Tables[1]), std::vector<std::string>{"shared"});
         EXPECT_EQ(main.Store(), doc.Tables[1].Store());
-        EXPECT_EQ(main.Key(40).Text().data() == untouched, c.OldChunkStays);
-        // The new texts fill the block they were appended to: it is taken
-        // over, not copied.
-        if (firstNew != nullptr) {
-            EXPECT_EQ(main.Key(0).Text().data(), firstNew);
-        }
+        EXPECT_EQ(main.Key(39).Text().data(), main.Key(38).Text().data());
         std::size_t inUse = 6 + 9;
-        for (const std::string& text : expected) inUse += text.size();
-        EXPECT_LE(main.Store()->Size(), 2 * inUse + 64 * 16) << "names included";
+        for (std::size_t k = 0; k < 39; ++k) inUse += expected[k].size();
+        EXPECT_LE(main.Store()->Size(), inUse + 64 * 16) << "names included";
     }
 }
 
-// After an edit of many texts, a chunk that no entry uses any more is freed
-// where it lies and the texts in use stay where they are; a dictionary's
-// image that names refer into stays, and nothing is freed while a copy of
-// the document shares the store.
-TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesThem) {
+// After an edit of many texts the old texts' bytes are no longer held, names
+// from a dictionary's image keep their bytes, and a copy of the document made
+// before keeps its own texts: the compaction gives the edited document a new
+// store and leaves the old one to the copy.
+TEST(CompactStoresIfWastefulTest, DropsReplacedTextsAndLeavesACopyItsTexts) {
     struct Case {
         const char* What;
-        bool Named;     // every entry is named from a dictionary image
-        bool Copied;    // a copy of the document is kept
-        bool OldFreed;  // the old texts' bytes are no longer held
+        bool Named;   // every entry is named from a dictionary image
+        bool Copied;  // a copy of the document is kept
     };
-    for (const Case c : {Case{"every text replaced", false, false, true},
-                         Case{"names keep their image", true, false, true},
-                         Case{"a copy shares the store", false, true, false}}) {
+    for (const Case c :
+         {Case{"every text replaced", false, false}, Case{"names keep their bytes", true, false},
+          Case{"a copy shares the store", false, true}}) {
         SCOPED_TRACE(c.What);
         constexpr std::size_t kEntries = 100;
         constexpr std::size_t kTextSize = 2000;
@@ -108,7 +96,6 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
         for (std::uint32_t k = 0; k < kEntries; ++k)
             entries.push_back({k + 1, std::string(kTextSize, static_cast<char>('a' + k % 26))});
         GxtDocument doc = MakeDocument({MakeTable("MAIN", entries)});
-        const GxtDocument copy = c.Copied ? doc : GxtDocument{};
         TTable& main = doc.Tables[0];
         if (c.Named) {
             std::string image;
@@ -122,14 +109,13 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
             for (std::size_t k = 0; k < kEntries; ++k)
                 main.KeyRecords()[k].NameRef = (base + starts[k]) | kZeroEndedName;
         }
+        const GxtDocument copy = c.Copied ? doc : GxtDocument{};
         const std::vector<std::string> oldTexts = Texts(main);
         const std::vector<std::string> names = RowNames(main);
         std::vector<std::string> expected;
-        std::vector<const char*> placed;
         for (std::size_t k = 0; k < kEntries; ++k) {
             expected.push_back(std::string(kTextSize, static_cast<char>('A' + k % 26)));
             main.SetText(k, expected.back());
-            placed.push_back(main.Key(k).Text().data());
         }
 
         CompactStoresIfWasteful(doc);
@@ -139,26 +125,22 @@ TEST(CompactStoresIfWastefulTest, FreesUnusedChunksInPlaceUnlessACopyStillUsesTh
         EXPECT_EQ(RowNames(main), names);
         if (c.Copied) {
             EXPECT_EQ(Texts(copy.Tables[0]), oldTexts);
+            EXPECT_EQ(RowNames(copy.Tables[0]), names);
         }
         const std::size_t newBytes = kEntries * kTextSize;
-        EXPECT_EQ(main.Store()->Size() < newBytes + newBytes / 2, c.OldFreed)
-            << main.Store()->Size();
-        for (std::size_t k = 0; k < kEntries; ++k)
-            EXPECT_EQ(main.Key(k).Text().data(), placed[k]) << k;
+        EXPECT_LT(main.Store()->Size(), newBytes + newBytes / 2);
     }
 }
 
 // Many rounds of new texts, each round 1 MiB in all: the bytes held stay
-// within a few times those in use, and the positions that freed chunks
-// leave unused never run out (a new store numbers them afresh).
-TEST(CompactStoresIfWastefulTest, ManyRoundsOfEditsStayBoundedInBytesAndPositions) {
+// within a few times those in use.
+TEST(CompactStoresIfWastefulTest, ManyRoundsOfEditsStayBoundedInBytes) {
     struct Case {
         const char* What;
         std::size_t Entries;
         std::size_t TextSize;
         int Rounds;
     };
-    // The second case uses 1.2 GiB of positions, more than half of them.
     for (const Case c : {Case{"texts sharing blocks", 4, 256 * 1024, 300},
                          Case{"one block a round, as an import of every table", 1, 8 << 20, 150}}) {
         SCOPED_TRACE(c.What);
@@ -170,15 +152,12 @@ TEST(CompactStoresIfWastefulTest, ManyRoundsOfEditsStayBoundedInBytesAndPosition
             return std::string(c.TextSize, static_cast<char>('A' + (round + k) % 26));
         };
         std::size_t mostHeld = 0;
-        std::size_t mostEnd = 0;
         for (int round = 0; round < c.Rounds; ++round) {
             for (std::size_t k = 0; k < c.Entries; ++k) main.SetText(k, textOf(round, k));
             CompactStoresIfWasteful(doc);
             mostHeld = std::max(mostHeld, main.Store()->Size());
-            mostEnd = std::max(mostEnd, main.Store()->End());
         }
         EXPECT_LE(mostHeld, 5 * c.Entries * c.TextSize);
-        EXPECT_LT(mostEnd, GxtStore::kCapacity / 2);
         for (std::size_t k = 0; k < c.Entries; ++k)
             EXPECT_EQ(main.Key(k).Text(), textOf(c.Rounds - 1, k));
     }

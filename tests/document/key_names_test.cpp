@@ -186,6 +186,50 @@ TEST(ApplyKeyNames, TheEarlierTableGetsTheName) {
     EXPECT_EQ(iv.Tables[0].Key(0).Name(), "AbC");
 }
 
+// Names that share a hash all go to one entry; the one the procedure gives
+// last stays, which depends on how the earlier tables' passes moved the list
+// (a moved name is tried at once), not on the dictionary's order.
+TEST(ApplyKeyNames, OfNamesSharingAHashTheLastOneGivenStays) {
+    struct Case {
+        const char* What;
+        std::vector<std::uint32_t> TableHashes;  // one table of one entry each
+        std::vector<std::pair<std::string, std::uint32_t>> Names;
+        std::vector<std::string> Expected;  // each table's entry name
+    };
+    const Case cases[] = {
+        // Pass 0 gives A, moves D into A's place, gives B; pass 1 meets D
+        // first, then C moved into D's place.
+        {"an entry of several names in two tables",
+         {1, 2},
+         {{"A", 1}, {"B", 1}, {"C", 2}, {"D", 2}},
+         {"B", "C"}},
+        // Only the last table's entry gets two names; the passes before move
+        // D ahead of B.
+        {"moves made by the passes before",
+         {0, 1, 2},
+         {{"A", 0}, {"B", 2}, {"C", 1}, {"D", 2}},
+         {"A", "C", "B"}},
+        {"one name each", {1, 2}, {{"A", 2}, {"B", 1}, {"C", 3}}, {"B", "A"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TTable> tables;
+        for (const std::uint32_t hash : c.TableHashes)
+            tables.push_back(MakeTable("T", {{hash, ""}}));
+        GxtDocument doc = MakeDocument(kGxtVersionSA, tables);
+        std::vector<std::string> names;
+        std::unordered_map<std::string, std::uint32_t> hashes;
+        for (const auto& [name, hash] : c.Names) {
+            names.push_back(name);
+            hashes[name] = hash;
+        }
+        ApplyKeyNamesWithHash(doc, names,
+                              [&](std::string_view name) { return hashes.at(std::string(name)); });
+        std::vector<std::string> given;
+        for (const TTable& table : doc.Tables) given.push_back(table.Key(0).Name());
+        EXPECT_EQ(given, c.Expected) << c.What;
+    }
+}
+
 TEST(ApplyKeyNames, MatchesTheOneNameAtATimeProcedure) {
     std::mt19937 random(2024);
     // A tiny hash space: many different names share a hash.
@@ -238,8 +282,8 @@ TEST(ApplyKeyNames, LargeTablesMatchTheOneNameAtATimeProcedure) {
     ExpectSameNames(fast, direct, "large tables");
 }
 
-// Dictionaries and documents large enough to be worked on in many pieces and
-// parts, on several threads, with tables across the pieces' bounds.
+// Dictionaries and documents of tens of thousands of names and entries, with
+// tables of every size, some empty.
 TEST(ApplyKeyNames, ManyPiecesMatchTheOneNameAtATimeProcedure) {
     const std::function<std::uint32_t(std::string_view)> crc = Crc32KeyHash;
     const struct {

@@ -136,9 +136,8 @@ TEST(SortTableByName, MatchesExchangeSortOnMediumTables) {
                 ExpectSameAsExchangeSort(RandomTable(rng, size, alphabet));
 }
 
-// Large tables go by their names' first eight bytes; names that agree there
-// (longer names with one stem, a name and the same with a zero byte added)
-// must still come out in whole-name order.
+// Names that agree in their first eight bytes (longer names with one stem, a
+// name and the same with a zero byte added) come out in whole-name order.
 TEST(SortTableByName, MatchesExchangeSortWhereNamesShareTheirFirstEightBytes) {
     std::mt19937 rng(31);
     const std::vector<std::string> alphabet = {
@@ -210,9 +209,8 @@ TEST(SortKeysByName, SortsEveryTable) {
     EXPECT_EQ(doc.Tables[2].Order(), (std::vector<std::int32_t>{2, 1, 0}));
 }
 
-// A document large enough for its tables to be shared over threads: every
-// table, small or large, with equal names or without, in key order or
-// shuffled, comes out as the exchange sort leaves it.
+// A large document: every table, small or large, with equal names or
+// without, in key order or shuffled, comes out as the exchange sort leaves it.
 TEST(SortKeysByName, LargeDocumentsMatchTheExchangeSortInEveryTable) {
     std::mt19937 rng(2024);
     const std::vector<std::string> fewNames = {"A", "B", "C", "AB", "ABCDEFGHX", "ABCDEFGHY"};

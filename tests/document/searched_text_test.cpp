@@ -1,5 +1,5 @@
-// SearchedText::Contains must answer exactly as searching the decoded text,
-// also when several stored bytes show as the same character.
+// Replace All over texts where several stored bytes show as the same
+// character.
 
 #include <gtest/gtest.h>
 
@@ -15,42 +15,6 @@ namespace korvat {
 namespace {
 
 using testing::MapWithRepeatedLetters;
-
-TEST(SearchedTextTest, ContainsAgreesWithSearchingTheDecodedText) {
-    const FontMapTable map = MapWithRepeatedLetters();
-    std::mt19937 random(7);
-    // Stored bytes near the repeated slots, and the characters they show.
-    const std::string storedAlphabet = {char(MapCodes[40]),
-                                        char(MapCodes[41]),
-                                        char(MapCodes[42]),
-                                        char(MapCodes[43]),
-                                        char(MapCodes[44]),
-                                        char(MapCodes[45]),
-                                        char(MapCodes[50]),
-                                        'c',
-                                        'a',
-                                        'b',
-                                        'd',
-                                        ' '};
-    const std::string shownAlphabet = "abcd ";
-    for (const bool decoding : {true, false}) {
-        SearchedText searched(TextSettings{decoding, true, &map});
-        for (int round = 0; round < 3000; ++round) {
-            // Long enough for the blocks that the search scans at once.
-            std::string stored(random() % 40, ' ');
-            for (char& c : stored) c = storedAlphabet[random() % storedAlphabet.size()];
-            std::string needle(1 + random() % 3, ' ');
-            for (char& c : needle) c = shownAlphabet[random() % shownAlphabet.size()];
-            const bool expected = std::string(searched(stored)).find(needle) != std::string::npos;
-            ASSERT_EQ(searched.Contains(stored, needle), expected)
-                << "stored " << stored << " needle " << needle << " decoding " << decoding;
-            const std::size_t from = random() % (stored.size() + 2);
-            ASSERT_EQ(searched.Find(stored, needle, from),
-                      std::string(searched(stored)).find(needle, from))
-                << "stored " << stored << " needle " << needle << " from " << from;
-        }
-    }
-}
 
 // Replace All changes an entry's stored text exactly as showing it,
 // replacing in the shown text and storing the result would, bytes that do
