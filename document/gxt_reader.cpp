@@ -13,11 +13,6 @@
 #include <cstring>
 #include <numeric>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KORVAT_NARROW_SSE2 1
-#endif
-
 #include "document/SA_GXT.h"
 #include "document/gxt_layout.h"
 #include "filesystem/file_io.h"
@@ -27,48 +22,21 @@ namespace {
 
 constexpr std::size_t kKeyRecordSize = kGxtKeyRecordSize;
 
-// Copies the low bytes of the leading units of `in` (at most `units`) that
-// all have a non-zero low byte, eight units at a time; returns how many it
-// copied. `out` may lie at or before `in` in the same buffer: each block is
-// loaded before its bytes are written.
-std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
-    std::size_t done = 0;
-#ifdef KORVAT_NARROW_SSE2
-    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
-    const __m128i zero = _mm_setzero_si128();
-    for (; units - done >= 8; done += 8) {
-        const __m128i low = _mm_and_si128(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done)), lowBytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) != 0) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, low));
-    }
-#else
-    (void)in;
-    (void)units;
-    (void)out;
-#endif
-    return done;
-}
-
 // Narrows the units of `data` from `at` up to `stop` to out + length, and
-// stops after a terminator: blocks of plain units at once, then unit by unit
-// to the block's end. Returns where it stopped.
+// stops at a terminator: a unit gives its low byte, a unit with a zero low
+// byte and a non-zero high byte gives nothing. `out` may lie at or before the
+// units in the same buffer: each unit is read before its byte is written.
+// Returns where it stopped.
 std::size_t NarrowUnits(std::string_view data, std::size_t at, std::size_t stop, char* out,
                         std::size_t& length, bool& terminated) {
-    while (at < stop && !terminated) {
-        const std::size_t plain =
-            NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
-        at += 2 * plain;
-        length += plain;
-        for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
-            const char low = data[at];
-            if (low == 0 && data[at + 1] == 0) {
-                terminated = true;
-                break;
-            }
-            out[length] = low;
-            length += low != 0 ? 1 : 0;
+    for (; at < stop; at += 2) {
+        const char low = data[at];
+        if (low == 0 && data[at + 1] == 0) {
+            terminated = true;
+            break;
         }
+        out[length] = low;
+        length += low != 0 ? 1 : 0;
     }
     return at;
 }
