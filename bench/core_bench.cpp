@@ -19,8 +19,12 @@ namespace {
 
 const char* VariantName(bool sixteenBit) { return sixteenBit ? "16-bit" : "8-bit"; }
 
-// Decoding on, in the mode that the file's variant implies.
-TextSettings DecodingOn(bool sixteenBit) { return TextSettings{true, !sixteenBit, nullptr}; }
+// Decoding on, in the mode that the file's variant implies (the default map
+// in GTA SA mode).
+TextSettings DecodingOn(bool sixteenBit) {
+    static const FontMapTable defaultMap;
+    return TextSettings{true, !sixteenBit, &defaultMap};
+}
 
 double FileBytes(const std::filesystem::path& path) {
     return static_cast<double>(std::filesystem::file_size(path));
@@ -101,7 +105,7 @@ void SortByNameAloneBench(benchmark::State& state, Size size, bool sixteenBit) {
     MeasureAgainstReading(
         state, path,
         [&] {
-            for (TTable& table : doc.Tables) std::iota(table.Order.begin(), table.Order.end(), 0);
+            for (TTable& table : doc.Tables) table.ResetOrder();
         },
         [&] { SortKeysByName(doc); });
 }

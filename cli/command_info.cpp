@@ -13,12 +13,12 @@ int RunInfo(const Arguments& args, Context& context) {
 
     const GxtDocument& doc = loaded.Doc;
     std::size_t entries = 0;
-    for (const auto& table : doc.Tables) entries += table.Keys.size();
+    for (const auto& table : doc.Tables) entries += table.Keys().size();
     context.Out << "variant: " << (IsSixteenBit(doc) ? "16-bit" : "8-bit") << '\n'
                 << "tables: " << doc.Tables.size() << '\n'
                 << "entries: " << entries << '\n';
     for (const auto& table : doc.Tables)
-        context.Out << PrintableName(TableName(table)) << '\t' << table.Keys.size() << '\n';
+        context.Out << PrintableName(TableName(table)) << '\t' << table.Keys().size() << '\n';
     return kExitOk;
 }
 

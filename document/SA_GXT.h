@@ -19,9 +19,10 @@
 //   move it, and a compaction gives the table a new store, leaving the old
 //   one to whoever still holds it) and Name(); SetText / SetName /
 //   SetHexName change them; AddKey appends an entry.
-// - TTable::Name (8 bytes as stored), Offset (the directory offset: as read,
-//   then as the writer last laid it out), Keys (the entry records, key order)
-//   and Order (row r shows Keys[Order[r]]) are members.
+// - TTable::Name (8 bytes as stored) and Offset (the directory offset: as
+//   read, then as the writer last laid it out) are members; Keys() (the entry
+//   records, key order) and Order() (row r shows Keys()[Order()[r]]) change
+//   only through operations that keep Order() a permutation of the entries.
 // - The counts are sizes: TTable::KeyCount(), GxtDocument::TableCount().
 // - The writer's layout (KeySize, DataSize, PadCount, each entry's Offset)
 //   is worked out when a file is written; LayOutTable gives it.
@@ -38,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,32 +84,62 @@ class KeyView {
 struct TTable {
     char Name[8] = {};  // exactly as stored; shown up to the first zero byte
     std::int32_t Offset = 0;
-    std::vector<TGxtKey> Keys;        // key order
-    std::vector<std::int32_t> Order;  // display order: row r shows Keys[Order[r]]
 
-    std::int32_t KeyCount() const { return static_cast<std::int32_t>(Keys.size()); }
+    // The entries in key order, and the display order: row r shows entry
+    // Keys()[Order()[r]]. Order() is always a permutation of the entries'
+    // indices, so every row shows an entry and every entry has a row; the
+    // operations below keep it so.
+    const std::vector<TGxtKey>& Keys() const { return keys_; }
+    const std::vector<std::int32_t>& Order() const { return order_; }
+    std::int32_t KeyCount() const { return static_cast<std::int32_t>(keys_.size()); }
     KeyView Key(std::size_t key) const { return KeyView(*this, key); }
 
     void SetText(std::size_t key, std::string_view text);
     // Entry `key` shows the same bytes as entry `from` (no copy).
     void ShareText(std::size_t key, std::size_t from) {
-        Keys[key].TextStart = Keys[from].TextStart;
-        Keys[key].TextLength = Keys[from].TextLength;
+        keys_.at(key).TextStart = keys_.at(from).TextStart;
+        keys_[key].TextLength = keys_[from].TextLength;
     }
     void SetName(std::size_t key, std::string_view name);
-    void SetHexName(std::size_t key) { Keys[key].NameRef = kHexName; }
-    // Appends an entry (not to Order); an empty name is the hexadecimal one.
+    void SetHexName(std::size_t key) { keys_.at(key).NameRef = kHexName; }
+
+    // Appends an entry, shown in a new last row; an empty name is the
+    // hexadecimal one.
     void AddKey(std::uint32_t hash, std::string_view text, std::string_view name = {});
+    // Replaces the entries by `count` blank ones (hash 0, no text, the
+    // hexadecimal name), shown in key order.
+    void ResetKeys(std::size_t count);
+    // Removes an entry and its row; the other rows keep their order.
+    void RemoveKey(std::size_t key);
+    // Moves the entries: entry k becomes the one that was entry from[k]; each
+    // row goes on showing its entry. Throws std::invalid_argument unless
+    // `from` names every entry once.
+    void ReorderKeys(const std::vector<std::size_t>& from);
+    // Throws std::invalid_argument unless `order` is a permutation of the
+    // entries' indices.
+    void SetOrder(std::vector<std::int32_t> order);
+    // The display order becomes the key order.
+    void ResetOrder();
+    // The entries' records, to be changed in place but not in number: the
+    // reader, the compaction, the naming of entries and the import place
+    // texts and names through them. A position placed there must lie in the
+    // table's store.
+    std::span<TGxtKey> KeyRecords() { return keys_; }
 
     const std::shared_ptr<GxtStore>& Store() const { return store_; }
     void UseStore(std::shared_ptr<GxtStore> store) { store_ = std::move(store); }
     GxtStore& WritableStore();
 
   private:
+    std::vector<TGxtKey> keys_;
+    std::vector<std::int32_t> order_;
     // Shared by every table of a document; copies of a table or a document
     // share it too, which is safe since a store only grows.
     std::shared_ptr<GxtStore> store_;
 };
+
+// Whether `order` is a permutation of 0 .. keys - 1.
+bool IsPermutationOf(const std::vector<std::int32_t>& order, std::size_t keys);
 
 struct GxtDocument {
     std::vector<TTable> Tables;
@@ -124,9 +156,6 @@ void CompactStores(GxtDocument& doc);
 void CompactStoresIfWasteful(GxtDocument& doc);
 // The store all tables share (made one first where they do not).
 GxtStore& SharedStore(GxtDocument& doc);
-
-// The one document the editor works on. Tests make their own.
-GxtDocument& TheDocument();
 
 // A table's name as shown: its bytes up to the first zero byte, at most 8.
 std::string TableName(const TTable& table);

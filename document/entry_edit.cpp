@@ -1,6 +1,7 @@
 #include "document/entry_edit.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "document/CRC32u.h"
@@ -15,25 +16,28 @@ const char* const kCannotDeleteLastMessage = "Нельзя удвлять эту
 
 namespace {
 
-bool HashLess(const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; }
-
 bool DocumentHasHash(const GxtDocument& doc, std::uint32_t hash) {
     return std::any_of(doc.Tables.begin(), doc.Tables.end(), [hash](const TTable& table) {
-        return std::any_of(table.Keys.begin(), table.Keys.end(),
+        return std::any_of(table.Keys().begin(), table.Keys().end(),
                            [hash](const TGxtKey& key) { return key.Hash == hash; });
     });
 }
 
-void ExchangeSortByHash(std::vector<TGxtKey>& keys) {
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        for (std::size_t j = i + 1; j < keys.size(); ++j)
-            if (keys[i].Hash > keys[j].Hash) std::swap(keys[i], keys[j]);
+// Where each entry comes from after the exchange sort by hash: the sort
+// compares hashes alone, so sorting the entries' indices moves them alike.
+std::vector<std::size_t> ExchangeSortedByHash(const std::vector<TGxtKey>& keys) {
+    std::vector<std::size_t> from(keys.size());
+    std::iota(from.begin(), from.end(), 0);
+    for (std::size_t i = 0; i + 1 < from.size(); ++i)
+        for (std::size_t j = i + 1; j < from.size(); ++j)
+            if (keys[from[i]].Hash > keys[from[j]].Hash) std::swap(from[i], from[j]);
+    return from;
 }
 
 }  // namespace
 
 void SortKeysByHashAfterAppend(TTable& table) {
-    auto& keys = table.Keys;
+    const std::vector<TGxtKey>& keys = table.Keys();
     if (keys.size() < 2) return;
     const auto last = keys.end() - 1;
     const bool strictlyAscending =
@@ -41,14 +45,19 @@ void SortKeysByHashAfterAppend(TTable& table) {
             return a.Hash >= b.Hash;
         }) == last;
     if (!strictlyAscending) {
-        ExchangeSortByHash(keys);
+        table.ReorderKeys(ExchangeSortedByHash(keys));
         return;
     }
     // On a strictly ascending prefix the exchange sort moves the appended
     // entry behind every entry whose hash is not greater and shifts the rest
     // up one place, keeping their order.
-    const auto place = std::upper_bound(keys.begin(), last, *last, HashLess);
-    std::rotate(place, last, keys.end());
+    const auto place =
+        std::upper_bound(keys.begin(), last, last->Hash,
+                         [](std::uint32_t hash, const TGxtKey& key) { return hash < key.Hash; });
+    std::vector<std::size_t> from(keys.size());
+    std::iota(from.begin(), from.end(), 0);
+    std::rotate(from.begin() + (place - keys.begin()), from.end() - 1, from.end());
+    table.ReorderKeys(from);
 }
 
 AddOutcome AddEntry(GxtDocument& doc, int table, std::string_view typed, bool gtasa,
@@ -77,14 +86,13 @@ AddOutcome AddEntry(GxtDocument& doc, int table, std::string_view typed, bool gt
 
 DeleteOutcome DeleteEntry(TTable& table, int row, bool keyNamesActive) {
     DeleteOutcome outcome;
-    if (row < 0 || static_cast<std::size_t>(row) >= table.Order.size()) return outcome;
+    const int key = KeyAtRow(table, row);
+    if (key < 0) return outcome;
     if (table.KeyCount() == 1) {
         outcome.RefusedLast = true;
         return outcome;
     }
-    const std::int32_t key = table.Order[row];
-    if (key < 0 || static_cast<std::size_t>(key) >= table.Keys.size()) return outcome;
-    table.Keys.erase(table.Keys.begin() + key);
+    table.RemoveKey(static_cast<std::size_t>(key));
     RebuildOrder(table, keyNamesActive);
     outcome.Deleted = true;
     outcome.Row = row == 0 ? 0 : row - 1;

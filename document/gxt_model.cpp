@@ -1,7 +1,9 @@
-// The document value and the small helpers every command shares.
+// The small helpers every command on a document shares.
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "document/SA_GXT.h"
@@ -12,11 +14,6 @@ const char* const kBadHeaderMessage =
     "Не правильный заголовок GXT файла.\r\n"
     "Программа работает только с GXT файлами GTA SA и GTAIV.";
 const char* const kNoTablMessage = "Ваши Вирусы программа читать не будет. :)";
-
-GxtDocument& TheDocument() {
-    static GxtDocument document;
-    return document;
-}
 
 std::string TableName(const TTable& table) {
     const void* zero = std::memchr(table.Name, 0, sizeof table.Name);
@@ -54,16 +51,16 @@ void ClearGxt(GxtDocument& doc) {
     doc.GxtReadOk = true;
 }
 
-std::uint32_t KeyView::Hash() const { return table_->Keys[key_].Hash; }
+std::uint32_t KeyView::Hash() const { return table_->Keys()[key_].Hash; }
 
 std::string_view KeyView::Text() const {
-    const TGxtKey& key = table_->Keys[key_];
+    const TGxtKey& key = table_->Keys()[key_];
     if (key.TextLength == 0) return {};
     return table_->Store()->Slice(key.TextStart, key.TextLength);
 }
 
 std::string_view KeyView::NameView(char (&hex)[8]) const {
-    const TGxtKey& key = table_->Keys[key_];
+    const TGxtKey& key = table_->Keys()[key_];
     if (key.NameRef != kHexName) return table_->Store()->NameAt(key.NameRef);
     return HexDigits(key.Hash, hex);
 }
@@ -79,20 +76,72 @@ GxtStore& TTable::WritableStore() {
 }
 
 void TTable::SetText(std::size_t key, std::string_view text) {
-    TGxtKey& record = Keys.at(key);
+    TGxtKey& record = keys_.at(key);
     record.TextStart = text.empty() ? 0 : WritableStore().Append(text);
     record.TextLength = static_cast<std::uint32_t>(text.size());
 }
 
 void TTable::SetName(std::size_t key, std::string_view name) {
-    Keys.at(key).NameRef = WritableStore().InternName(name);
+    keys_.at(key).NameRef = WritableStore().InternName(name);
 }
 
 void TTable::AddKey(std::uint32_t hash, std::string_view text, std::string_view name) {
-    Keys.push_back(TGxtKey{hash, 0, 0, kHexName});
-    const std::size_t key = Keys.size() - 1;
+    keys_.push_back(TGxtKey{hash, 0, 0, kHexName});
+    order_.push_back(static_cast<std::int32_t>(keys_.size() - 1));
+    const std::size_t key = keys_.size() - 1;
     SetText(key, text);
     if (!name.empty()) SetName(key, name);
+}
+
+void TTable::ResetKeys(std::size_t count) {
+    keys_.assign(count, TGxtKey{});
+    ResetOrder();
+}
+
+void TTable::RemoveKey(std::size_t key) {
+    if (key >= keys_.size()) throw std::out_of_range("no such entry");
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(key));
+    const auto removed = static_cast<std::int32_t>(key);
+    std::erase(order_, removed);
+    for (std::int32_t& shown : order_)
+        if (shown > removed) --shown;
+}
+
+void TTable::ReorderKeys(const std::vector<std::size_t>& from) {
+    const auto refused = [] {
+        return std::invalid_argument("a new key order must name every entry once");
+    };
+    if (from.size() != keys_.size()) throw refused();
+    std::vector<std::int32_t> placeOf(keys_.size(), -1);
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        if (from[k] >= keys_.size() || placeOf[from[k]] >= 0) throw refused();
+        placeOf[from[k]] = static_cast<std::int32_t>(k);
+    }
+    std::vector<TGxtKey> moved(keys_.size());
+    for (std::size_t k = 0; k < from.size(); ++k) moved[k] = keys_[from[k]];
+    keys_ = std::move(moved);
+    for (std::int32_t& shown : order_) shown = placeOf[static_cast<std::size_t>(shown)];
+}
+
+void TTable::SetOrder(std::vector<std::int32_t> order) {
+    if (!IsPermutationOf(order, keys_.size()))
+        throw std::invalid_argument("a display order must show every entry once");
+    order_ = std::move(order);
+}
+
+void TTable::ResetOrder() {
+    order_.resize(keys_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+}
+
+bool IsPermutationOf(const std::vector<std::int32_t>& order, std::size_t keys) {
+    if (order.size() != keys) return false;
+    std::vector<bool> seen(keys, false);
+    for (const std::int32_t key : order) {
+        if (key < 0 || static_cast<std::size_t>(key) >= keys || seen[key]) return false;
+        seen[key] = true;
+    }
+    return true;
 }
 
 namespace {
@@ -125,7 +174,7 @@ struct TextSpan {
 std::vector<TextSpan> TextSpansByPlace(GxtDocument& doc) {
     std::vector<TextSpan> spans;
     for (TTable& table : doc.Tables)
-        for (TGxtKey& key : table.Keys)
+        for (TGxtKey& key : table.KeyRecords())
             if (key.TextLength > 0)
                 spans.push_back(
                     {table.Store().get(), key.TextStart, key.TextStart + key.TextLength, &key});
@@ -183,7 +232,7 @@ void CopyTexts(const std::vector<TextSpan>& spans, GxtStore& fresh) {
 void InternNames(GxtDocument& doc, GxtStore& fresh) {
     std::unordered_map<std::string_view, std::uint32_t> interned;
     for (TTable& table : doc.Tables) {
-        for (TGxtKey& key : table.Keys) {
+        for (TGxtKey& key : table.KeyRecords()) {
             if (key.NameRef == kHexName) continue;
             const std::string_view name = table.Store()->NameAt(key.NameRef);
             auto [at, added] = interned.try_emplace(name, 0);
@@ -221,7 +270,7 @@ void CompactStoresIfWasteful(GxtDocument& doc) {
     // more than they cost, so a store is compacted only when surely wasteful.
     std::size_t inUse = 0;
     for (const TTable& table : doc.Tables)
-        for (const TGxtKey& key : table.Keys)
+        for (const TGxtKey& key : table.Keys())
             inUse += key.TextLength + (key.NameRef == kHexName ? 0 : 16);
     std::size_t stored = 0;
     for (const GxtStore* store : stores) stored += store->Size();

@@ -13,11 +13,6 @@
 #include <cstring>
 #include <numeric>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KORVAT_NARROW_SSE2 1
-#endif
-
 #include "document/SA_GXT.h"
 #include "document/gxt_layout.h"
 #include "filesystem/file_io.h"
@@ -27,48 +22,21 @@ namespace {
 
 constexpr std::size_t kKeyRecordSize = kGxtKeyRecordSize;
 
-// Copies the low bytes of the leading units of `in` (at most `units`) that
-// all have a non-zero low byte, eight units at a time; returns how many it
-// copied. `out` may lie at or before `in` in the same buffer: each block is
-// loaded before its bytes are written.
-std::size_t NarrowPlainBlocks(const char* in, std::size_t units, char* out) {
-    std::size_t done = 0;
-#ifdef KORVAT_NARROW_SSE2
-    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
-    const __m128i zero = _mm_setzero_si128();
-    for (; units - done >= 8; done += 8) {
-        const __m128i low = _mm_and_si128(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done)), lowBytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) != 0) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, low));
-    }
-#else
-    (void)in;
-    (void)units;
-    (void)out;
-#endif
-    return done;
-}
-
 // Narrows the units of `data` from `at` up to `stop` to out + length, and
-// stops after a terminator: blocks of plain units at once, then unit by unit
-// to the block's end. Returns where it stopped.
+// stops at a terminator: a unit gives its low byte, a unit with a zero low
+// byte and a non-zero high byte gives nothing. `out` may lie at or before the
+// units in the same buffer: each unit is read before its byte is written.
+// Returns where it stopped.
 std::size_t NarrowUnits(std::string_view data, std::size_t at, std::size_t stop, char* out,
                         std::size_t& length, bool& terminated) {
-    while (at < stop && !terminated) {
-        const std::size_t plain =
-            NarrowPlainBlocks(data.data() + at, (stop - at) / 2, out + length);
-        at += 2 * plain;
-        length += plain;
-        for (const std::size_t blockEnd = std::min(stop, at + 16); at < blockEnd; at += 2) {
-            const char low = data[at];
-            if (low == 0 && data[at + 1] == 0) {
-                terminated = true;
-                break;
-            }
-            out[length] = low;
-            length += low != 0 ? 1 : 0;
+    for (; at < stop; at += 2) {
+        const char low = data[at];
+        if (low == 0 && data[at + 1] == 0) {
+            terminated = true;
+            break;
         }
+        out[length] = low;
+        length += low != 0 ? 1 : 0;
     }
     return at;
 }
@@ -195,14 +163,13 @@ bool GxtParser::ReadTable(TTable& table) {
 }
 
 void GxtParser::ReadKeys(TTable& table, std::size_t at, std::size_t count) {
-    table.Keys.resize(count);
-    table.Order.resize(count);
-    std::iota(table.Order.begin(), table.Order.end(), 0);
+    table.ResetKeys(count);
+    const std::span<TGxtKey> records = table.KeyRecords();
     keysAt_ = at;
     refCount_ = count;
     bool ascending = true;
     for (std::size_t j = 0; j < count; ++j) {
-        table.Keys[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
+        records[j].Hash = LittleEndian(at + j * kKeyRecordSize + 4);
         if (j > 0 &&
             LittleEndian(at + j * kKeyRecordSize) < LittleEndian(at + (j - 1) * kKeyRecordSize))
             ascending = false;
@@ -243,7 +210,7 @@ void GxtParser::ReadTexts8(TTable& table, std::size_t data, std::size_t size, bo
         }
         // A text the data does not end is dropped when the data is cut short.
         if (!terminated && mustEnd) continue;
-        TGxtKey& key = table.Keys[ref.Key];
+        TGxtKey& key = table.KeyRecords()[ref.Key];
         key.TextStart = static_cast<std::uint32_t>(data + ref.Offset);
         key.TextLength = static_cast<std::uint32_t>(runEnd - ref.Offset);
     }
@@ -286,7 +253,8 @@ void GxtParser::NarrowRuns(TTable& table, std::string_view data, std::size_t par
         const auto meetTextsAt = [&](std::size_t position) {
             for (; next < refCount_ && Ref(next).Offset <= position; ++next)
                 if (Ref(next).Offset == position)
-                    table.Keys[Ref(next).Key].TextStart = static_cast<std::uint32_t>(length);
+                    table.KeyRecords()[Ref(next).Key].TextStart =
+                        static_cast<std::uint32_t>(length);
         };
         const std::size_t lastUnit = data.size() - 1;  // a unit starts before it
         for (;;) {
@@ -311,7 +279,7 @@ void GxtParser::PlaceRunTexts(TTable& table, std::size_t first, std::size_t end,
     for (std::size_t i = first; i < end; ++i) {
         const TextRef ref = Ref(i);
         if (ref.Offset % 2 != parity) continue;
-        TGxtKey& key = table.Keys[ref.Key];
+        TGxtKey& key = table.KeyRecords()[ref.Key];
         const std::size_t start = key.TextStart;
         key.TextStart = 0;
         if (!keep) continue;

@@ -97,6 +97,13 @@ std::string_view GxtStore::Slice(std::uint32_t position, std::uint32_t length) c
     return {chunk.Data + (position - chunk.Start), length};
 }
 
+bool GxtStore::Holds(std::uint32_t position, std::size_t length) const {
+    if (chunks_.empty() || position < chunks_.front().Start) return false;
+    const Chunk& chunk = ChunkAt(position);
+    const std::size_t into = position - chunk.Start;
+    return into <= chunk.Size && length <= chunk.Size - into;
+}
+
 std::uint32_t GxtStore::InternName(std::string_view name) {
     const auto length = static_cast<std::uint32_t>(name.size());
     std::uint32_t position = 0;

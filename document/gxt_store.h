@@ -45,6 +45,8 @@ class GxtStore {
     void CutLastChunk(std::size_t size);
 
     std::string_view Slice(std::uint32_t position, std::uint32_t length) const;
+    // Whether the `length` bytes from `position` lie in one chunk the store holds.
+    bool Holds(std::uint32_t position, std::size_t length) const;
 
     // A name appended to the store; returns its name reference.
     std::uint32_t InternName(std::string_view name);

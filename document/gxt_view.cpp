@@ -58,11 +58,10 @@ TTable GxtViewTable::Copy() const {
     std::memcpy(table.Name, rawName_, sizeof table.Name);
     table.Offset = offset_;
     table.UseStore(store_);
-    table.Keys.resize(count_);
-    table.Order.resize(count_);
-    std::iota(table.Order.begin(), table.Order.end(), 0);
+    table.ResetKeys(count_);
+    const std::span<TGxtKey> records = table.KeyRecords();
     for (std::size_t k = 0; k < count_; ++k) {
-        TGxtKey& entry = table.Keys[k];
+        TGxtKey& entry = records[k];
         entry.Hash = Hash(k);
         const std::string_view text = Text(k);
         if (text.empty()) continue;
@@ -144,7 +143,7 @@ void GxtView::ViewDocument() {
         const TTable& read = document_->Tables[t];
         GxtViewTable& table = tables_[t];
         table.name_ = TableName(read);
-        table.count_ = read.Keys.size();
+        table.count_ = read.Keys().size();
         table.table_ = &read;
         table.OrderByHash();
     }

@@ -34,7 +34,8 @@ class GxtViewTable {
     const std::string& Name() const { return name_; }
     std::size_t KeyCount() const { return count_; }
     std::uint32_t Hash(std::size_t key) const {
-        return table_ != nullptr ? table_->Keys[key].Hash : RecordWord(key * kGxtKeyRecordSize + 4);
+        return table_ != nullptr ? table_->Keys()[key].Hash
+                                 : RecordWord(key * kGxtKeyRecordSize + 4);
     }
     std::string_view Text(std::size_t key) const;
     // Entry `key`'s text as the file stores it, without finding where it

@@ -21,10 +21,10 @@ std::uint32_t OutputLength(const TGxtKey& key, bool wide) {
 
 TableLayout LayOut(const TTable& table, bool wide, bool isLast, bool withOffsets) {
     TableLayout layout;
-    layout.KeySize = static_cast<std::uint32_t>(8 * table.Keys.size());
-    if (withOffsets) layout.Offsets.reserve(table.Keys.size());
+    layout.KeySize = static_cast<std::uint32_t>(8 * table.Keys().size());
+    if (withOffsets) layout.Offsets.reserve(table.Keys().size());
     std::uint32_t sum = 0;
-    for (const TGxtKey& key : table.Keys) {
+    for (const TGxtKey& key : table.Keys()) {
         if (withOffsets) layout.Offsets.push_back(sum);
         sum += OutputLength(key, wide);
     }
@@ -132,14 +132,14 @@ void WriteTable(Output& out, const TTable& table, const TableLayout& layout, boo
     out.Bytes("TKEY");
     out.Word(layout.KeySize);
     std::uint32_t offset = 0;
-    for (const TGxtKey& key : table.Keys) {
+    for (const TGxtKey& key : table.Keys()) {
         out.Word(offset);
         out.Word(key.Hash);
         offset += OutputLength(key, wide);
     }
     out.Bytes("TDAT");
     out.Word(layout.DataSize);
-    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < table.Keys().size(); ++k) {
         if (wide) {
             out.Wide(table.Key(k).Text());
         } else {

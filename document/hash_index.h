@@ -17,9 +17,9 @@ namespace korvat {
 class HashIndex {
   public:
     explicit HashIndex(const TTable& table) {
-        entries_.reserve(table.Keys.size());
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-            entries_.emplace_back(table.Keys[k].Hash, k);
+        entries_.reserve(table.Keys().size());
+        for (std::size_t k = 0; k < table.Keys().size(); ++k) {
+            entries_.emplace_back(table.Keys()[k].Hash, k);
         }
         // Tables are normally kept in hash order already.
         if (!std::is_sorted(entries_.begin(), entries_.end()))

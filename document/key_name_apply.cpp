@@ -43,11 +43,11 @@ struct FirstEntry {
 // The first entry with each hash, tables in order, keys in key order.
 std::unordered_map<std::uint32_t, FirstEntry> FirstEntriesByHash(const GxtDocument& doc) {
     std::size_t entries = 0;
-    for (const TTable& table : doc.Tables) entries += table.Keys.size();
+    for (const TTable& table : doc.Tables) entries += table.Keys().size();
     std::unordered_map<std::uint32_t, FirstEntry> first;
     first.reserve(entries);
     for (std::size_t t = 0; t < doc.Tables.size(); ++t) {
-        const std::vector<TGxtKey>& keys = doc.Tables[t].Keys;
+        const std::vector<TGxtKey>& keys = doc.Tables[t].Keys();
         for (std::size_t k = 0; k < keys.size(); ++k)
             first.try_emplace(keys[k].Hash, FirstEntry{{static_cast<std::uint32_t>(t),
                                                         static_cast<std::uint32_t>(k)}});
@@ -110,7 +110,8 @@ void ApplyNames(GxtDocument& doc, const KeyNameDictionary& names, const KeyHashO
     std::vector<Target> targets(names.Size());
     const auto give = [&](NameId id) {
         const Target& to = targets[id];
-        doc.Tables[to.Table].Keys[to.Key].NameRef = (base + names.Starts[id]) | kZeroEndedName;
+        doc.Tables[to.Table].KeyRecords()[to.Key].NameRef =
+            (base + names.Starts[id]) | kZeroEndedName;
     };
     std::unordered_map<std::uint32_t, FirstEntry> firstEntries = FirstEntriesByHash(doc);
     bool shared = false;

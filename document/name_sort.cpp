@@ -129,12 +129,12 @@ struct NamedRow {
 
 // The rows of a table's display order by name, rows of equal names in row order.
 std::vector<NamedRow> RowsByName(const TTable& table, std::vector<HexName>& hex) {
-    const std::size_t rowCount = table.Order.size();
+    const std::size_t rowCount = table.Order().size();
     hex.resize(rowCount);
     std::vector<NamedRow> rows(rowCount);
     for (std::size_t row = 0; row < rowCount; ++row)
         rows[row] = {
-            table.Key(static_cast<std::size_t>(table.Order[row])).NameView(hex[row].Digits),
+            table.Key(static_cast<std::size_t>(table.Order()[row])).NameView(hex[row].Digits),
             static_cast<std::uint32_t>(row)};
     // std::string_view compares bytes as unsigned char, shorter prefix first.
     std::stable_sort(rows.begin(), rows.end(),
@@ -158,7 +158,7 @@ void SortTableByName(TTable& table) {
         members.clear();
         for (std::size_t i = begin; i < end; ++i) members.push_back(rows[i].Row);
         if (members.size() == 1) {
-            sorted[begin] = table.Order[members[0]];
+            sorted[begin] = table.Order()[members[0]];
         } else {
             smallerBefore.clear();
             for (const std::size_t row : members)
@@ -166,12 +166,12 @@ void SortTableByName(TTable& table) {
             const std::vector<std::size_t> order =
                 EqualNameOrder(smallerBefore, static_cast<int>(begin));
             for (std::size_t k = 0; k < order.size(); ++k)
-                sorted[begin + k] = table.Order[members[order[k]]];
+                sorted[begin + k] = table.Order()[members[order[k]]];
         }
         for (const std::size_t row : members) smallerRows.Add(row, 1);
         begin = end;
     }
-    table.Order = std::move(sorted);
+    table.SetOrder(std::move(sorted));
 }
 
 void SortKeysByName(GxtDocument& doc) {

@@ -36,7 +36,7 @@ std::string FindNameKey(std::string_view typed, bool gtasa) {
 
 std::optional<EntryRef> FindKeyByHash(const GxtDocument& doc, std::uint32_t hash) {
     for (std::size_t t = 0; t < doc.Tables.size(); ++t) {
-        const auto& keys = doc.Tables[t].Keys;
+        const auto& keys = doc.Tables[t].Keys();
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (keys[k].Hash == hash) return EntryRef{static_cast<int>(t), static_cast<int>(k)};
     }
@@ -73,7 +73,7 @@ ReplaceRun ReplaceInTables(GxtDocument& doc, int firstTable, std::string_view fi
     SearchedText searched(settings);
     for (std::size_t t = first; t < doc.Tables.size(); ++t) {
         TTable& table = doc.Tables[t];
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+        for (std::size_t k = 0; k < table.Keys().size(); ++k) {
             const std::string_view shown = searched(table.Key(k).Text());
             if (shown.find(find) == std::string_view::npos) continue;
             const std::string replaced = ReplaceAllOccurrences(shown, find, replacement);

@@ -1,5 +1,5 @@
 #pragma once
-// Properties every document must have, whatever file it came from, and a
+// The document's rules (document/document_check.h) as a fuzz property, and a
 // comparison of two documents by what the user sees of them.
 
 #include <string>
@@ -8,8 +8,7 @@
 
 namespace korvat::fuzz {
 
-// Counts match the vectors, every Order is a permutation of its table's key
-// indices, no Text holds a zero byte.
+// Fails with the first rule CheckDocument finds broken.
 void RequireDocumentInvariants(const GxtDocument& doc, const std::string& where);
 
 // Same variant, same tables (all 8 name bytes), and per entry in key order

@@ -26,7 +26,7 @@ ImportOutcome Failure(ImportStatus status, std::string message) {
 // hash order is its own index.
 class EntryIndex {
   public:
-    explicit EntryIndex(const TTable& table) : keys_(table.Keys) {
+    explicit EntryIndex(const TTable& table) : keys_(table.Keys()) {
         const auto byHash = [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; };
         if (!std::is_sorted(keys_.begin(), keys_.end(), byHash))
             index_ = HashIndex(table).Entries();
@@ -139,7 +139,7 @@ int ApplyImportPlan(TTable& table, const ImportPlan& plan) {
     }
     for (const PlannedText& text : plan.Texts) {
         const std::uint32_t* entries = plan.Entries.data() + text.FirstEntry;
-        TGxtKey& first = table.Keys[entries[0]];
+        TGxtKey& first = table.KeyRecords()[entries[0]];
         first.TextStart = text.Length == 0 ? 0 : position;
         first.TextLength = static_cast<std::uint32_t>(text.Length);
         // The other entries a line names share its text.

@@ -19,7 +19,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::size_t ExportSizeEstimate(const TTable& table) {
     std::size_t size = 0;
-    for (const TGxtKey& key : table.Keys) {
+    for (const TGxtKey& key : table.Keys()) {
         // Names are mostly no longer than a hash's eight digits.
         size += key.TextLength + 8 + kSeparator.size() + kLineEnd.size();
     }
@@ -67,13 +67,10 @@ std::string ExportTableBytes(const TTable& table, ExchangeFormat format,
     std::string out;
     out.reserve(ExportSizeEstimate(table));
     if (rules.DisplayOrder) {
-        for (std::int32_t k : table.Order) {
-            if (k >= 0 && static_cast<std::size_t>(k) < table.Keys.size()) {
-                AppendLine(out, table.Key(static_cast<std::size_t>(k)), rules, display);
-            }
-        }
+        for (const std::int32_t k : table.Order())
+            AppendLine(out, table.Key(static_cast<std::size_t>(k)), rules, display);
     } else {
-        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+        for (std::size_t k = 0; k < table.Keys().size(); ++k)
             AppendLine(out, table.Key(k), rules, display);
     }
     return out;

@@ -32,13 +32,7 @@ GxtDocument SampleDocument(const FontMapTable& map) {
         doc.Tables.back().AddKey(KeyHash(phrase.Key, true),
                                  MapEncode(Utf8ToCp1251(phrase.Text), map));
     }
-    for (TTable& table : doc.Tables) {
-        // The editor keeps a table's entries in unsigned hash order.
-        std::sort(table.Keys.begin(), table.Keys.end(),
-                  [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; });
-        table.Order.resize(table.Keys.size());
-        std::iota(table.Order.begin(), table.Order.end(), 0);
-    }
+    for (TTable& table : doc.Tables) synth::SortEntriesByHash(table);
     return doc;
 }
 

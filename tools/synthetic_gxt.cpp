@@ -165,13 +165,19 @@ GxtDocument MakeDocument(Size size, bool sixteenBit, std::uint64_t seed) {
         for (int k = 0; k < sizes[t]; ++k, ++entry)
             table.AddKey(KeyHash(KeyNameOf(entry), !sixteenBit),
                          MakeText(random, sixteenBit, entry % 3 == 0));
-        // The editor keeps a table's entries in unsigned hash order.
-        std::sort(table.Keys.begin(), table.Keys.end(),
-                  [](const TGxtKey& a, const TGxtKey& b) { return a.Hash < b.Hash; });
-        table.Order.resize(table.Keys.size());
-        std::iota(table.Order.begin(), table.Order.end(), 0);
+        SortEntriesByHash(table);
     }
     return doc;
+}
+
+void SortEntriesByHash(TTable& table) {
+    const std::vector<TGxtKey>& keys = table.Keys();
+    std::vector<std::size_t> byHash(keys.size());
+    std::iota(byHash.begin(), byHash.end(), 0);
+    std::sort(byHash.begin(), byHash.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a].Hash < keys[b].Hash; });
+    table.ReorderKeys(byHash);
+    table.ResetOrder();
 }
 
 std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed) {

@@ -42,6 +42,10 @@ GxtDocument MakeDocument(Size size, bool sixteenBit, std::uint64_t seed = kDefau
 // The index of the large table in MakeDocument's tables.
 int BigTableIndex(Size size);
 
+// Entries in unsigned hash order, as the editor keeps a table's, shown in
+// that order.
+void SortEntriesByHash(TTable& table);
+
 // The bytes of a GTASA.nke (gtasa) or GTAIV.nke dictionary whose names cover
 // every entry of MakeDocument(size, !gtasa, seed) and more, in shuffled order.
 std::string MakeDictionary(Size size, bool gtasa, std::uint64_t seed = kDefaultSeed);

@@ -68,11 +68,6 @@ std::string FontMapTable::Encode(std::string_view text) const {
     return TranslateBytes(text, encode_);
 }
 
-FontMapTable& FontMap() {
-    static FontMapTable map;
-    return map;
-}
-
 bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map) {
     std::array<unsigned char, kFontSlots> slots{};
     slots.fill(' ');

@@ -39,18 +39,15 @@ class FontMapTable {
     std::array<unsigned char, 256> encode_{};
 };
 
-// The one map the editor works with. Tests may change it and SetDefault() it.
-FontMapTable& FontMap();
-
 // Reads folder/FONTS.fmp into `map`. Returns false when the file is missing or
 // does not begin with "FONT" (the map is then all spaces; callers apply the
 // default map). Throws GxtError when the file exists but cannot be read whole;
 // the map is then left all spaces too.
-bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map = FontMap());
+bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map);
 
 // LoadFontMap followed by the default-map rule. Rethrows the I/O error after
 // putting the default map in place.
-void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map = FontMap());
+void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map);
 
 // The 156 bytes of FONTS.fmp for the given slots.
 std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots);
@@ -58,7 +55,7 @@ std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots)
 void WriteFontMapFile(const std::filesystem::path& folder,
                       const std::array<unsigned char, kFontSlots>& slots);
 
-std::string MapDecode(std::string_view text, const FontMapTable& map = FontMap());
-std::string MapEncode(std::string_view text, const FontMapTable& map = FontMap());
+std::string MapDecode(std::string_view text, const FontMapTable& map);
+std::string MapEncode(std::string_view text, const FontMapTable& map);
 
 }  // namespace korvat

@@ -1,5 +1,7 @@
 #include "transcoding/text_rule.h"
 
+#include <stdexcept>
+
 #include "transcoding/fixed_transcoding.h"
 
 namespace korvat {
@@ -7,7 +9,9 @@ namespace korvat {
 namespace {
 
 const FontMapTable& MapOf(const TextSettings& settings) {
-    return settings.Map != nullptr ? *settings.Map : FontMap();
+    if (settings.Map == nullptr)
+        throw std::invalid_argument("GTA SA mode with decoding on needs a font map");
+    return *settings.Map;
 }
 
 std::string Converted(std::string_view text, const ByteTable* table) {

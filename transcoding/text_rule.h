@@ -14,7 +14,9 @@ namespace korvat {
 struct TextSettings {
     bool Usedecoding = false;
     bool GTASA = true;
-    const FontMapTable* Map = nullptr;  // nullptr: the process-wide FontMap()
+    // The font map of GTA SA mode; needed only with decoding on in that mode,
+    // where the functions below throw std::invalid_argument without it.
+    const FontMapTable* Map = nullptr;
 };
 
 std::string DecodeForDisplay(std::string_view text, const TextSettings& settings);

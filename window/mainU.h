@@ -335,7 +335,6 @@ class TmainF : public QMainWindow {
     void CloseOpenFile();
 
     WindowEnvironment env_;
-    GxtDocument document_;
     // The rows of the entry whose text the text box was last filled with:
     // what was typed belongs to it, even once the lists show another row.
     int shown_table_row_ = -1;

@@ -18,14 +18,10 @@ std::vector<std::string> EntryRows(const Workspace& work, int tableRow) {
     std::vector<std::string> rows;
     const TTable* table = work.TableAt(tableRow);
     if (table == nullptr) return rows;
-    const int count = static_cast<int>(table->Order.size());
-    rows.reserve(static_cast<std::size_t>(count));
+    rows.reserve(table->Order().size());
     char hex[8];
-    for (int row = 0; row < count; ++row) {
-        const int key = KeyAtRow(*table, row);
-        rows.emplace_back(key < 0 ? std::string_view()
-                                  : table->Key(static_cast<std::size_t>(key)).NameView(hex));
-    }
+    for (const std::int32_t key : table->Order())
+        rows.emplace_back(table->Key(static_cast<std::size_t>(key)).NameView(hex));
     return rows;
 }
 

@@ -6,7 +6,7 @@
 
 namespace korvat {
 
-FontCells FontMapCells(const Workspace& /*work*/) { return CellsFromSlots(FontMap().Slots()); }
+FontCells FontMapCells(const Workspace& work) { return CellsFromSlots(work.FontMap().Slots()); }
 
 bool SaveFontCells(Workspace& work, const FontCells& cells, Notices& shown) {
     return work.SaveFontMap(SlotsFromCells(cells), shown);

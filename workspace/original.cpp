@@ -67,8 +67,8 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
     const std::size_t count = original != nullptr ? original->KeyCount() : 0;
     std::size_t rank = 0;
     std::uint32_t previous = 0;
-    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
-        const std::uint32_t hash = translation.Keys[k].Hash;
+    for (std::size_t k = 0; k < translation.Keys().size(); ++k) {
+        const std::uint32_t hash = translation.Keys()[k].Hash;
         std::optional<std::size_t> paired;
         if (original != nullptr) {
             if (hash < previous) {
@@ -88,7 +88,7 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
 
 std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
-    std::vector<EntryMark> marks(translation.Keys.size());
+    std::vector<EntryMark> marks(translation.Keys().size());
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
         if (!original) {
             marks[k] = EntryMark::NotInOriginal;
@@ -114,7 +114,7 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
 Progress Original::ProgressOf(const TTable& translation) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
-    progress.Total = translation.Keys.size();
+    progress.Total = translation.Keys().size();
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
         const std::string_view text = translation.Key(k).Text();
         if (!original || !UntranslatedAgainst(*pairing.Table, *original, text))

@@ -87,10 +87,9 @@ std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
                                              byKey.begin(), byKey.end(), EntryMark::Untranslated));
     ProgressSlot(tableRow) = counted;
     std::vector<EntryMark> marks;
-    marks.reserve(table->Order.size());
-    for (const std::int32_t key : table->Order)
-        marks.push_back(key >= 0 && static_cast<std::size_t>(key) < byKey.size() ? byKey[key]
-                                                                                 : EntryMark::None);
+    marks.reserve(table->Order().size());
+    for (const std::int32_t key : table->Order())
+        marks.push_back(byKey[static_cast<std::size_t>(key)]);
     return marks;
 }
 
@@ -147,7 +146,7 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
         const int t = (firstTable + step) % tables;
         const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
         const auto pairing = original_->Pair(TableName(table));
-        const int rows = static_cast<int>(table.Order.size());
+        const int rows = static_cast<int>(table.Order().size());
         const int from = step == 0 ? std::max(entryRow + 1, 0) : 0;
         const int to = step == tables ? std::min(std::max(entryRow + 1, 0), rows) : rows;
         for (int row = from; row < to; ++row)

@@ -21,23 +21,29 @@ Notice Message(std::string text) { return {Notice::Kind::Message, std::move(text
 
 }  // namespace
 
-Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders)
-    : Workspace(document, folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
+Workspace::Workspace(const WorkspaceFolders& folders)
+    : Workspace(folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
 
-Workspace::Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places)
-    : document_(document), folders_(std::move(folders)), places_(std::move(places)) {}
+Workspace::Workspace(WorkspaceFolders folders, ConfigPlaces places)
+    : folders_(std::move(folders)), places_(std::move(places)) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
     settings.Usedecoding = usedecoding_;
     settings.GTASA = gtasa_;
+    settings.Map = &font_map_;
     return settings;
 }
 
-TTable* Workspace::TableAt(int tableRow) const {
+const TTable* Workspace::TableAt(int tableRow) const {
     auto& tables = document_.Tables;
     if (tableRow < 0 || tableRow >= static_cast<int>(tables.size())) return nullptr;
     return &tables[static_cast<std::size_t>(tableRow)];
+}
+
+TTable* Workspace::WritableTableAt(int tableRow) {
+    // The document is this workspace's own, not a constant.
+    return const_cast<TTable*>(TableAt(tableRow));
 }
 
 int Workspace::KeyAt(int tableRow, int entryRow) const {
@@ -120,7 +126,7 @@ void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
     ForgetProgress(typed.TableRow);
-    TableAt(typed.TableRow)
+    WritableTableAt(typed.TableRow)
         ->SetText(static_cast<std::size_t>(key),
                   EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
 }
@@ -236,7 +242,7 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
 }
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
-    TTable* table = TableAt(tableRow);
+    TTable* table = WritableTableAt(tableRow);
     ForgetProgress(tableRow);
     return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
 }
@@ -298,7 +304,7 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile)); });
+    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile), font_map_); });
     return shown;
 }
 

@@ -4,8 +4,9 @@
 // return. Every setting is held here once; the menu's check marks only show it.
 //
 // State
-//   Document()          the open document (the window passes the program's
-//                       one document; tests pass their own)
+//   Document()          the open document, owned here
+//   FontMap()           the font map of GTA SA mode, owned here: every
+//                       conversion the commands make uses it
 //   CurrentFile()       the open file; empty when none (HasFile())
 //   GTASA(), Usedecoding(), CreateBak()   the settings kept in the settings file
 //   AskToSave()         "Ask to save typed text", kept in a section of its own
@@ -132,12 +133,14 @@ extern const char* const kNoUntranslatedMessage;  // "No untranslated entries."
 class Workspace {
   public:
     // Finds out whether the program folder can be written.
-    Workspace(GxtDocument& document, WorkspaceFolders folders);
-    Workspace(GxtDocument& document, WorkspaceFolders folders, ConfigPlaces places);
+    explicit Workspace(const WorkspaceFolders& folders);
+    Workspace(WorkspaceFolders folders, ConfigPlaces places);
 
     // ---- State
     GxtDocument& Document() { return document_; }
     const GxtDocument& Document() const { return document_; }
+    // The default map until ReloadFontMap reads FONTS.fmp.
+    const FontMapTable& FontMap() const { return font_map_; }
     const WorkspaceFolders& Folders() const { return folders_; }
     // Where the settings file, FONTS.fmp and the dictionaries are read and written.
     const ConfigPlaces& Places() const { return places_; }
@@ -158,7 +161,7 @@ class Workspace {
 
     // The table at a table row (nullptr when none) and the entry (its index
     // in the table's Keys) at an entry row of it (-1 when none).
-    TTable* TableAt(int tableRow) const;
+    const TTable* TableAt(int tableRow) const;
     int KeyAt(int tableRow, int entryRow) const;
 
     const Original* Source() const { return original_ ? &*original_ : nullptr; }
@@ -283,6 +286,7 @@ class Workspace {
     void DocumentChanged() { ForgetProgress(); }
 
   private:
+    TTable* WritableTableAt(int tableRow);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
@@ -300,7 +304,8 @@ class Workspace {
     std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
     std::filesystem::path SettingsReadPath() const;
 
-    GxtDocument& document_;
+    GxtDocument document_;
+    FontMapTable font_map_;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
     std::filesystem::path current_file_;

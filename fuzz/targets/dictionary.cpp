@@ -64,10 +64,9 @@ GxtDocument DocumentNamedBy(const std::vector<std::string>& names, bool gtasa) {
             if ((i + t) % 3 == 0) continue;
             table.AddKey(KeyHash(names[i], gtasa), "");
             if (i % 5 == 0)
-                table.Keys.push_back(table.Keys.back());  // the same hash twice in one table
+                table.AddKey(KeyHash(names[i], gtasa), "");  // the same hash twice in one table
         }
         table.AddKey(0x12345678u + t, "");
-        for (std::int32_t k = 0; k < table.KeyCount(); ++k) table.Order.push_back(k);
         doc.Tables.push_back(table);
     }
     return doc;
@@ -78,13 +77,13 @@ void ApplyOneNameAtATime(GxtDocument& doc, std::vector<std::string> names, bool 
         std::size_t j = 0;
         while (j < names.size()) {
             const std::uint32_t hash = KeyHash(names[j], gtasa);
-            auto match = std::find_if(table.Keys.begin(), table.Keys.end(),
+            auto match = std::find_if(table.Keys().begin(), table.Keys().end(),
                                       [&](const TGxtKey& key) { return key.Hash == hash; });
-            if (match == table.Keys.end()) {
+            if (match == table.Keys().end()) {
                 ++j;
                 continue;
             }
-            table.SetName(static_cast<std::size_t>(match - table.Keys.begin()), names[j]);
+            table.SetName(static_cast<std::size_t>(match - table.Keys().begin()), names[j]);
             names[j] = names.back();
             names.pop_back();
         }

@@ -27,8 +27,8 @@ bool HasSixteenBitHeader(std::string_view data) {
 void RequireBoundedBy(const GxtDocument& doc, std::size_t inputSize) {
     std::size_t entries = 0;
     for (const TTable& table : doc.Tables) {
-        entries += table.Keys.size();
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+        entries += table.Keys().size();
+        for (std::size_t k = 0; k < table.Keys().size(); ++k) {
             Require(table.Key(k).Text().size() <= inputSize, "a text is longer than the input");
         }
     }
@@ -75,15 +75,15 @@ void RequireViewAgrees(std::string_view data, const GxtDocument& doc, const Read
         Require(seen.Name() == TableName(read), "a table's name differs in the view");
         Require(view.TableNamed(seen.Name()) == &view.Tables()[*TableIndexNamed(doc, seen.Name())],
                 "the view finds another table by the name");
-        Require(seen.KeyCount() == read.Keys.size(), "a table's entries differ in the view");
-        for (std::size_t k = 0; k < read.Keys.size(); ++k) {
-            Require(seen.Hash(k) == read.Keys[k].Hash && seen.Text(k) == read.Key(k).Text(),
+        Require(seen.KeyCount() == read.Keys().size(), "a table's entries differ in the view");
+        for (std::size_t k = 0; k < read.Keys().size(); ++k) {
+            Require(seen.Hash(k) == read.Keys()[k].Hash && seen.Text(k) == read.Key(k).Text(),
                     "an entry differs in the view");
-            const std::optional<std::size_t> first = seen.FirstKey(read.Keys[k].Hash);
-            Require(first && *first <= k && read.Keys[*first].Hash == read.Keys[k].Hash,
+            const std::optional<std::size_t> first = seen.FirstKey(read.Keys()[k].Hash);
+            Require(first && *first <= k && read.Keys()[*first].Hash == read.Keys()[k].Hash,
                     "a hash is not found");
             for (std::size_t before = 0; before < *first; ++before)
-                Require(read.Keys[before].Hash != read.Keys[k].Hash,
+                Require(read.Keys()[before].Hash != read.Keys()[k].Hash,
                         "a later entry of a hash is found first");
             RequireSameLikeness(seen, k);
         }
@@ -111,7 +111,7 @@ void GxtReaderTarget(std::string_view data) {
             const int cut = *outcome.TruncatedTable;
             Require(cut >= 0 && cut < doc.TableCount(), "the cut-short table does not exist");
             for (int t = cut + 1; t < doc.TableCount(); ++t) {
-                Require(doc.Tables[t].Keys.empty(), "a table after the cut holds entries");
+                Require(doc.Tables[t].Keys().empty(), "a table after the cut holds entries");
             }
         }
     } catch (const GxtError& error) {

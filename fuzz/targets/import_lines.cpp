@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,15 @@ GxtDocument DocumentFor(const std::vector<ImportLine>& lines, ExchangeFormat for
             table.AddKey(format == ExchangeFormat::Ntxt ? KeyHash(lines[i].Key, gtasa)
                                                         : HashOfTxtKey(lines[i].Key),
                          "old");
-            if (i % 3 == 0) table.Keys.push_back(table.Keys.back());
+            if (i % 3 == 0) {  // the same hash twice, sharing its text
+                table.AddKey(table.Keys().back().Hash, "");
+                table.ShareText(table.Keys().size() - 1, table.Keys().size() - 2);
+            }
         }
         table.AddKey(0xFEEDFACEu, "kept");
-        for (std::int32_t k = table.KeyCount() - 1; k >= 0; --k) table.Order.push_back(k);
+        std::vector<std::int32_t> reversed(table.Keys().size());
+        std::iota(reversed.rbegin(), reversed.rend(), 0);
+        table.SetOrder(std::move(reversed));
     }
     return doc;
 }
@@ -98,17 +104,17 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
     int expectedCount = 0;
     const TTable& was = before.Tables[1];
     const TTable& now = after.Tables[1];
-    Require(now.Keys.size() == was.Keys.size() && now.Order == was.Order,
+    Require(now.Keys().size() == was.Keys().size() && now.Order() == was.Order(),
             "the import changed the entries or their order");
-    for (std::size_t k = 0; k < was.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < was.Keys().size(); ++k) {
         std::string expectedText(was.Key(k).Text());
         for (const ImportLine& line : lines) {
-            if (!Matches(line, was.Keys[k].Hash, format, gtasa)) continue;
+            if (!Matches(line, was.Keys()[k].Hash, format, gtasa)) continue;
             expectedText = line.Text;
             std::replace(expectedText.begin(), expectedText.end(), '\0', ' ');
             ++expectedCount;
         }
-        Require(now.Keys[k].Hash == was.Keys[k].Hash && now.Key(k).Name() == was.Key(k).Name(),
+        Require(now.Keys()[k].Hash == was.Keys()[k].Hash && now.Key(k).Name() == was.Key(k).Name(),
                 "the import changed a hash or a name");
         Require(now.Key(k).Text() == expectedText,
                 "entry " + std::to_string(k) + " has the wrong text");
@@ -116,7 +122,7 @@ void RequireAppliedAsDefined(const std::vector<ImportLine>& lines, ExchangeForma
     Require(replaced == expectedCount, "the count of replaced texts is wrong");
     RequireDocumentInvariants(after, "after the import");
     const TTable& other = after.Tables[0];
-    for (std::size_t k = 0; k < other.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < other.Keys().size(); ++k) {
         Require(other.Key(k).Text() == before.Tables[0].Key(k).Text(), "another table was changed");
     }
 }

@@ -37,7 +37,6 @@ TTable& TableNamed(GxtDocument& doc, const std::string& name) {
 }
 
 void AddEntry(TTable& table, std::uint32_t hash, std::string_view text) {
-    table.Order.push_back(table.KeyCount());
     table.AddKey(hash, text);
 }
 
@@ -69,7 +68,7 @@ void RequireImportedAsNamed(std::string_view data) {
         return;
     }
     for (std::size_t t = 0; t < after.Tables.size(); ++t) {
-        for (std::size_t k = 0; k < after.Tables[t].Keys.size(); ++k) {
+        for (std::size_t k = 0; k < after.Tables[t].Keys().size(); ++k) {
             const KeyView was = before.Tables[t].Key(k);
             const KeyView now = after.Tables[t].Key(k);
             Require(now.Hash() == was.Hash() && now.Name() == was.Name(),
@@ -109,7 +108,7 @@ void RequireExportReadsBack(std::string_view data) {
     doc.Tables.push_back(translation);
     const PoImportOutcome outcome = ImportPoBytes(doc, "MAIN.po", exported.Bytes, kPlain);
     Require(outcome.Applied, "an exported PO file is refused: " + outcome.Message);
-    for (std::size_t k = 0; k < translation.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < translation.Keys().size(); ++k) {
         const KeyView was = translation.Key(k);
         const std::string context = PoContext("MAIN", was.Hash());
         std::string expected(was.Text());

@@ -297,7 +297,6 @@ std::string FileWithTables(const std::vector<std::string>& names) {
         TTable table;
         std::copy(name.begin(), name.end(), table.Name);
         table.AddKey(0x1234, "T");
-        table.Order.push_back(0);
         doc.Tables.push_back(table);
     }
     return SerializeGxt(doc);

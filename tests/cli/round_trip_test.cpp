@@ -86,10 +86,8 @@ GxtDocument MakeDocument(const RoundTripCase& c, const Survivors& codes, bool bl
     for (int t = 0; t < static_cast<int>(kTableNames.size()); ++t) {
         TTable table;
         std::copy(kTableNames[t].begin(), kTableNames[t].end(), table.Name);
-        for (int e = 0; e < kEntriesPerTable; ++e) {
+        for (int e = 0; e < kEntriesPerTable; ++e)
             table.AddKey(HashOf(c, t, e), blank ? "ZZ" : TextOf(codes, t, e));
-            table.Order.push_back(e);
-        }
         doc.Tables.push_back(table);
     }
     return doc;

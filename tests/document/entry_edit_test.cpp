@@ -5,6 +5,7 @@
 #include <random>
 
 #include "document/CRC32u.h"
+#include "document/document_check.h"
 #include "tests/support/gxt_builders.h"
 
 namespace korvat {
@@ -24,9 +25,19 @@ void ReferenceExchangeSort(std::vector<TGxtKey>& keys) {
 
 // The texts of `keys`, records of `table`'s entries in some order.
 std::vector<std::string> Texts(const TTable& table, const std::vector<TGxtKey>& keys) {
-    TTable arranged = table;
-    arranged.Keys = keys;
-    return testing::Texts(arranged);
+    std::vector<std::string> texts;
+    for (const TGxtKey& key : keys)
+        texts.emplace_back(key.TextLength == 0
+                               ? std::string_view()
+                               : table.Store()->Slice(key.TextStart, key.TextLength));
+    return texts;
+}
+
+std::vector<std::string> RowTexts(const TTable& table) {
+    std::vector<std::string> texts;
+    for (const std::int32_t key : table.Order())
+        texts.emplace_back(table.Key(static_cast<std::size_t>(key)).Text());
+    return texts;
 }
 
 TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
@@ -44,10 +55,12 @@ TEST(SortKeysByHashAfterAppendTest, GivesExactlyTheExchangeSortsOrder) {
             std::sort(entries.begin(), entries.end() - 1,
                       [](const auto& a, const auto& b) { return a.Hash < b.Hash; });
         auto table = MakeTable("T", entries);
-        auto expected = table.Keys;
+        auto expected = table.Keys();
         ReferenceExchangeSort(expected);
+        const std::vector<std::string> rows = RowTexts(table);
         SortKeysByHashAfterAppend(table);
-        ASSERT_EQ(Texts(table, table.Keys), Texts(table, expected)) << "round " << round;
+        ASSERT_EQ(Texts(table, table.Keys()), Texts(table, expected)) << "round " << round;
+        ASSERT_EQ(RowTexts(table), rows) << "each row shows its entry still, round " << round;
     }
 }
 
@@ -87,7 +100,7 @@ TEST_F(AddEntryTest, UpperCasesAndChecksTheNameRuleOfTheMode) {
         EXPECT_EQ(outcome.Added, c.added) << c.typed;
         EXPECT_EQ(outcome.Name, c.name);
         EXPECT_EQ(doc.Tables[0].KeyCount(), c.added ? 2 : 1);
-        EXPECT_EQ(doc.Tables[0].Keys.size(), doc.Tables[0].Order.size());
+        EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(outcome.Message, c.added ? "" : InvalidKeyNameMessage(c.gtasa));
     }
 }
@@ -103,7 +116,7 @@ TEST_F(AddEntryTest, NewEntryWithoutKeyNamesShowsItsHashInKeyOrder) {
     EXPECT_EQ(Hashes(table), (std::vector<std::uint32_t>{h - 1, h, h + 1}));
     EXPECT_EQ(table.Key(1).Text(), "Add string");
     EXPECT_EQ(table.Key(1).Name(), HexKeyName(h));
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{0, 1, 2}));
     EXPECT_EQ(outcome.Row, 1);
     EXPECT_EQ(outcome.Hash, h);
 }
@@ -122,11 +135,12 @@ TEST_F(AddEntryTest, WithKeyNamesTheTypedNameTakesItsPlaceInNameOrder) {
     auto doc = MakeDocument({MakeTable("T", {{0x10, "a"}, {0x30, "b"}})});
     doc.Tables[0].SetName(0, "ZED");
     doc.Tables[0].SetName(1, "ALPHA");
-    doc.Tables[0].Order = {1, 0};
+    doc.Tables[0].SetOrder({1, 0});
     const auto outcome = AddEntry(doc, 0, "mid", false, true);
     ASSERT_TRUE(outcome.Added);
     EXPECT_EQ(RowNames(doc.Tables[0]), (std::vector<std::string>{"ALPHA", "MID", "ZED"}));
     EXPECT_EQ(outcome.Row, 1);
+    EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
 }
 
 TEST_F(AddEntryTest, HashPresentInAnyTableIsRefused) {
@@ -161,7 +175,7 @@ TEST_F(DeleteEntryTest, SelectsTheSameRowAfterTheFirstAndThePreviousOtherwise) {
     EXPECT_EQ(outcome.Row, 4);
     EXPECT_EQ(Hashes(table), (std::vector<std::uint32_t>{2, 3, 4, 5, 6}));
     EXPECT_EQ(table.KeyCount(), 5);
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(DeleteEntryTest, DeletesTheEntryOfTheRowAndKeepsTheNameOrder) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/document_check.h"
 #include "tests/support/gxt_builders.h"
 
 namespace korvat::testing {
@@ -53,31 +54,12 @@ inline void ExpectSameContent(const GxtDocument& actual, const GxtDocument& expe
         const TTable& e = expected.Tables[t];
         EXPECT_EQ(std::string(a.Name, 8), std::string(e.Name, 8)) << "table " << t;
         ASSERT_EQ(a.KeyCount(), e.KeyCount()) << "table " << t;
-        ASSERT_EQ(a.Keys.size(), e.Keys.size()) << "table " << t;
-        for (std::size_t k = 0; k < e.Keys.size(); ++k) {
-            EXPECT_EQ(a.Keys[k].Hash, e.Keys[k].Hash) << "table " << t << " entry " << k;
+        ASSERT_EQ(a.Keys().size(), e.Keys().size()) << "table " << t;
+        for (std::size_t k = 0; k < e.Keys().size(); ++k) {
+            EXPECT_EQ(a.Keys()[k].Hash, e.Keys()[k].Hash) << "table " << t << " entry " << k;
             EXPECT_EQ(a.Key(k).Text(), e.Key(k).Text()) << "table " << t << " entry " << k;
-            EXPECT_EQ(a.Key(k).Name(), HexKeyName(e.Keys[k].Hash)) << "table " << t;
+            EXPECT_EQ(a.Key(k).Name(), HexKeyName(e.Keys()[k].Hash)) << "table " << t;
         }
-    }
-}
-
-// Invariants every table keeps: sizes agree, Order is a permutation and no
-// text holds a zero byte.
-inline void ExpectInvariants(const GxtDocument& doc) {
-    ASSERT_EQ(doc.TableCount(), static_cast<std::int32_t>(doc.Tables.size()));
-    for (const TTable& table : doc.Tables) {
-        ASSERT_EQ(table.Keys.size(), static_cast<std::size_t>(table.KeyCount()));
-        ASSERT_EQ(table.Order.size(), static_cast<std::size_t>(table.KeyCount()));
-        std::vector<bool> seen(table.Order.size(), false);
-        for (const std::int32_t row : table.Order) {
-            ASSERT_GE(row, 0);
-            ASSERT_LT(row, table.KeyCount());
-            ASSERT_FALSE(seen[static_cast<std::size_t>(row)]);
-            seen[static_cast<std::size_t>(row)] = true;
-        }
-        for (std::size_t k = 0; k < table.Keys.size(); ++k)
-            ASSERT_EQ(table.Key(k).Text().find('\0'), std::string::npos);
     }
 }
 

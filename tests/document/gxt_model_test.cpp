@@ -24,6 +24,7 @@ TEST(ClearGxtTest, EmptiesTheDocumentButKeepsTheVersion) {
     EXPECT_TRUE(doc.GxtReadOk);
     EXPECT_EQ(doc.GxtVersion, kGxtVersionIV);
     EXPECT_TRUE(IsSixteenBit(doc));
+    EXPECT_FALSE(IsSixteenBit(GxtDocument{}));  // a new document is 8-bit
     ClearGxt(doc);
     EXPECT_EQ(doc.TableCount(), 0);
 }
@@ -37,11 +38,6 @@ TEST(TableNameTest, BytesUpToTheFirstZeroAtMostEight) {
     EXPECT_EQ(TableName(table), "ABCDEFGH");
     std::memcpy(table.Name, "AB\0DEFGH", 8);
     EXPECT_EQ(TableName(table), "AB");
-}
-
-TEST(TheDocumentTest, IsOneInstance) {
-    EXPECT_EQ(&TheDocument(), &TheDocument());
-    EXPECT_FALSE(IsSixteenBit(GxtDocument{}));
 }
 
 // Compaction keeps every text and name and texts shared stay shared, while
@@ -68,6 +64,7 @@ TEST(CompactStoresTest, KeepsTextsNamesAndSharingAndDropsUnusedBytes) {
         CompactStores(doc);
 
         SCOPED_TRACE(replaced);
+        EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(Texts(main), expected);
         EXPECT_EQ(RowNames(main), names);
         EXPECT_EQ(Texts(doc.Tables[1]), std::vector<std::string>{"shared"});
@@ -110,7 +107,7 @@ TEST(CompactStoresIfWastefulTest, DropsReplacedTextsAndLeavesACopyItsTexts) {
             const std::uint32_t base =
                 main.WritableStore().AddChunk(std::make_shared<const std::string>(image));
             for (std::size_t k = 0; k < kEntries; ++k)
-                main.Keys[k].NameRef = (base + starts[k]) | kZeroEndedName;
+                main.KeyRecords()[k].NameRef = (base + starts[k]) | kZeroEndedName;
         }
         const GxtDocument copy = c.Copied ? doc : GxtDocument{};
         const std::vector<std::string> oldTexts = Texts(main);
@@ -123,6 +120,7 @@ TEST(CompactStoresIfWastefulTest, DropsReplacedTextsAndLeavesACopyItsTexts) {
 
         CompactStoresIfWasteful(doc);
 
+        EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
         EXPECT_EQ(Texts(main), expected);
         EXPECT_EQ(RowNames(main), names);
         if (c.Copied) {

@@ -44,7 +44,7 @@ TEST_P(ReadBothVariants, ReadsTheMainExample) {
     EXPECT_EQ(layout.KeySize, 16u);
     EXPECT_EQ(layout.DataSize, Wide() ? 10u : 8u);
     ASSERT_EQ(table.KeyCount(), 2);
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(table.Key(0).Name(), "11111111");
     EXPECT_EQ(table.Key(1).Name(), "22222222");
     EXPECT_EQ(table.Key(0).Text(), "A");
@@ -86,7 +86,7 @@ TEST_P(ReadBothVariants, EmptyTablesJunkBetweenBlocksAndSharedTexts) {
                         Block({{static_cast<std::uint32_t>(text.size()), 7}}, text)});
     GxtDocument doc;
     ASSERT_TRUE(ParseGxt(doc, file).Accepted);
-    ExpectInvariants(doc);
+    EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
     ASSERT_EQ(doc.TableCount(), 3);
     EXPECT_EQ(doc.Tables[0].KeyCount(), 0);
     EXPECT_EQ(TableName(doc.Tables[2]), "ABCDEFGH");
@@ -120,10 +120,10 @@ TEST_P(ReadBothVariants, KeyRecordsCutShortKeepTheWholeRecords) {
     const ReadOutcome outcome = ParseGxt(doc, file);
     EXPECT_TRUE(outcome.Accepted);
     EXPECT_EQ(outcome.TruncatedTable, 0);
-    ExpectInvariants(doc);
+    EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
     ASSERT_EQ(doc.Tables.size(), 2u);
     ASSERT_EQ(doc.Tables[0].KeyCount(), 2);
-    EXPECT_EQ(doc.Tables[0].Keys[1].Hash, 6u);
+    EXPECT_EQ(doc.Tables[0].Keys()[1].Hash, 6u);
     EXPECT_EQ(doc.Tables[1].KeyCount(), 0);
 }
 
@@ -139,7 +139,7 @@ TEST_P(ReadBothVariants, TextDataCutShortKeepsOnlyTextsThatEndInside) {
     const ReadOutcome outcome = ParseGxt(doc, file);
     EXPECT_TRUE(outcome.Accepted);
     EXPECT_EQ(outcome.TruncatedTable, 1);
-    ExpectInvariants(doc);
+    EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), "OK");
     ASSERT_EQ(doc.Tables[1].KeyCount(), 2);
     EXPECT_EQ(doc.Tables[1].Key(0).Text(), "OK");
@@ -154,7 +154,7 @@ TEST_P(ReadBothVariants, MissingTagsThrowAndKeepWhatWasRead) {
     EXPECT_EQ(ThrownBy(doc, noData), "Read beyond end of file");
     ASSERT_EQ(doc.Tables.size(), 1u);
     ASSERT_EQ(doc.Tables[0].KeyCount(), 1);
-    EXPECT_EQ(doc.Tables[0].Keys[0].Hash, 77u);
+    EXPECT_EQ(doc.Tables[0].Keys()[0].Hash, 77u);
     EXPECT_EQ(ThrownBy(doc, FileWithBlocks(GetParam(), {"ONE"}, {}) + "TKE"),
               "Read beyond end of file");
     EXPECT_EQ(ThrownBy(doc, MainFile().substr(0, 10)), "Read beyond end of file");
@@ -221,7 +221,7 @@ TEST(ReadGxtFile, SixteenBitTextsAtOddOffsetsAndLongTextsAfterShortTables) {
     ASSERT_TRUE(ParseGxt(doc, FileWithBlocks(kGxtVersionIV, {"SHORT", "ODD", "LATER"},
                                              {shortTable, odd, later}))
                     .Accepted);
-    ExpectInvariants(doc);
+    EXPECT_EQ(CheckDocument(doc), std::vector<std::string>{});
     ASSERT_EQ(doc.TableCount(), 3);
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), "S");
     const auto everyOther = [&](std::size_t from) {
@@ -238,7 +238,7 @@ TEST(ReadGxtFile, SixteenBitTextsAtOddOffsetsAndLongTextsAfterShortTables) {
     EXPECT_EQ(third.Key(0).Text(), std::string(300, 'x'));
     EXPECT_EQ(third.Key(1).Text(), "yz");
     EXPECT_EQ(third.Key(2).Text(), "w");
-    EXPECT_EQ(third.Keys[2].Hash, 7u);
+    EXPECT_EQ(third.Keys()[2].Hash, 7u);
     // Written and read again, the texts stay.
     GxtDocument again;
     ASSERT_TRUE(ParseGxt(again, SerializeGxt(doc)).Accepted);

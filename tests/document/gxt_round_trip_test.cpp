@@ -50,7 +50,7 @@ TEST_P(RoundTrip, WrittenDocumentsReadBackTheSame) {
         ASSERT_TRUE(outcome.Accepted);
         ASSERT_FALSE(outcome.TruncatedTable.has_value());
         ExpectSameContent(back, doc);
-        ExpectInvariants(back);
+        EXPECT_EQ(CheckDocument(back), std::vector<std::string>{});
         EXPECT_EQ(SerializeGxt(back), bytes);
     }
 }
@@ -88,7 +88,7 @@ TEST_P(RoundTrip, EveryCutOfAValidFileIsHandled) {
         } catch (const GxtError& error) {
             EXPECT_STREQ(error.what(), "Read beyond end of file");
         }
-        ExpectInvariants(back);
+        EXPECT_EQ(CheckDocument(back), std::vector<std::string>{});
     }
 }
 
@@ -120,7 +120,7 @@ TEST(DamagedBytes, RandomAndMutatedFilesNeverCrash) {
             ParseGxt(back, bytes);
         } catch (const GxtError&) {
         }
-        ExpectInvariants(back);
+        EXPECT_EQ(CheckDocument(back), std::vector<std::string>{});
     }
 }
 

@@ -37,13 +37,13 @@ TEST(GxtView, AHashFindsItsFirstEntryInKeyOrderWhateverTheOrderOfTheRecords) {
         ASSERT_TRUE(view.Parse(std::make_shared<std::string>(bytes)).Accepted);
         const GxtViewTable& table = *view.TableNamed("MAIN");
         const TTable& read = doc.Tables[0];
-        for (std::size_t k = 0; k < read.Keys.size(); ++k) {
-            const std::optional<std::size_t> first = table.FirstKey(read.Keys[k].Hash);
+        for (std::size_t k = 0; k < read.Keys().size(); ++k) {
+            const std::optional<std::size_t> first = table.FirstKey(read.Keys()[k].Hash);
             ASSERT_TRUE(first);
             EXPECT_EQ(table.Text(*first), read.Key(*first).Text());
-            EXPECT_EQ(read.Keys[*first].Hash, read.Keys[k].Hash);
+            EXPECT_EQ(read.Keys()[*first].Hash, read.Keys()[k].Hash);
             for (std::size_t before = 0; before < *first; ++before)
-                EXPECT_NE(read.Keys[before].Hash, read.Keys[k].Hash);
+                EXPECT_NE(read.Keys()[before].Hash, read.Keys()[k].Hash);
         }
         EXPECT_FALSE(table.FirstKey(0x15));
         EXPECT_FALSE(table.FirstKey(0xFFFFFFFF));
@@ -81,7 +81,7 @@ TEST(GxtView, ACopiedTableHoldsWhatTheReaderReads) {
         copies.GxtVersion = read.GxtVersion;
         for (const GxtViewTable& table : view.Tables()) copies.Tables.push_back(table.Copy());
         testing::ExpectSameContent(copies, read);
-        testing::ExpectInvariants(copies);
+        EXPECT_EQ(CheckDocument(copies), std::vector<std::string>{});
     }
 }
 

@@ -146,8 +146,8 @@ void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
                            const std::function<std::uint32_t(std::string_view)>& keyHash) {
     for (TTable& table : doc.Tables) {
         std::unordered_map<std::uint32_t, std::size_t> firstEntry;
-        for (std::size_t k = 0; k < table.Keys.size(); ++k)
-            firstEntry.try_emplace(table.Keys[k].Hash, k);
+        for (std::size_t k = 0; k < table.Keys().size(); ++k)
+            firstEntry.try_emplace(table.Keys()[k].Hash, k);
         std::size_t j = 0;
         while (j < names.size()) {
             const auto entry = firstEntry.find(keyHash(names[j]));
@@ -165,7 +165,7 @@ void ApplyKeyNamesDirectly(GxtDocument& doc, std::vector<std::string> names,
 void ExpectSameNames(const GxtDocument& actual, const GxtDocument& expected,
                      const std::string& what) {
     for (std::size_t i = 0; i < expected.Tables.size(); ++i)
-        for (std::size_t k = 0; k < expected.Tables[i].Keys.size(); ++k)
+        for (std::size_t k = 0; k < expected.Tables[i].Keys().size(); ++k)
             ASSERT_EQ(actual.Tables[i].Key(k).Name(), expected.Tables[i].Key(k).Name())
                 << what << ": table " << i << " entry " << k;
 }

@@ -16,10 +16,18 @@ namespace {
 
 // The exchange sort that defines the display order, written out directly.
 void ExchangeSortByName(TTable& table) {
-    const auto name = [&](std::int32_t row) { return table.Key(table.Order[row]).Name(); };
+    std::vector<std::int32_t> order = table.Order();
+    const auto name = [&](std::int32_t row) { return table.Key(order[row]).Name(); };
     for (std::int32_t a = 0; a + 1 < table.KeyCount(); ++a)
         for (std::int32_t b = a + 1; b < table.KeyCount(); ++b)
-            if (name(a) > name(b)) std::swap(table.Order[a], table.Order[b]);
+            if (name(a) > name(b)) std::swap(order[a], order[b]);
+    table.SetOrder(std::move(order));
+}
+
+void Shuffle(TTable& table, std::mt19937& rng) {
+    std::vector<std::int32_t> order = table.Order();
+    std::shuffle(order.begin(), order.end(), rng);
+    table.SetOrder(std::move(order));
 }
 
 TTable TableOf(const std::vector<std::string>& names) {
@@ -28,8 +36,6 @@ TTable TableOf(const std::vector<std::string>& names) {
         table.AddKey(static_cast<std::uint32_t>(i), "");
         table.SetName(i, names[i]);  // an empty name too
     }
-    table.Order.resize(names.size());
-    std::iota(table.Order.begin(), table.Order.end(), 0);
     return table;
 }
 
@@ -46,13 +52,13 @@ TTable TableWithDictionaryNames(const std::vector<std::string>& names) {
     TTable table = TableOf(std::vector<std::string>(names.size()));
     const std::uint32_t base = table.WritableStore().AddChunk(image);
     for (std::size_t i = 0; i < names.size(); ++i)
-        table.Keys[i].NameRef = (base + starts[i]) | kZeroEndedName;
+        table.KeyRecords()[i].NameRef = (base + starts[i]) | kZeroEndedName;
     return table;
 }
 
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> names;
-    for (std::int32_t index : table.Order) names.push_back(table.Key(index).Name());
+    for (std::int32_t index : table.Order()) names.push_back(table.Key(index).Name());
     return names;
 }
 
@@ -64,7 +70,7 @@ TTable RandomTable(std::mt19937& rng, std::size_t size, const std::vector<std::s
     std::vector<std::string> names(size);
     for (auto& name : names) name = alphabet[pick(rng)];
     TTable table = dictionaryNames ? TableWithDictionaryNames(names) : TableOf(names);
-    std::shuffle(table.Order.begin(), table.Order.end(), rng);
+    Shuffle(table, rng);
     return table;
 }
 
@@ -72,14 +78,14 @@ void ExpectSameAsExchangeSort(TTable table) {
     TTable expected = table;
     ExchangeSortByName(expected);
     SortTableByName(table);
-    ASSERT_EQ(table.Order, expected.Order)
+    ASSERT_EQ(table.Order(), expected.Order())
         << "names: " << ::testing::PrintToString(RowNames(expected));
 }
 
 TEST(SortTableByName, EqualNamesComeOutAsTheExchangeSortLeavesThem) {
     TTable table = TableOf({"B1", "B1", "A"});
     SortTableByName(table);
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{2, 1, 0}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{2, 1, 0}));
 }
 
 TEST(SortTableByName, ComparesUnsignedBytesWithShorterPrefixFirst) {
@@ -91,18 +97,18 @@ TEST(SortTableByName, ComparesUnsignedBytesWithShorterPrefixFirst) {
 
 TEST(SortTableByName, LeavesSortedOrderWithEqualNamesAsItIs) {
     TTable table = TableOf({"A", "B", "B", "B", "C"});
-    table.Order = {0, 3, 1, 2, 4};
+    table.SetOrder({0, 3, 1, 2, 4});
     SortTableByName(table);
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{0, 3, 1, 2, 4}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{0, 3, 1, 2, 4}));
 }
 
 TEST(SortTableByName, EmptyAndSingleEntryTablesStayAsTheyAre) {
     TTable empty;
     SortTableByName(empty);
-    EXPECT_TRUE(empty.Order.empty());
+    EXPECT_TRUE(empty.Order().empty());
     TTable single = TableOf({"X"});
     SortTableByName(single);
-    EXPECT_EQ(single.Order, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(single.Order(), (std::vector<std::int32_t>{0}));
 }
 
 TEST(SortTableByName, MatchesExchangeSortOnSmallTablesRichInEqualNames) {
@@ -152,7 +158,7 @@ TEST(SortTableByName, MatchesExchangeSortWhereNamesShareTheirFirstEightBytes) {
     std::vector<std::string> distinct;
     for (int i = 0; i < 700; ++i) distinct.push_back("TEXTLINE" + std::to_string(i));
     TTable table = TableOf(distinct);
-    std::shuffle(table.Order.begin(), table.Order.end(), rng);
+    Shuffle(table, rng);
     ExpectSameAsExchangeSort(table);
 }
 
@@ -183,10 +189,12 @@ TEST(SortTableByName, MatchesExchangeSortOnHexadecimalNamesWithFewRepeats) {
             names.push_back(HexKeyName(static_cast<std::uint32_t>(rng())));
         for (int i = 0; i < 20; ++i) names[rng() % names.size()] = names[rng() % names.size()];
         TTable table = TableOf(names);
-        if (trial % 3 == 1) std::shuffle(table.Order.begin(), table.Order.end(), rng);
+        if (trial % 3 == 1) Shuffle(table, rng);
         if (trial % 3 == 2) {
-            std::sort(table.Order.begin(), table.Order.end(),
+            std::vector<std::int32_t> falling = table.Order();
+            std::sort(falling.begin(), falling.end(),
                       [&](int a, int b) { return names[a] > names[b]; });
+            table.SetOrder(std::move(falling));
         }
         ExpectSameAsExchangeSort(table);
     }
@@ -196,9 +204,9 @@ TEST(SortKeysByName, SortsEveryTable) {
     GxtDocument doc;
     doc.Tables = {TableOf({"C", "A", "B"}), TableOf({}), TableOf({"B1", "B1", "A"})};
     SortKeysByName(doc);
-    EXPECT_EQ(doc.Tables[0].Order, (std::vector<std::int32_t>{1, 2, 0}));
-    EXPECT_TRUE(doc.Tables[1].Order.empty());
-    EXPECT_EQ(doc.Tables[2].Order, (std::vector<std::int32_t>{2, 1, 0}));
+    EXPECT_EQ(doc.Tables[0].Order(), (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_TRUE(doc.Tables[1].Order().empty());
+    EXPECT_EQ(doc.Tables[2].Order(), (std::vector<std::int32_t>{2, 1, 0}));
 }
 
 // A large document: every table, small or large, with equal names or
@@ -215,7 +223,7 @@ TEST(SortKeysByName, LargeDocumentsMatchTheExchangeSortInEveryTable) {
             names.push_back(t % 3 == 0 ? fewNames[rng() % fewNames.size()]
                                        : HexKeyName(static_cast<std::uint32_t>(rng())));
         TTable table = t % 2 == 0 ? TableWithDictionaryNames(names) : TableOf(names);
-        if (t % 4 < 2) std::shuffle(table.Order.begin(), table.Order.end(), rng);
+        if (t % 4 < 2) Shuffle(table, rng);
         doc.Tables.push_back(std::move(table));
         entries += size;
     }
@@ -223,7 +231,7 @@ TEST(SortKeysByName, LargeDocumentsMatchTheExchangeSortInEveryTable) {
     for (TTable& table : expected.Tables) ExchangeSortByName(table);
     SortKeysByName(doc);
     for (std::size_t t = 0; t < doc.Tables.size(); ++t)
-        ASSERT_EQ(doc.Tables[t].Order, expected.Tables[t].Order) << "table " << t;
+        ASSERT_EQ(doc.Tables[t].Order(), expected.Tables[t].Order()) << "table " << t;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(LearnKeyNameTest, RenamesAndSortsTheDisplayOrderByName) {
     table.SetName(2, "B");
     LearnKeyName(table, 1, "A");
     EXPECT_EQ(table.Key(1).Name(), "A");
-    EXPECT_EQ(table.Order, (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_EQ(table.Order(), (std::vector<std::int32_t>{1, 2, 0}));
 }
 
 class FindStringTest : public ::testing::Test {

@@ -151,11 +151,14 @@ TEST(TranslationCheck, FindingsFollowTheTranslationsTablesThenTheOriginalsEntrie
         EXPECT_EQ(f.Kind, FindingKind::Untranslated) << HexKeyName(*f.Hash);
 }
 
+// A hash the original holds twice and the translation lacks is one missing
+// entry, whether hashes of the translation follow it or not.
 TEST(TranslationCheck, RepeatedHashesPairWithTheOriginalsFirstEntry) {
-    const GxtDocument original =
-        MakeDocument({MakeTable("T", {{0x7, "Same"}, {0x7, "Other"}, {0x8, "x"}, {0x8, "y"}})});
+    const GxtDocument original = MakeDocument({MakeTable(
+        "T", {{0x3, "a"}, {0x7, "Same"}, {0x3, "b"}, {0x7, "Other"}, {0x8, "x"}, {0x8, "y"}})});
     const GxtDocument translation = MakeDocument({MakeTable("T", {{0x7, "Other"}, {0x7, "Same"}})});
-    EXPECT_EQ(Lines(CheckTranslation(original, translation)), "T 07 untranslated\nT 08 missing\n");
+    EXPECT_EQ(Lines(CheckTranslation(original, translation)),
+              "T 03 missing\nT 07 untranslated\nT 08 missing\n");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class Export : public ::testing::Test {
     TTable table = [] {
         TTable t = MakeTable(
             "MAIN", {{0x12345678, "A\x8E", "INTRO"}, {0xABC, ""}, {0xFFFFFFFF, " x || y ", "ZED"}});
-        t.Order = {2, 1, 0};
+        t.SetOrder({2, 1, 0});
         return t;
     }();
 };

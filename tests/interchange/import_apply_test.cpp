@@ -110,13 +110,13 @@ TEST_F(ApplyTxt, ZeroBytesAreNeverStored) {
 
 TEST_F(ApplyTxt, OnlyTextsChange) {
     const TTable before = doc.Tables[1];
-    doc.Tables[1].Order = {4, 3, 2, 1, 0};
+    doc.Tables[1].SetOrder({4, 3, 2, 1, 0});
     Apply({{"1234", "x"}, {"0ABC", "y"}});
     const TTable& after = doc.Tables[1];
-    EXPECT_EQ(after.Order, (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
-    ASSERT_EQ(after.Keys.size(), before.Keys.size());
-    for (std::size_t k = 0; k < before.Keys.size(); ++k) {
-        EXPECT_EQ(after.Keys[k].Hash, before.Keys[k].Hash);
+    EXPECT_EQ(after.Order(), (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
+    ASSERT_EQ(after.Keys().size(), before.Keys().size());
+    for (std::size_t k = 0; k < before.Keys().size(); ++k) {
+        EXPECT_EQ(after.Keys()[k].Hash, before.Keys()[k].Hash);
         EXPECT_EQ(after.Key(k).Name(), before.Key(k).Name());
     }
 }

@@ -288,9 +288,10 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
         if (b != '|') every += static_cast<char>(b);
     }
     const std::uint32_t hashes[] = {0x0, 0x5, 0xABC, 0xFFF, 0x1000, 0x12345678, 0xFFFFFFFF};
+    const FontMapTable map;
     for (const ExchangeFormat format : {ExchangeFormat::Txt, ExchangeFormat::Ntxt}) {
         for (const TextSettings settings :
-             {TextSettings{false, true, nullptr}, TextSettings{true, true, nullptr},
+             {TextSettings{false, true, nullptr}, TextSettings{true, true, &map},
               TextSettings{true, false, nullptr}}) {
             std::vector<testing::EntrySpec> entries;
             for (std::uint32_t hash : hashes) {
@@ -309,7 +310,7 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
             ExportTable(original.Tables[1], format, settings, file);
 
             GxtDocument imported = original;
-            for (std::size_t k = 0; k < imported.Tables[1].Keys.size(); ++k)
+            for (std::size_t k = 0; k < imported.Tables[1].Keys().size(); ++k)
                 imported.Tables[1].SetText(k, "overwritten");
             const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
             ASSERT_EQ(outcome.Status, ImportStatus::Applied);

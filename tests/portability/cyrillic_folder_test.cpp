@@ -38,9 +38,9 @@ TEST_P(CyrillicFolderTest, GxtFileIsWrittenAndReadBackThere) {
     EXPECT_FALSE(outcome.TruncatedTable);
     ASSERT_EQ(read.Tables.size(), 1u);
     EXPECT_EQ(TableName(read.Tables[0]), kTableName);
-    ASSERT_EQ(read.Tables[0].Keys.size(), doc.Tables[0].Keys.size());
-    for (std::size_t k = 0; k < doc.Tables[0].Keys.size(); ++k) {
-        EXPECT_EQ(read.Tables[0].Keys[k].Hash, doc.Tables[0].Keys[k].Hash);
+    ASSERT_EQ(read.Tables[0].Keys().size(), doc.Tables[0].Keys().size());
+    for (std::size_t k = 0; k < doc.Tables[0].Keys().size(); ++k) {
+        EXPECT_EQ(read.Tables[0].Keys()[k].Hash, doc.Tables[0].Keys()[k].Hash);
         EXPECT_EQ(read.Tables[0].Key(k).Text(), doc.Tables[0].Key(k).Text());
     }
     EXPECT_EQ(read.Tables[0].Key(0).Name(), "FFFFFFFF");

@@ -67,11 +67,9 @@ GxtDocument TwoTables(std::uint32_t version) {
     for (const char* name : {"MAIN", "SECOND"}) {
         TTable table;
         std::memcpy(table.Name, name, std::strlen(name));
-        for (std::uint32_t k = 0; k < 3; ++k) {
+        for (std::uint32_t k = 0; k < 3; ++k)
             table.AddKey(0x1000u * (k + 1) + static_cast<std::uint32_t>(doc.Tables.size()),
                          std::string("text ") + name + std::to_string(k));
-            table.Order.push_back(static_cast<std::int32_t>(k));
-        }
         doc.Tables.push_back(table);
     }
     return doc;

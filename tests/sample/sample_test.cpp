@@ -54,7 +54,7 @@ TEST_F(Sample, AGtaSaFileOfAFewTables) {
     ASSERT_EQ(doc.Tables.size(), expected.size());
     EXPECT_EQ(TableName(doc.Tables[0]), "MAIN");
     for (const TTable& table : doc.Tables) {
-        EXPECT_EQ(static_cast<int>(table.Keys.size()), expected[TableName(table)])
+        EXPECT_EQ(static_cast<int>(table.Keys().size()), expected[TableName(table)])
             << TableName(table);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(Sample, TextsShowInRussianThroughItsFontMapAndKeysAreNamedByItsDictionary
         std::optional<KeyView> found;
         for (const TTable& table : doc.Tables) {
             if (TableName(table) != phrase.Table) continue;
-            for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+            for (std::size_t k = 0; k < table.Keys().size(); ++k) {
                 if (table.Key(k).Hash() == KeyHash(phrase.Key, true)) found = table.Key(k);
             }
         }
@@ -79,8 +79,9 @@ TEST_F(Sample, TextsShowInRussianThroughItsFontMapAndKeysAreNamedByItsDictionary
         const std::string shown = DecodeForDisplay(found->Text(), {true, true, &map});
         EXPECT_EQ(Cp1251ToUtf8(shown), Cp1251ToUtf8(WithLatinTwins(Utf8ToCp1251(phrase.Text))))
             << phrase.Key;
-        // Without the map the Cyrillic letters are glyph codes, not text.
-        EXPECT_NE(DecodeForDisplay(found->Text(), {true, true, nullptr}), shown) << phrase.Key;
+        // With the default map the Cyrillic letters are glyph codes, not text.
+        const FontMapTable defaultMap;
+        EXPECT_NE(DecodeForDisplay(found->Text(), {true, true, &defaultMap}), shown) << phrase.Key;
     }
 }
 

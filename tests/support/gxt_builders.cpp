@@ -9,10 +9,7 @@ namespace korvat::testing {
 TTable MakeTable(const std::string& name, const std::vector<EntrySpec>& entries) {
     TTable table;
     std::memcpy(table.Name, name.data(), std::min<std::size_t>(name.size(), 8));
-    for (const EntrySpec& wanted : entries) {
-        table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-        table.AddKey(wanted.Hash, wanted.Text, wanted.Name);
-    }
+    for (const EntrySpec& wanted : entries) table.AddKey(wanted.Hash, wanted.Text, wanted.Name);
     return table;
 }
 
@@ -30,13 +27,13 @@ GxtDocument MakeDocument(std::uint32_t version, std::vector<TTable> tables) {
 
 std::vector<std::uint32_t> Hashes(const TTable& table) {
     std::vector<std::uint32_t> out;
-    for (const TGxtKey& key : table.Keys) out.push_back(key.Hash);
+    for (const TGxtKey& key : table.Keys()) out.push_back(key.Hash);
     return out;
 }
 
 std::vector<std::string> Texts(const TTable& table) {
     std::vector<std::string> out;
-    for (std::size_t k = 0; k < table.Keys.size(); ++k)
+    for (std::size_t k = 0; k < table.Keys().size(); ++k)
         out.push_back(std::string(table.Key(k).Text()));
     return out;
 }
@@ -49,7 +46,7 @@ std::vector<std::string> DictionaryNames(const KeyNameDictionary& dictionary) {
 
 std::vector<std::string> RowNames(const TTable& table) {
     std::vector<std::string> out;
-    for (const std::int32_t row : table.Order) out.push_back(table.Key(row).Name());
+    for (const std::int32_t row : table.Order()) out.push_back(table.Key(row).Name());
     return out;
 }
 

@@ -112,17 +112,14 @@ TEST(FontMapTable, KeepsLength) {
     EXPECT_EQ(map.Decode(""), "");
 }
 
-TEST(FontMap, TheSharedMapIsUsedByDefault) {
-    FontMap().SetDefault();
+TEST(FontMap, TheConversionsUseTheMapTheyAreGiven) {
     std::array<unsigned char, kFontSlots> slots = MapCodes;
     slots[33] = 0xC0;
-    FontMap().SetSlots(slots);
-    EXPECT_EQ(MapDecode("A"), "\xC0");
-    EXPECT_EQ(MapEncode("\xC0"), "A");
-    const FontMapTable own;
-    EXPECT_EQ(MapDecode("A", own), "A");
-    FontMap().SetDefault();
-    EXPECT_EQ(MapDecode("A"), "A");
+    FontMapTable russian;
+    russian.SetSlots(slots);
+    EXPECT_EQ(MapDecode("A", russian), "\xC0");
+    EXPECT_EQ(MapEncode("\xC0", russian), "A");
+    EXPECT_EQ(MapDecode("A", FontMapTable()), "A");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "transcoding/fixed_transcoding.h"
 
 namespace korvat {
@@ -42,13 +44,15 @@ TEST(TextRule, ChoosesTheSchemeBySettings) {
     }
 }
 
-TEST(TextRule, WithoutAMapUsesTheSharedOne) {
-    FontMap() = CustomMap();
-    const TextSettings settings{true, true, nullptr};
-    EXPECT_EQ(DecodeForDisplay("A", settings), "\xE0");
-    EXPECT_EQ(EncodeForStorage("\xE0", settings), "A");
-    FontMap().SetDefault();
-    EXPECT_EQ(DecodeForDisplay("A", settings), "A");
+// There is no map to fall back on: GTA SA mode with decoding on is refused
+// without one, and the other modes do not look for it.
+TEST(TextRule, OnlyGtaSaDecodingNeedsAMap) {
+    const TextSettings noMap{true, true, nullptr};
+    EXPECT_THROW(DecodeForDisplay("A", noMap), std::invalid_argument);
+    EXPECT_THROW(EncodeForStorage("A", noMap), std::invalid_argument);
+    EXPECT_THROW(StorableScreenBytes(noMap), std::invalid_argument);
+    EXPECT_EQ(EncodeForStorage("\xE0", TextSettings{false, true, nullptr}), "\xE0");
+    EXPECT_EQ(EncodeForStorage("\xE0", TextSettings{true, false, nullptr}), FixedEncode("\xE0"));
 }
 
 }  // namespace
@@ -61,10 +65,11 @@ namespace {
 // user typed or pasted, in every mode.
 TEST(TextRule, ZeroBytesAreStoredAsSpaces) {
     const std::string typed("a\0b", 3);
+    const FontMapTable map;
     for (const bool usedecoding : {false, true}) {
         for (const bool gtasa : {false, true}) {
             const std::string stored =
-                EncodeForStorage(typed, TextSettings{usedecoding, gtasa, nullptr});
+                EncodeForStorage(typed, TextSettings{usedecoding, gtasa, &map});
             ASSERT_EQ(stored.size(), 3u);
             EXPECT_EQ(stored[1], ' ') << usedecoding << gtasa;
         }

@@ -116,12 +116,12 @@ class EditingWindowTest : public testing::WindowTest {
         });
     }
     bool Add(const QString& typed) {
-        const std::size_t before = Doc().Tables[Table()].Keys.size();
+        const std::size_t before = Doc().Tables[Table()].Keys().size();
         WithModal("AddTab1", "AddNameF", [&](QDialog& dialog) {
             FindNamed<QLineEdit>(dialog, "AddNameText")->setText(typed);
             FindNamed<QPushButton>(dialog, "AddBtn1")->click();
         });
-        return Doc().Tables[Table()].Keys.size() > before;
+        return Doc().Tables[Table()].Keys().size() > before;
     }
     void AddKeyNames() { Trigger("AddKeyName1"); }
 
@@ -326,7 +326,7 @@ TEST_F(EditingWindowTest, AddInGtaSaModeChecksTheRuleAndTheWholeDocument) {
     EXPECT_TRUE(Label1()->text().isEmpty());
     EXPECT_EQ(Find<QLineEdit>("AddNameText")->text(), U("abcdefg"));  // kept for the next use
     EXPECT_EQ(DictionaryNames(), (std::vector<std::string>{"ZZZ", "ABCDEFG"}));
-    const auto& keys = Doc().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_LT(keys[0].Hash, keys[1].Hash);
 }
@@ -343,7 +343,7 @@ TEST_F(EditingWindowTest, AddInGtaIvModeKeepsUnsignedHashOrderAndShowsTheName) {
     AddKeyNames();
     ASSERT_TRUE(W().Work().KeyNamesActive());
     EXPECT_TRUE(Add(QString::fromStdString(top).toLower()));
-    const auto& keys = Doc().Tables[0].Keys;
+    const auto& keys = Doc().Tables[0].Keys();
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(keys[0].Hash, 0x10u);
     EXPECT_EQ(keys[1].Hash, 0x30u);

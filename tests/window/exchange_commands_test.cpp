@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExchangeWindowTest, ImportChoosesTheTableByFileNameIgnoringCase) {
     OpenTables(kTwoTables);
-    const std::string line = TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || New title\r\n";
+    const std::string line = TxtKeyField(Doc().Tables[1].Keys()[0].Hash) + " || New title\r\n";
     const auto file = Data("main.TXT");
     WriteFile(file, line);
     dialogs_.AnswerOpenFile(file);
@@ -114,7 +114,7 @@ TEST_F(ExchangeWindowTest, FileNamedAfterNoTableIsRefusedWithItsStem) {
     const auto before = Texts(Doc());
     for (const auto& c : cases) {
         const auto file = Data(c.fileName);
-        WriteFile(file, TxtKeyField(Doc().Tables[1].Keys[0].Hash) + " || X\r\n");
+        WriteFile(file, TxtKeyField(Doc().Tables[1].Keys()[0].Hash) + " || X\r\n");
         dialogs_.AnswerOpenFile(file);
         Trigger("Importtxt1");
         EXPECT_EQ(TakeOnlyBox(DialogKind::Message), QString::fromUtf8(c.message)) << c.fileName;
@@ -127,8 +127,8 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     // Two entries share one hash; a key listed twice is applied twice.
     const EntrySpec first = Named("A", "one");
     OpenTables({{"MAIN", {first, {first.Hash, "two"}, Named("C", "three")}}});
-    const std::string shared = TxtKeyField(Doc().Tables[0].Keys[0].Hash);
-    const std::string single = TxtKeyField(Doc().Tables[0].Keys[2].Hash);
+    const std::string shared = TxtKeyField(Doc().Tables[0].Keys()[0].Hash);
+    const std::string single = TxtKeyField(Doc().Tables[0].Keys()[2].Hash);
     const auto file = Data("MAIN.txt");
     WriteFile(file, shared + " || both\r\n" + single + " || first\r\n" + single + " || second\r\n");
     dialogs_.AnswerOpenFile(file);

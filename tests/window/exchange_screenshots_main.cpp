@@ -41,10 +41,8 @@ GxtDocument SampleDocument() {
     GxtDocument doc;
     TTable table;
     std::string("MAIN").copy(table.Name, sizeof table.Name);
-    for (const char* name : {"INTRO1", "INTRO2", "TITLE"}) {
-        table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
+    for (const char* name : {"INTRO1", "INTRO2", "TITLE"})
         table.AddKey(Crc32KeyHash(name), "~g~Press ~k~~PED_FIREWEAPON~ to shoot.~n~");
-    }
     doc.Tables.push_back(table);
     return doc;
 }

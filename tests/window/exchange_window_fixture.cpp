@@ -50,7 +50,7 @@ std::vector<std::vector<std::string>> ExchangeWindowTest::Texts(const GxtDocumen
     std::vector<std::vector<std::string>> texts;
     for (const TTable& table : doc.Tables) {
         texts.emplace_back();
-        for (std::size_t k = 0; k < table.Keys.size(); ++k)
+        for (std::size_t k = 0; k < table.Keys().size(); ++k)
             texts.back().push_back(std::string(table.Key(k).Text()));
     }
     return texts;

@@ -118,7 +118,7 @@ TEST_F(FontMapDialogTest, ClearedCellsAreWrittenAsSpaceAndBarAndShownAgain) {
     EXPECT_EQ(bytes[8 + 34], '|');
     EXPECT_EQ(bytes[8 + 35], '\xC6');
     EXPECT_EQ(RichEdit1()->toPlainText(), QStringLiteral("||Ж"));
-    EXPECT_EQ(MapDecode("A"), "|");
+    EXPECT_EQ(MapDecode("A", W().Work().FontMap()), "|");
     EXPECT_NE(Label(), QStringLiteral("SAVE Ctrl+S "));
 }
 

@@ -12,10 +12,7 @@ std::string GxtBytes(const std::vector<TableSpec>& tables, std::uint32_t version
     for (const auto& sample : tables) {
         TTable table;
         std::copy_n(sample.Name.begin(), std::min<std::size_t>(sample.Name.size(), 8), table.Name);
-        for (const auto& entry : sample.Entries) {
-            table.Order.push_back(static_cast<std::int32_t>(table.Keys.size()));
-            table.AddKey(entry.Hash, entry.Text);
-        }
+        for (const auto& entry : sample.Entries) table.AddKey(entry.Hash, entry.Text);
         doc.Tables.push_back(std::move(table));
     }
     return SerializeGxt(doc);
@@ -36,7 +33,7 @@ std::string StoredText(const std::filesystem::path& gxt, int table, int key) {
     GxtDocument doc;
     const auto outcome = ReadGxt(doc, gxt);
     if (!outcome.Accepted || table >= static_cast<int>(doc.Tables.size()) ||
-        key >= static_cast<int>(doc.Tables[table].Keys.size()))
+        key >= static_cast<int>(doc.Tables[table].Keys().size()))
         return "<missing>";
     return std::string(doc.Tables[table].Key(key).Text());
 }

@@ -36,7 +36,7 @@ class PoWindow : public WindowTest {
     std::vector<std::string> MainTexts() {
         std::vector<std::string> texts;
         const TTable& main = W().Work().Document().Tables[1];
-        for (std::size_t k = 0; k < main.Keys.size(); ++k) texts.emplace_back(main.Key(k).Text());
+        for (std::size_t k = 0; k < main.Keys().size(); ++k) texts.emplace_back(main.Key(k).Text());
         return texts;
     }
 

@@ -274,7 +274,7 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     ClickEntry(1);
     Action("GTASA1")->trigger();  // GTA SA with the default map
     EXPECT_FALSE(W().Work().KeyNamesActive());
-    EXPECT_EQ(TextBoxBytes(), MapDecode(stored));
+    EXPECT_EQ(TextBoxBytes(), MapDecode(stored, W().Work().FontMap()));
 }
 
 TEST_F(ConfigItems, GtaIvFileStoresGtaSaOff) {
@@ -299,7 +299,8 @@ TEST_F(Settings, UnreadableFontMapIsReportedAndStartUpGoesOn) {
     Start();
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_EQ(Label1()->text(), "Korvat_Editor by Ostrin ");
-    EXPECT_EQ(FontMap().Slots(), FontMapTable().Slots()) << "the default map is in place";
+    EXPECT_EQ(W().Work().FontMap().Slots(), FontMapTable().Slots())
+        << "the default map is in place";
 }
 
 }  // namespace

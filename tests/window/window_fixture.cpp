@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "document/key_names.h"
-#include "transcoding/font_map.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
 
@@ -20,13 +19,9 @@ WindowTest::WindowTest() {
     data_dir_ = ui::ToPath(temp_.path()) / "data";
     std::filesystem::create_directories(program_dir_);
     std::filesystem::create_directories(data_dir_);
-    FontMap().SetDefault();
 }
 
-WindowTest::~WindowTest() {
-    Finish();
-    FontMap().SetDefault();
-}
+WindowTest::~WindowTest() { Finish(); }
 
 TmainF& WindowTest::Start() {
     WindowEnvironment environment;

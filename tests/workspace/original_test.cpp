@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/fixed_transcoding.h"
@@ -18,8 +19,7 @@ using testing::TempFolder;
 
 class OriginalTest : public ::testing::Test {
   protected:
-    OriginalTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
-        FontMap().SetDefault();
+    OriginalTest() : work_({folder_.Path() / "", folder_.Path() / ""}) {
         InitFixedTables();
         original_ = Write(
             "american.gxt",
@@ -47,8 +47,8 @@ class OriginalTest : public ::testing::Test {
     }
 
     TempFolder folder_;
-    GxtDocument doc_;
     Workspace work_;
+    GxtDocument& doc_ = work_.Document();
     std::filesystem::path original_, translation_;
 };
 
@@ -93,7 +93,7 @@ TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
     EXPECT_EQ(work_.MarksOf(0),
               (std::vector<M>{M::Untranslated, M::Tokens, M::None, M::None, M::NotInOriginal}));
     EXPECT_EQ(work_.MarksOf(1), (std::vector<M>{M::NotInOriginal}));
-    doc_.Tables[0].Order = {4, 3, 2, 1, 0};
+    doc_.Tables[0].SetOrder({4, 3, 2, 1, 0});
     EXPECT_EQ(work_.MarksOf(0),
               (std::vector<M>{M::NotInOriginal, M::None, M::None, M::Tokens, M::Untranslated}));
     EXPECT_EQ(work_.TableProgress(0).Translated, 4u);
@@ -107,6 +107,51 @@ TEST_F(OriginalTest, MarksAndProgressFollowTheDisplayOrder) {
     EXPECT_EQ(work_.FileProgress().Translated, 7u);
     work_.CloseOriginal();
     EXPECT_TRUE(work_.MarksOf(0).empty());
+}
+
+// The counts kept for the status bar are made again once a text is stored
+// or imported, without the marks being asked for in between.
+TEST_F(OriginalTest, StoringOrImportingATextCountsItsTableAgain) {
+    OpenBoth();
+    EXPECT_EQ(work_.FileProgress().Translated, 5u);
+    work_.StoreText({0, 0, "\xCF\xF0\xE8\xE2\xE5\xF2"});  // MAIN's Hello
+    EXPECT_EQ(work_.TableProgress(0).Translated, 5u);
+    EXPECT_EQ(work_.FileProgress().Translated, 6u);
+
+    const auto file = folder_.Put("AUD.txt", TxtKeyField(0x9) + " || \xC1\xE0\xF5\r\n");
+    Notices shown;
+    EXPECT_EQ(work_.ImportFile(file, ExchangeFormat::Txt, shown).Replaced, 1);
+    EXPECT_EQ(work_.TableProgress(2).Translated, 1u);
+    EXPECT_EQ(work_.FileProgress().Translated, 7u);
+}
+
+// An odd number of "~" in the translation marks its entry, also where the
+// text is the original's own without a letter; an odd "~" in the original
+// alone marks nothing. 8-bit and 16-bit originals are compared differently.
+TEST_F(OriginalTest, AnOddTildeInTheTranslationMarksItsEntry) {
+    for (const std::uint32_t version : {kGxtVersionSA, kGxtVersionIV}) {
+        const auto original =
+            Write("odd-original.gxt",
+                  MakeDocument(
+                      version,
+                      {MakeTable("MAIN",
+                                 {{0x1, "1~2"}, {0x2, "~r~Go~"}, {0x3, "~r~Go"}, {0x4, "1~2~"}})}));
+        const auto translation = Write(
+            "odd.gxt",
+            MakeDocument(
+                version,
+                {MakeTable("MAIN",
+                           {{0x1, "1~2"}, {0x2, "~r~Idi"}, {0x3, "~r~Idi~"}, {0x4, "1~2~"}})}));
+        ASSERT_TRUE(work_.Open(translation).Opened);
+        ASSERT_TRUE(work_.OpenOriginal(original).empty());
+        using M = EntryMark;
+        EXPECT_EQ(work_.MarksOf(0), (std::vector<M>{M::Tokens, M::None, M::Tokens, M::None}))
+            << std::hex << version;
+        const std::string odd = "Tokens: an odd number of ~";
+        const std::string lines[] = {odd, "", odd, ""};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(work_.OriginalOf(0, row).Tokens, lines[row]) << std::hex << version << row;
+    }
 }
 
 TEST_F(OriginalTest, FindNextUntranslatedGoesOnThroughTheTablesAndWrapsOnce) {
@@ -235,12 +280,12 @@ TEST_F(OriginalTest, MarksOfALargeTableEqualThoseOfEachEntryAlone) {
 
     const TTable& table = doc_.Tables[0];
     const std::vector<EntryMark> marks = work_.Source()->KeyMarks(table);
-    ASSERT_EQ(marks.size(), table.Keys.size());
+    ASSERT_EQ(marks.size(), table.Keys().size());
     std::size_t differing = 0;
     int kinds[4] = {};
-    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
+    for (std::size_t k = 0; k < table.Keys().size(); ++k) {
         const std::optional<std::string_view> theirText =
-            work_.Source()->TextFor("MAIN", table.Keys[k].Hash);
+            work_.Source()->TextFor("MAIN", table.Keys()[k].Hash);
         EntryMark alone = EntryMark::NotInOriginal;
         if (theirText) {
             switch (CheckEntry(table.Key(k).Text(), *theirText)) {

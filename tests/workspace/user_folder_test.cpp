@@ -41,20 +41,16 @@ std::array<unsigned char, kFontSlots> MapWithSlot1(unsigned char c) {
 
 class UserFolder : public ::testing::Test {
   protected:
-    UserFolder() { FontMap().SetDefault(); }
-    ~UserFolder() override { FontMap().SetDefault(); }
-
     // A workspace whose program folder can (or cannot) be written.
     Workspace Open(bool programWritable) {
         const WorkspaceFolders folders{program_, root_.Path() / "work", user_};
-        return Workspace(doc_, folders, ConfigPlaces(program_, user_, programWritable));
+        return Workspace(folders, ConfigPlaces(program_, user_, programWritable));
     }
 
     TempFolder root_;
     std::filesystem::path program_ = root_.Path() / "program";
     std::filesystem::path user_ =
         root_.Path() / "config" / "Korvat_Editor";  // made when first written
-    GxtDocument doc_;
 
     void SetUp() override {
         std::filesystem::create_directories(program_);
@@ -103,16 +99,16 @@ TEST_F(UserFolder, TheFontMapIsSavedToTheUsersFolderAndReadFromItFirst) {
     WriteFile(program_ / "FONTS.fmp", FontMapFileBytes(MapWithSlot1('p')));
     Workspace work = Open(false);
     EXPECT_TRUE(work.ReloadFontMap().empty());
-    EXPECT_EQ(FontMap().Slots()[0], 'p');
+    EXPECT_EQ(work.FontMap().Slots()[0], 'p');
 
     Notices shown;
     ASSERT_TRUE(work.SaveFontMap(MapWithSlot1('u'), shown));
-    EXPECT_EQ(FontMap().Slots()[0], 'u');
+    EXPECT_EQ(work.FontMap().Slots()[0], 'u');
     EXPECT_EQ(ReadFile(program_ / "FONTS.fmp"), FontMapFileBytes(MapWithSlot1('p')));
     EXPECT_EQ(ReadFile(user_ / "FONTS.fmp"), FontMapFileBytes(MapWithSlot1('u')));
-    FontMap().SetDefault();
-    EXPECT_TRUE(work.ReloadFontMap().empty());
-    EXPECT_EQ(FontMap().Slots()[0], 'u');
+    Workspace again = Open(false);  // the default map until it reads one
+    EXPECT_TRUE(again.ReloadFontMap().empty());
+    EXPECT_EQ(again.FontMap().Slots()[0], 'u');
 }
 
 TEST_F(UserFolder, LearntNamesGoToTheUsersCopyOfTheDictionary) {

@@ -17,7 +17,7 @@ using testing::Texts;
 
 class WorkspacePo : public ::testing::Test {
   protected:
-    WorkspacePo() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
+    WorkspacePo() : work_({folder_.Path() / "", folder_.Path() / ""}) {
         GxtDocument translation =
             MakeDocument({MakeTable("MAIN", {{0x10, "Hi"}, {0x20, "\x8E"}, {0x30, "a"}}),
                           MakeTable("AUD", {{0x10, "x"}})});
@@ -29,8 +29,8 @@ class WorkspacePo : public ::testing::Test {
     }
 
     TempFolder folder_;
-    GxtDocument doc_;
     Workspace work_;
+    GxtDocument& doc_ = work_.Document();
 };
 
 TEST_F(WorkspacePo, ExportShowsTheTranslationAsTheWindowDoes) {

@@ -25,10 +25,7 @@ using testing::Texts;
 
 class WorkspaceTest : public ::testing::Test {
   protected:
-    WorkspaceTest() : work_(doc_, {folder_.Path() / "", folder_.Path() / ""}) {
-        FontMap().SetDefault();
-    }
-    ~WorkspaceTest() override { FontMap().SetDefault(); }
+    WorkspaceTest() : work_({folder_.Path() / "", folder_.Path() / ""}) {}
 
     std::filesystem::path WriteSample(const std::string& name,
                                       std::uint32_t version = kGxtVersionSA) {
@@ -42,8 +39,8 @@ class WorkspaceTest : public ::testing::Test {
     std::filesystem::path Ini() const { return folder_ / "Korvat_Editor.ini"; }
 
     TempFolder folder_;
-    GxtDocument doc_;
     Workspace work_;
+    GxtDocument& doc_ = work_.Document();
 };
 
 TEST_F(WorkspaceTest, StartWithoutASettingsFileGivesTheDefaults) {
@@ -295,7 +292,24 @@ TEST_F(WorkspaceTest, SaveFontMapWritesTheFileAndTakesTheNewMap) {
     EXPECT_TRUE(work_.SaveFontMap(slots, shown));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ReadFile(folder_ / "FONTS.fmp"), FontMapFileBytes(slots));
-    EXPECT_EQ(FontMap().Slots(), slots);
+    EXPECT_EQ(work_.FontMap().Slots(), slots);
+}
+
+// What the commands store and show in GTA SA mode goes through the
+// workspace's own map, the one it read last.
+TEST_F(WorkspaceTest, TextIsStoredAndFoundThroughTheWorkspacesFontMap) {
+    std::array<unsigned char, kFontSlots> slots = MapCodes;
+    slots[33] = 0xC6;  // the slot of code 0x41 ("A") draws Ж
+    Notices shown;
+    ASSERT_TRUE(work_.SaveFontMap(slots, shown));
+    work_.Open(WriteSample("a.gxt"));
+    work_.ChooseUsedecoding(true);
+    work_.StoreText({0, 1, "\xC6"});
+    EXPECT_EQ(Texts(doc_.Tables[0])[1], "A");
+    EXPECT_EQ(DecodeForDisplay("A", work_.CurrentTextSettings()), "\xC6");
+    const auto hit = work_.FindString(0, "\xC6");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Entry.Key, 1);
 }
 
 TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
