@@ -157,10 +157,6 @@ std::vector<GxtStore*> StoresOf(const GxtDocument& doc) {
     return stores;
 }
 
-}  // namespace
-
-namespace {
-
 // Where an entry's text lies in its table's store.
 struct TextSpan {
     const GxtStore* Store;

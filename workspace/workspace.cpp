@@ -35,16 +35,23 @@ TextSettings Workspace::CurrentTextSettings() const {
     return settings;
 }
 
-const TTable* Workspace::TableAt(int tableRow) const {
-    auto& tables = document_.Tables;
-    if (tableRow < 0 || tableRow >= static_cast<int>(tables.size())) return nullptr;
+namespace {
+
+// The table at a table row, nullptr when none: for the document as it is
+// given, constant or not.
+template <typename Tables>
+auto* TableAtRow(Tables& tables, int tableRow) {
+    if (tableRow < 0 || tableRow >= static_cast<int>(tables.size())) return decltype(&tables[0]){};
     return &tables[static_cast<std::size_t>(tableRow)];
 }
 
-TTable* Workspace::WritableTableAt(int tableRow) {
-    // The document is this workspace's own, not a constant.
-    return const_cast<TTable*>(TableAt(tableRow));
+}  // namespace
+
+const TTable* Workspace::TableAt(int tableRow) const {
+    return TableAtRow(document_.Tables, tableRow);
 }
+
+TTable* Workspace::WritableTableAt(int tableRow) { return TableAtRow(document_.Tables, tableRow); }
 
 int Workspace::KeyAt(int tableRow, int entryRow) const {
     const TTable* table = TableAt(tableRow);
