@@ -127,11 +127,17 @@ bool HasOddTildes(std::string_view text) {
     return std::count(text.begin(), text.end(), '~') % 2 != 0;
 }
 
-bool IsUntranslated(std::string_view translation, std::string_view original) {
-    return translation == original && IsUntranslatedUnchanged(translation);
+bool ExemptFromTranslation(EntryState state) {
+    return state == EntryState::KeepOriginal || state == EntryState::NotForTranslation;
 }
 
-bool IsUntranslatedUnchanged(std::string_view text) { return HasLatinLetter(text); }
+bool IsUntranslated(std::string_view translation, std::string_view original, EntryState state) {
+    return translation == original && IsUntranslatedUnchanged(translation, state);
+}
+
+bool IsUntranslatedUnchanged(std::string_view text, EntryState state) {
+    return !ExemptFromTranslation(state) && HasLatinLetter(text);
+}
 
 Likeness CompareWithStored(std::string_view translation, StoredText original) {
     const std::size_t length = translation.size();
