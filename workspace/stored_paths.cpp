@@ -77,7 +77,7 @@ void ReplaceCopies(IniFile& ini, const std::function<bool(const std::string&)>& 
 std::optional<std::filesystem::path> ReadStoredPath(const IniFile& ini, std::string_view section,
                                                     std::string_view key) {
     const std::string stored = ini.ReadString(section, key, "");
-    const auto copy = ReadCopy(ini, CopyKey(section, key));
+    auto copy = ReadCopy(ini, CopyKey(section, key));
     if (copy && CopyAgrees(*copy, stored)) return copy;
     if (stored.empty()) return std::nullopt;
     return PathFromCp1251(stored);
