@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,13 @@ struct Finding {
 
 // Every finding, in the translation's table order, then the tables only the
 // original has (in its order); within a table, entries by hash (ties in key
-// order). A table on one side only gives its one table finding.
+// order). A table on one side only gives its one table finding. Findings are
+// given to `report` as they are found, so that none need be held; the
+// Finding given lives only for the call.
+using FindingSink = std::function<void(const Finding&)>;
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const FindingSink& report);
+// The same, gathered.
 std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation);
 
 }  // namespace korvat
