@@ -237,5 +237,42 @@ TEST(UserConfigFolder, FromTheEnvironment) {
     }
 }
 
+TEST(UserDataFolder, FromTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::filesystem::path folder;
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        {{{"LOCALAPPDATA", "C:\\Users\\u\\AppData\\Local"},
+          {"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}},
+         "C:\\Users\\u\\AppData\\Local\\Korvat_Editor"},
+        {{{"LOCALAPPDATA", "relative"}}, {}},
+        {{{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}}, {}},
+    };
+#else
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/xdg-data"}, {"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}},
+         "/xdg-data/Korvat_Editor"},
+        {{{"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/home/u/.local/share/Korvat_Editor"},
+        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}},
+         "/home/u/.local/share/Korvat_Editor"},
+        {{{"XDG_DATA_HOME", "/xdg-data"}}, "/xdg-data/Korvat_Editor"},
+        {{{"HOME", ""}}, {}},
+        {{}, {}},
+    };
+#endif
+    for (const Case& c : cases) {
+        const auto folder =
+            UserDataFolder([&](const char* name) -> std::optional<std::filesystem::path> {
+                const auto found = c.variables.find(name);
+                if (found == c.variables.end()) return std::nullopt;
+                return std::filesystem::path(found->second);
+            });
+        EXPECT_EQ(folder, c.folder)
+            << (c.variables.empty() ? "nothing set" : c.variables.begin()->second);
+    }
+}
+
 }  // namespace
 }  // namespace korvat
