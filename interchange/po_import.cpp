@@ -14,6 +14,7 @@
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/storable_text.h"
 #include "transcoding/utf8.h"
 
 namespace korvat {
@@ -66,7 +67,7 @@ class PoImportPlan {
     PoImportPlan(const GxtDocument& doc, const TextSettings& settings)
         : doc_(doc),
           settings_(settings),
-          storable_(StorableScreenBytes(settings)),
+          storable_(StorableCharacters(settings)),
           tables_(doc),
           indexes_(doc.Tables.size()),
           lastFileNaming_(doc.Tables.size(), 0) {}
