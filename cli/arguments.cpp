@@ -8,7 +8,7 @@
 namespace korvat::cli {
 namespace {
 
-enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding };
+enum class Option { Dir, Out, FontMap, Dictionary, Original, Previous, Mode, Named, Bak, Decoding };
 
 struct OptionSpec {
     std::string_view Name;
@@ -16,12 +16,13 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 10> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
     {"--dictionary", Option::Dictionary, true},
     {"--original", Option::Original, true},
+    {"--previous", Option::Previous, true},
     {"--mode", Option::Mode, true},
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
@@ -68,6 +69,12 @@ const std::vector<CommandSpec>& Commands() {
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check", CommandKind::Check, 2, 2, {}},
+        {"update",
+         CommandKind::Update,
+         1,
+         1,
+         {Option::Original, Option::Previous, Option::Out, Option::Bak, Option::Mode},
+         {Option::Original}},
     };
     return commands;
 }
@@ -104,6 +111,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
         case Option::Original:
             return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
+        case Option::Previous:
+            return setNonEmpty(args.PreviousPath, value) ? "" : "--previous needs a file";
         case Option::Mode:
             if (value == "sa")
                 args.GTASA = true;
@@ -233,6 +242,8 @@ const char* UsageText() {
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION\n"
+           "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
+           "                         [--bak] [--mode sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -255,6 +266,12 @@ const char* HelpText() {
            "                         one line per finding: TABLE, KEY, KIND[, DETAIL] by tabs;\n"
            "                         KIND: missing-table, extra-table, missing, extra,\n"
            "                         untranslated, tokens, unbalanced; the count on stderr\n"
+           "  update TRANSLATION --original NEW [--previous OLD]\n"
+           "                         bring TRANSLATION up to NEW's tables and keys, keeping its\n"
+           "                         translations; one line per entry: TABLE, KEY, KIND by tabs;\n"
+           "                         KIND: new, changed (needs review), obsolete (dropped, kept\n"
+           "                         in the project file TRANSLATION.korvat); the counts on "
+           "stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -265,9 +282,12 @@ const char* HelpText() {
            "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
-           "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
-           "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --original ORIGINAL    po-export: the untranslated GXT file (read only);\n"
+           "                         update: the new original\n"
+           "  --previous OLD         update: the original the translation was made against\n"
+           "  --out OUT              import, po-import, update: write to OUT instead of FILE\n"
+           "                         (update: OUT.korvat beside it)\n"
+           "  --bak                  import, po-import, update: keep the old file as .bak\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }
