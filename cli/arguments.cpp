@@ -68,6 +68,11 @@ const std::vector<CommandSpec>& Commands() {
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check", CommandKind::Check, 2, 2, {}},
+        {"fill-identical",
+         CommandKind::FillIdentical,
+         2,
+         2,
+         {Option::Out, Option::Bak, Option::Mode}},
     };
     return commands;
 }
@@ -233,6 +238,8 @@ const char* UsageText() {
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION\n"
+           "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
+           "sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -255,6 +262,11 @@ const char* HelpText() {
            "                         one line per finding: TABLE, KEY, KIND[, DETAIL] by tabs;\n"
            "                         KIND: missing-table, extra-table, missing, extra,\n"
            "                         untranslated, tokens, unbalanced; the count on stderr\n"
+           "  fill-identical ORIGINAL TRANSLATION\n"
+           "                         give each untranslated entry the one translation the file\n"
+           "                         gives elsewhere to the same original text, then write\n"
+           "                         TRANSLATION (or OUT) once: TABLE, KEY, filled|ambiguous by\n"
+           "                         tabs; the counts on stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -266,8 +278,8 @@ const char* HelpText() {
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
            "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
-           "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --out OUT              import, po-import, fill-identical: write to OUT instead\n"
+           "  --bak                  import, po-import, fill-identical: keep the old file as .bak\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }
