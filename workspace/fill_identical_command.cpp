@@ -1,0 +1,32 @@
+// Edit > Fill Identical: the untranslated entries take the translation the
+// file gives, unanimously, to the same original text; one change.
+
+#include "document/fill_identical.h"
+#include "document/find_in_document.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+
+Notices Workspace::FillIdentical() {
+    Notices shown;
+    if (!original_ || !HasFile()) return shown;
+    const std::vector<FillItem> items = PlanFillIdentical(document_, original_->View());
+    std::vector<TextChange> changes;
+    for (const FillItem& item : items)
+        if (item.Filled) changes.push_back({item.Entry, item.Text});
+    ApplyTextChanges(changes);
+    shown.push_back({Notice::Kind::Message, FillReport(items)});
+    return shown;
+}
+
+void Workspace::ApplyTextChanges(const std::vector<TextChange>& changes) {
+    if (changes.empty()) return;
+    for (const TextChange& change : changes) {
+        document_.Tables.at(static_cast<std::size_t>(change.Entry.Table))
+            .SetText(static_cast<std::size_t>(change.Entry.Key), change.Text);
+        ForgetProgress(change.Entry.Table);
+    }
+    CompactStoresIfWasteful(document_);
+}
+
+}  // namespace korvat
