@@ -3,6 +3,7 @@
 
 #include "document/fill_identical.h"
 #include "document/find_in_document.h"
+#include "workspace/change_record.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -20,13 +21,9 @@ Notices Workspace::FillIdentical() {
 }
 
 void Workspace::ApplyTextChanges(const std::vector<TextChange>& changes) {
-    if (changes.empty()) return;
-    for (const TextChange& change : changes) {
-        document_.Tables.at(static_cast<std::size_t>(change.Entry.Table))
-            .SetText(static_cast<std::size_t>(change.Entry.Key), change.Text);
-        ForgetProgress(change.Entry.Table);
-    }
-    CompactStoresIfWasteful(document_);
+    Change change;
+    for (const TextChange& text : changes) change.SetText(text.Entry.Table, text.Entry.Key, text.Text);
+    Commit(std::move(change));
 }
 
 }  // namespace korvat
