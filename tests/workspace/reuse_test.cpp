@@ -166,6 +166,11 @@ TEST_F(ReuseTest, ThePreviewChangesNothingAndTheCheckedHitsApplyTogether) {
     work_.ApplyTextChanges(ChangesOf(preview.Hits, {false, true}, work_.CurrentTextSettings()));
     EXPECT_EQ(TextAt(0, 1), "See ya.");
     EXPECT_EQ(TextAt(1, 0), "Bye ya.");
+    work_.ApplyTextChanges(ChangesOf(preview.Hits, {true, true}, work_.CurrentTextSettings()));
+    EXPECT_EQ(TextAt(0, 1), "Bye ya.");
+    work_.Undo();  // the second replacement goes whole
+    EXPECT_EQ(TextAt(0, 1), "See ya.");
+    EXPECT_EQ(TextAt(1, 0), "Bye ya.");
     // The scopes: the chosen table only, and from it to the last.
     EXPECT_EQ(PreviewReplace(work_, 1, "go", "x", options, ReplaceScope::ChosenTable).Hits.size(),
               0u);
@@ -183,6 +188,11 @@ TEST_F(ReuseTest, FillIdenticalFillsTheAgreedTranslationAndReports) {
     EXPECT_EQ(TextAt(0, 1), kPoka);
     EXPECT_EQ(TextAt(1, 0), kPoka);
     EXPECT_EQ(TextAt(0, 3), "Go to the red house");  // nothing to take it from
+    ASSERT_TRUE(work_.DiffersFromFile());
+    work_.Undo();
+    EXPECT_EQ(TextAt(0, 1), "See ya.");
+    EXPECT_EQ(TextAt(1, 0), "See ya.");
+    EXPECT_FALSE(work_.DiffersFromFile());
 }
 
 TEST_F(ReuseTest, SuggestionsAreRankedBySimilarityAndSkipTheEntryAndUntranslatedOnes) {
