@@ -22,7 +22,8 @@ Notices Workspace::FillIdentical() {
 
 void Workspace::ApplyTextChanges(const std::vector<TextChange>& changes) {
     Change change;
-    for (const TextChange& text : changes) change.SetText(text.Entry.Table, text.Entry.Key, text.Text);
+    for (const TextChange& text : changes)
+        change.SetText(text.Entry.Table, text.Entry.Key, text.Text);
     Commit(std::move(change));
 }
 
