@@ -1,5 +1,6 @@
 // check ORIGINAL TRANSLATION: what is left to translate and what was lost,
 // one line per finding on standard output, the count on standard error.
+#include "cli/check_inputs.h"
 #include "cli/commands.h"
 #include "cli/document_access.h"
 #include "cli/table_files.h"
@@ -18,7 +19,9 @@ int RunCheck(const Arguments& args, Context& context) {
             context.Err << "korvat-gxt: warning: " << warning << '\n';
     }
 
-    const std::vector<Finding> findings = CheckTranslation(original.Doc, translation.Doc);
+    const CheckSetup setup(args, context, translation.Doc);
+    const std::vector<Finding> findings =
+        CheckTranslation(original.Doc, translation.Doc, setup.Inputs());
     for (const Finding& finding : findings) {
         context.Out << PrintableName(finding.Table) << '\t'
                     << (finding.Hash ? HexKeyName(*finding.Hash) : std::string("-")) << '\t'
@@ -28,7 +31,7 @@ int RunCheck(const Arguments& args, Context& context) {
     }
     context.Out.flush();
     context.Err << findings.size() << " findings\n";
-    return kExitOk;
+    return args.FailOnFindings && !findings.empty() ? kExitFailure : kExitOk;
 }
 
 }  // namespace korvat::cli

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "document/check_kinds.h"
 #include "document/hash_index.h"
 #include "document/original_pairing.h"
+#include "document/quality_check.h"
 
 namespace korvat {
 namespace {
@@ -65,13 +67,15 @@ std::string Joined(const std::vector<std::string>& tokens) {
 }
 
 // The findings of one paired table, entries by hash.
-void CheckTable(const TTable& original, const TTable& translation, std::vector<Finding>& out) {
+void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
+                std::vector<Finding>& out) {
     const HashIndex originals(original);
     const HashIndex translations(translation);
     const std::string name = TableName(translation);
     const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
-        out.push_back(Finding{name, hash, kind, std::move(detail)});
+        if (inputs.Enabled.On(kind)) out.push_back(Finding{name, hash, kind, std::move(detail)});
     };
+    std::vector<EntryFinding> found;
     const auto& left = originals.Entries();
     const auto& right = translations.Entries();
     std::size_t l = 0;
@@ -89,19 +93,9 @@ void CheckTable(const TTable& original, const TTable& translation, std::vector<F
             }
             const std::string_view mine = translation.Key(right[r].second).Text();
             const std::string_view theirs = original.Key(left[l].second).Text();
-            switch (CheckEntry(mine, theirs)) {
-                case EntryCheck::Fine:
-                    break;
-                case EntryCheck::Untranslated:
-                    add(hash, FindingKind::Untranslated);
-                    break;
-                case EntryCheck::Unbalanced:
-                    add(hash, FindingKind::Unbalanced);
-                    break;
-                case EntryCheck::Tokens:
-                    add(hash, FindingKind::Tokens, TokenDetail(CompareTokens(theirs, mine)));
-                    break;
-            }
+            found.clear();
+            CheckPairedEntry(name, hash, theirs, mine, inputs, found);
+            for (EntryFinding& finding : found) add(hash, finding.Kind, std::move(finding.Detail));
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
@@ -211,35 +205,24 @@ std::string TokenDetail(const TokenDifference& difference) {
     return detail;
 }
 
-const char* FindingKindName(FindingKind kind) {
-    switch (kind) {
-        case FindingKind::MissingTable:
-            return "missing-table";
-        case FindingKind::ExtraTable:
-            return "extra-table";
-        case FindingKind::Missing:
-            return "missing";
-        case FindingKind::Extra:
-            return "extra";
-        case FindingKind::Untranslated:
-            return "untranslated";
-        case FindingKind::Tokens:
-            return "tokens";
-        case FindingKind::Unbalanced:
-            return "unbalanced";
-    }
-    return "";
-}
+const char* FindingKindName(FindingKind kind) { return CheckKindOf(kind).Name.data(); }
 
 std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation) {
+    return CheckTranslation(original, translation, CheckInputs{});
+}
+
+std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                                      const CheckInputs& inputs) {
     std::vector<Finding> findings;
+    const bool extraTables = inputs.Enabled.On(FindingKind::ExtraTable);
     for (const TTable& table : translation.Tables) {
         if (const TTable* theirs = OriginalTableOf(original, table))
-            CheckTable(*theirs, table, findings);
-        else
+            CheckTable(*theirs, table, inputs, findings);
+        else if (extraTables)
             findings.push_back(
                 Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
     }
+    if (!inputs.Enabled.On(FindingKind::MissingTable)) return findings;
     for (const TTable& table : original.Tables) {
         if (!TableIndexNamed(translation, TableName(table)))
             findings.push_back(
