@@ -7,17 +7,22 @@
 #include "cli/table_export.h"
 #include "cli/table_files.h"
 #include "document/key_names.h"
-#include "document/original_pairing.h"
+#include "document/tables_by_name.h"
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
 
 namespace korvat::cli {
 namespace {
 
-LoadedDocument LoadWarningOfTruncation(const std::filesystem::path& file, Context& context) {
+// A file cut short is exported as read, with a warning: the PO files then
+// lack the entries that were cut, and the export fails.
+LoadedDocument LoadWarningOfTruncation(const std::filesystem::path& file, Context& context,
+                                       bool& truncated) {
     LoadedDocument loaded = LoadDocument(file);
-    if (const auto warning = TruncationWarning(loaded, file); !warning.empty())
+    if (const auto warning = TruncationWarning(loaded, file); !warning.empty()) {
         context.Err << "korvat-gxt: warning: " << warning << '\n';
+        truncated = true;
+    }
     return loaded;
 }
 
@@ -32,9 +37,10 @@ void ReportLeftOut(const TTable& table, const PoExport& written, Context& contex
 
 int RunPoExport(const Arguments& args, Context& context) {
     const auto file = PathFromUtf8(args.Operands[0]);
-    LoadedDocument translation = LoadWarningOfTruncation(file, context);
+    bool truncated = false;
+    LoadedDocument translation = LoadWarningOfTruncation(file, context, truncated);
     const LoadedDocument original =
-        LoadWarningOfTruncation(PathFromUtf8(*args.OriginalPath), context);
+        LoadWarningOfTruncation(PathFromUtf8(*args.OriginalPath), context, truncated);
     GxtDocument& doc = translation.Doc;
 
     const bool gtasa = ChooseGtaSa(args, doc);
@@ -47,19 +53,20 @@ int RunPoExport(const Arguments& args, Context& context) {
         options.NameComments = true;
     }
     const std::vector<int> chosen = ChooseTables(doc, args.Operands);
+    const TablesByName originals(original.Doc);
     const auto dir = ExportFolder(args);
     bool leftOut = false;
-    const int refused =
-        ExportEachTable(doc, chosen, dir, ".po", context,
-                        [&](const TTable& table, const std::filesystem::path& path,
-                            const files::WriteOptions& how) {
-                            const PoExport written = ExportPoTable(
-                                table, OriginalTableOf(original.Doc, table), options, path, how);
-                            ReportLeftOut(table, written, context);
-                            leftOut = leftOut || !written.LeftOut.empty();
-                            return written.ReplacedLink;
-                        });
-    return refused || leftOut ? kExitFailure : kExitOk;
+    const int refused = ExportEachTable(doc, chosen, dir, ".po", context,
+                                        [&](const TTable& table, const std::filesystem::path& path,
+                                            const files::WriteOptions& how) {
+                                            const PoExport written = ExportPoTable(
+                                                table, PairedTable(original.Doc, originals, table),
+                                                options, path, how);
+                                            ReportLeftOut(table, written, context);
+                                            leftOut = leftOut || !written.LeftOut.empty();
+                                            return written.ReplacedLink;
+                                        });
+    return refused || leftOut || truncated ? kExitFailure : kExitOk;
 }
 
 int RunPoImport(const Arguments& args, Context& context) {

@@ -28,6 +28,15 @@ void CheckPairedEntry(std::string_view tableName, std::uint32_t hash, std::strin
         case EntryCheck::Fine:
             break;
     }
+    CheckAddedKinds(tableName, hash, original, translation, inputs, out);
+}
+
+void CheckAddedKinds(std::string_view tableName, std::uint32_t hash, std::string_view original,
+                     std::string_view translation, const CheckInputs& inputs,
+                     std::vector<EntryFinding>& out) {
+    const auto add = [&](FindingKind kind, std::string detail) {
+        out.push_back({kind, std::move(detail)});
+    };
     if (inputs.Enabled.On(FindingKind::Spaces)) {
         if (std::string detail = SpacesDetail(original, translation); !detail.empty())
             add(FindingKind::Spaces, std::move(detail));

@@ -34,7 +34,13 @@ struct EntryFinding {
     bool operator==(const EntryFinding&) const = default;
 };
 
-// Appends the enabled kinds' findings of the entry.
+// Appends the enabled added kinds' findings (spaces to spelling) of an
+// entry that is not untranslated.
+void CheckAddedKinds(std::string_view tableName, std::uint32_t hash, std::string_view original,
+                     std::string_view translation, const CheckInputs& inputs,
+                     std::vector<EntryFinding>& out);
+
+// Appends the enabled kinds' findings of the entry, from untranslated on.
 void CheckPairedEntry(std::string_view tableName, std::uint32_t hash, std::string_view original,
                       std::string_view translation, const CheckInputs& inputs,
                       std::vector<EntryFinding>& out);

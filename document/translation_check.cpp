@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include "document/check_kinds.h"
 #include "document/hash_index.h"
-#include "document/original_pairing.h"
 #include "document/quality_check.h"
+#include "document/tables_by_name.h"
 
 namespace korvat {
 namespace {
@@ -66,16 +68,81 @@ std::string Joined(const std::vector<std::string>& tokens) {
     return out;
 }
 
+// The sorted tokens of each stored text of a table, computed once: entries
+// that share a text share its bytes, and a long text of tokens shared by
+// thousands of entries is sorted once, not once for each.
+class TokenLists {
+  public:
+    const std::vector<std::string_view>& Sorted(std::string_view text) {
+        const auto [it, isNew] = lists_.try_emplace(Place{text.data(), text.size()});
+        if (isNew) it->second = SortedTokens(text);
+        return it->second;
+    }
+
+  private:
+    struct Place {
+        const char* Data;
+        std::size_t Size;
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        std::size_t operator()(const Place& place) const {
+            return std::hash<const char*>()(place.Data) ^ place.Size;
+        }
+    };
+    std::unordered_map<Place, std::vector<std::string_view>, PlaceHash> lists_;
+};
+
+TokenDifference DifferenceOf(const std::vector<std::string_view>& theirs,
+                             const std::vector<std::string_view>& mine) {
+    TokenDifference difference;
+    std::size_t i = 0, j = 0;
+    while (i < theirs.size() || j < mine.size()) {
+        if (j == mine.size() || (i < theirs.size() && theirs[i] < mine[j])) {
+            difference.Missing.emplace_back(theirs[i++]);
+        } else if (i == theirs.size() || mine[j] < theirs[i]) {
+            difference.Extra.emplace_back(mine[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return difference;
+}
+
+// CheckEntry, with the sorted tokens of a text from `sorted`; the detail of a
+// Tokens finding goes to `detail` when it is given.
+template <typename SortedOf>
+EntryCheck CheckWith(std::string_view mine, std::string_view theirs, SortedOf&& sorted,
+                     std::string* detail) {
+    if (mine == theirs) return CheckUnchangedEntry(mine);
+    if (HasOddTildes(mine)) return EntryCheck::Unbalanced;
+    // Most texts hold no "~" at all: nothing to sort.
+    if (mine.find('~') == std::string_view::npos && theirs.find('~') == std::string_view::npos)
+        return EntryCheck::Fine;
+    const auto& theirTokens = sorted(theirs);
+    const auto& myTokens = sorted(mine);
+    if (theirTokens == myTokens) return EntryCheck::Fine;
+    if (detail != nullptr) *detail = TokenDetail(DifferenceOf(theirTokens, myTokens));
+    return EntryCheck::Tokens;
+}
+
 // The findings of one paired table, entries by hash.
 void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
-                std::vector<Finding>& out) {
+                const FindingSink& report) {
     const HashIndex originals(original);
     const HashIndex translations(translation);
-    const std::string name = TableName(translation);
+    TokenLists tokens;
+    Finding finding;
+    finding.Table = TableName(translation);
+    std::vector<EntryFinding> added;
     const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
-        if (inputs.Enabled.On(kind)) out.push_back(Finding{name, hash, kind, std::move(detail)});
+        if (!inputs.Enabled.On(kind)) return;
+        finding.Hash = hash;
+        finding.Kind = kind;
+        finding.Detail = std::move(detail);
+        report(finding);
     };
-    std::vector<EntryFinding> found;
     const auto& left = originals.Entries();
     const auto& right = translations.Entries();
     std::size_t l = 0;
@@ -93,9 +160,26 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
             }
             const std::string_view mine = translation.Key(right[r].second).Text();
             const std::string_view theirs = original.Key(left[l].second).Text();
-            found.clear();
-            CheckPairedEntry(name, hash, theirs, mine, inputs, found);
-            for (EntryFinding& finding : found) add(hash, finding.Kind, std::move(finding.Detail));
+            std::string detail;
+            const auto sorted = [&](std::string_view text) -> const auto& {
+                return tokens.Sorted(text);
+            };
+            switch (CheckWith(mine, theirs, sorted, &detail)) {
+                case EntryCheck::Fine:
+                    break;
+                case EntryCheck::Untranslated:
+                    add(hash, FindingKind::Untranslated);
+                    continue;  // nothing else looks at an untranslated entry
+                case EntryCheck::Unbalanced:
+                    add(hash, FindingKind::Unbalanced);
+                    break;
+                case EntryCheck::Tokens:
+                    add(hash, FindingKind::Tokens, std::move(detail));
+                    break;
+            }
+            added.clear();
+            CheckAddedKinds(finding.Table, hash, theirs, mine, inputs, added);
+            for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
@@ -121,11 +205,17 @@ bool HasOddTildes(std::string_view text) {
     return std::count(text.begin(), text.end(), '~') % 2 != 0;
 }
 
-bool IsUntranslated(std::string_view translation, std::string_view original) {
-    return translation == original && IsUntranslatedUnchanged(translation);
+bool ExemptFromTranslation(EntryState state) {
+    return state == EntryState::KeepOriginal || state == EntryState::NotForTranslation;
 }
 
-bool IsUntranslatedUnchanged(std::string_view text) { return HasLatinLetter(text); }
+bool IsUntranslated(std::string_view translation, std::string_view original, EntryState state) {
+    return translation == original && IsUntranslatedUnchanged(translation, state);
+}
+
+bool IsUntranslatedUnchanged(std::string_view text, EntryState state) {
+    return !ExemptFromTranslation(state) && HasLatinLetter(text);
+}
 
 Likeness CompareWithStored(std::string_view translation, StoredText original) {
     const std::size_t length = translation.size();
@@ -162,21 +252,7 @@ Likeness CompareWithStored(std::string_view translation, StoredText original) {
 }
 
 TokenDifference CompareTokens(std::string_view original, std::string_view translation) {
-    const auto theirs = SortedTokens(original);
-    const auto mine = SortedTokens(translation);
-    TokenDifference difference;
-    std::size_t i = 0, j = 0;
-    while (i < theirs.size() || j < mine.size()) {
-        if (j == mine.size() || (i < theirs.size() && theirs[i] < mine[j])) {
-            difference.Missing.emplace_back(theirs[i++]);
-        } else if (i == theirs.size() || mine[j] < theirs[i]) {
-            difference.Extra.emplace_back(mine[j++]);
-        } else {
-            ++i;
-            ++j;
-        }
-    }
-    return difference;
+    return DifferenceOf(SortedTokens(original), SortedTokens(translation));
 }
 
 EntryCheck CheckUnchangedEntry(std::string_view text) {
@@ -186,13 +262,7 @@ EntryCheck CheckUnchangedEntry(std::string_view text) {
 }
 
 EntryCheck CheckEntry(std::string_view translation, std::string_view original) {
-    if (translation == original) return CheckUnchangedEntry(translation);
-    if (HasOddTildes(translation)) return EntryCheck::Unbalanced;
-    // Most texts hold no "~" at all: nothing to sort.
-    if (translation.find('~') == std::string_view::npos &&
-        original.find('~') == std::string_view::npos)
-        return EntryCheck::Fine;
-    return CompareTokens(original, translation).Empty() ? EntryCheck::Fine : EntryCheck::Tokens;
+    return CheckWith(translation, original, SortedTokens, nullptr);
 }
 
 std::string TokenDetail(const TokenDifference& difference) {
@@ -207,27 +277,33 @@ std::string TokenDetail(const TokenDifference& difference) {
 
 const char* FindingKindName(FindingKind kind) { return CheckKindOf(kind).Name.data(); }
 
-std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation) {
-    return CheckTranslation(original, translation, CheckInputs{});
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const FindingSink& report) {
+    CheckTranslation(original, translation, CheckInputs{}, report);
 }
 
-std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
-                                      const CheckInputs& inputs) {
-    std::vector<Finding> findings;
-    const bool extraTables = inputs.Enabled.On(FindingKind::ExtraTable);
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const CheckInputs& inputs, const FindingSink& report) {
+    const TablesByName originals(original);
     for (const TTable& table : translation.Tables) {
-        if (const TTable* theirs = OriginalTableOf(original, table))
-            CheckTable(*theirs, table, inputs, findings);
-        else if (extraTables)
-            findings.push_back(
-                Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
+        if (const TTable* theirs = PairedTable(original, originals, table)) {
+            CheckTable(*theirs, table, inputs, report);
+        } else if (inputs.Enabled.On(FindingKind::ExtraTable)) {
+            report(Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
+        }
     }
-    if (!inputs.Enabled.On(FindingKind::MissingTable)) return findings;
+    if (!inputs.Enabled.On(FindingKind::MissingTable)) return;
+    const TablesByName translations(translation);
     for (const TTable& table : original.Tables) {
-        if (!TableIndexNamed(translation, TableName(table)))
-            findings.push_back(
-                Finding{TableName(table), std::nullopt, FindingKind::MissingTable, {}});
+        if (!translations.Find(TableName(table)))
+            report(Finding{TableName(table), std::nullopt, FindingKind::MissingTable, {}});
     }
+}
+
+std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation) {
+    std::vector<Finding> findings;
+    CheckTranslation(original, translation,
+                     [&](const Finding& finding) { findings.push_back(finding); });
     return findings;
 }
 

@@ -2,8 +2,10 @@
 // A translation checked against its original: entries pair by table name and
 // hash (interchange/original_pairing.h), texts compare as stored bytes.
 //
-// - untranslated: the translation's text is byte-equal to the original's and
-//   holds at least one Latin letter;
+// - untranslated: the translation's text is byte-equal to the original's,
+//   holds at least one Latin letter, and the entry's state neither keeps it
+//   as the original nor leaves it out of translation (document/entry_state.h);
+//   IsUntranslated is the one definition of it;
 // - unbalanced: the translation's text holds an odd number of "~";
 // - tokens: the "~...~" tokens (a "~" up to the next "~") of the two texts
 //   differ as multisets.
@@ -11,12 +13,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/entry_state.h"
 
 namespace korvat {
 
@@ -25,10 +29,14 @@ namespace korvat {
 std::vector<std::string_view> TextTokens(std::string_view text);
 
 bool HasOddTildes(std::string_view text);
-bool IsUntranslated(std::string_view translation, std::string_view original);
+bool IsUntranslated(std::string_view translation, std::string_view original,
+                    EntryState state = EntryState::None);
 // Whether a translation's text, known to be byte-equal to its original's,
-// is untranslated (it holds a Latin letter).
-bool IsUntranslatedUnchanged(std::string_view text);
+// is untranslated (it holds a Latin letter and the state does not exempt it).
+bool IsUntranslatedUnchanged(std::string_view text, EntryState state = EntryState::None);
+// Whether the state exempts an entry from being untranslated: kept as the
+// original, or not for translation.
+bool ExemptFromTranslation(EntryState state);
 
 struct TokenDifference {
     std::vector<std::string> Missing;  // in the original only, sorted by bytes
@@ -87,12 +95,18 @@ struct Finding {
 
 // Every finding, in the translation's table order, then the tables only the
 // original has (in its order); within a table, entries by hash (ties in key
-// order). A table on one side only gives its one table finding.
-// Every kind on, without length rules or spelling.
+// order). A table on one side only gives its one table finding. Findings are
+// given to `report` as they are found, so that none need be held; the
+// Finding given lives only for the call.
+using FindingSink = std::function<void(const Finding&)>;
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const FindingSink& report);
+// The same, gathered.
 std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation);
-// The kinds `inputs` enable, with its rules and dictionary.
-struct CheckInputs;  // quality_check.h
-std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
-                                      const CheckInputs& inputs);
+// The kinds `inputs` enable (quality_check.h), with its rules and dictionary;
+// the two above enable every kind but length and spelling.
+struct CheckInputs;
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const CheckInputs& inputs, const FindingSink& report);
 
 }  // namespace korvat

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "document/hash_index.h"
-#include "document/original_pairing.h"
+#include "document/tables_by_name.h"
 #include "filesystem/file_io.h"
 #include "interchange/import_file.h"
 #include "interchange/import_storage.h"
@@ -14,6 +14,7 @@
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/storable_text.h"
 #include "transcoding/utf8.h"
 
 namespace korvat {
@@ -66,7 +67,8 @@ class PoImportPlan {
     PoImportPlan(const GxtDocument& doc, const TextSettings& settings)
         : doc_(doc),
           settings_(settings),
-          storable_(StorableScreenBytes(settings)),
+          storable_(StorableCharacters(settings)),
+          tables_(doc),
           indexes_(doc.Tables.size()),
           lastFileNaming_(doc.Tables.size(), 0) {}
 
@@ -131,7 +133,7 @@ class PoImportPlan {
                 message.ContextLine,
                 "msgctxt " + Quoted(context) + " is not TABLE/KEY (KEY in upper-case hexadecimal)");
         }
-        const std::optional<int> table = TableIndexNamed(doc_, name->TableName);
+        const std::optional<int> table = tables_.Find(name->TableName);
         if (!table) {
             return Fail(message.ContextLine, "msgctxt " + Quoted(context) +
                                                  ": the GXT file holds no table " +
@@ -198,6 +200,7 @@ class PoImportPlan {
     const GxtDocument& doc_;
     const TextSettings& settings_;
     std::array<bool, 256> storable_;
+    TablesByName tables_;
     std::vector<std::optional<HashIndex>> indexes_;
     std::map<std::string, FirstSeen> seen_;
     std::vector<std::filesystem::path> files_;

@@ -19,6 +19,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-apps imagemagick
   gettext
+  git
   xfsprogs e2fsprogs util-linux mount
 )
 package_packages=(

@@ -74,6 +74,10 @@ struct WorkspaceFolders {
     // The user's own folder, used instead of ProgramDir when that cannot be
     // written (config_places.h); empty: none.
     std::filesystem::path UserDir = {};
+    // The user's data folder (UserDataFolder in config_places.h), where the
+    // editor keeps what it saves of the user's work beside the files
+    // themselves; empty: none, and nothing is kept there.
+    std::filesystem::path DataDir = {};
 };
 
 // What the text box holds when a command stores it into an entry.

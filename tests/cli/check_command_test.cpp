@@ -44,6 +44,25 @@ TEST(CheckCommand, PrintsOneTabbedLinePerFindingAndTheCountLast) {
     EXPECT_EQ(same.Err, "4 findings\n");
 }
 
+// A file cut short is checked as read, but the result misses what was cut:
+// a warning, and exit status 1.
+TEST(CheckCommand, AFileCutShortIsAWarningAndExitStatusOne) {
+    TempFolder folder;
+    GxtDocument doc =
+        MakeDocument({MakeTable("MAIN", {{0x1, "Hello"}}), MakeTable("AUD", {{0x2, "Loud!"}})});
+    const auto whole = Write(folder, "whole.gxt", doc);
+    const std::string bytes = SerializeGxt(doc);
+    const auto cut = folder.Put("cut.gxt", bytes.substr(0, bytes.size() - 3));
+    for (const auto& [original, translation] : {std::pair{cut, whole}, std::pair{whole, cut}}) {
+        const auto run = RunCompanion({"check", ToUtf8(original), ToUtf8(translation)});
+        EXPECT_EQ(run.ExitCode, 1) << run.Err;
+        EXPECT_NE(run.Err.find("warning: " + ToUtf8(cut) + ": the file is cut short in table 2"),
+                  std::string::npos)
+            << run.Err;
+        EXPECT_NE(run.Out.find("MAIN\t01\tuntranslated\n"), std::string::npos) << run.Out;
+    }
+}
+
 TEST(CheckCommand, UnreadableFilesExitWithOneAndUsageErrorsWithTwo) {
     TempFolder folder;
     const auto good = Write(folder, "good.gxt", MakeDocument({MakeTable("MAIN", {{0x1, "x"}})}));

@@ -95,6 +95,24 @@ TEST(PoCommands, AnEntryLeftOutIsNamedAndTheExportFails) {
     EXPECT_EQ(ReadFile(folder / "po" / "MAIN.po"), expectedMain);
 }
 
+// An original cut short leaves its cut table's entries out of the PO files:
+// they are written, with a warning, and the export fails.
+TEST(PoCommands, AnOriginalCutShortIsAWarningAndTheExportFails) {
+    TempFolder folder;
+    const std::string original = Translation();
+    WriteFile(folder / "orig.gxt", original.substr(0, original.size() - 2));
+    WriteFile(folder / "ru.gxt", Translation());
+    const auto exported =
+        RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    EXPECT_EQ(exported.ExitCode, 1);
+    EXPECT_NE(exported.Err.find("warning: " + ToUtf8(folder / "orig.gxt") +
+                                ": the file is cut short in table 2 (AUD)"),
+              std::string::npos)
+        << exported.Err;
+    EXPECT_EQ(FolderEntries(folder / "po"), (Strings{"AUD.po", "MAIN.po"}));
+}
+
 TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
     const struct {
         std::string po;

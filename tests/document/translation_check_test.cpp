@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "document/tables_by_name.h"
 #include "tests/support/gxt_builders.h"
 
 namespace korvat {
@@ -159,6 +160,51 @@ TEST(TranslationCheck, RepeatedHashesPairWithTheOriginalsFirstEntry) {
     const GxtDocument translation = MakeDocument({MakeTable("T", {{0x7, "Other"}, {0x7, "Same"}})});
     EXPECT_EQ(Lines(CheckTranslation(original, translation)),
               "T 03 missing\nT 07 untranslated\nT 08 missing\n");
+}
+
+// Tables pair with the first of their name on the other side (names up to
+// their first zero byte), however many tables there are.
+TEST(TranslationCheck, TablesPairWithTheFirstOfTheirNameOnTheOtherSide) {
+    const GxtDocument original = MakeDocument({
+        MakeTable("A", {{0x1, "x"}}),
+        MakeTable(std::string("B\0C", 3), {{0x1, "y"}}),
+        MakeTable("A", {{0x2, "later A"}}),
+    });
+    const GxtDocument translation = MakeDocument({
+        MakeTable("B", {{0x1, "y"}}),
+        MakeTable("A", {{0x1, "t"}}),
+        MakeTable("A", {{0x2, "t"}}),
+    });
+    EXPECT_EQ(Lines(CheckTranslation(original, translation)),
+              "B 01 untranslated\nA 01 missing\nA 02 extra\n");
+
+    const TablesByName index(original);
+    EXPECT_EQ(index.Find("A"), 0);
+    EXPECT_EQ(index.Find("B"), 1);
+    EXPECT_EQ(index.Find("C"), std::nullopt);
+    EXPECT_EQ(index.Find(""), std::nullopt);
+}
+
+// Entries sharing one long text of tokens: each is reported with its own
+// detail, in hash order, and the report gets them one at a time.
+TEST(TranslationCheck, FindingsAreReportedOneAtATime) {
+    std::string tokens;
+    for (int i = 0; i < 200; ++i) tokens += "~" + std::to_string(i % 7) + "~ ";
+    std::vector<testing::EntrySpec> theirs, mine;
+    for (std::uint32_t hash = 1; hash <= 50; ++hash) {
+        theirs.push_back({hash, tokens + "~r~"});
+        mine.push_back({hash, tokens + "~g~"});
+    }
+    const GxtDocument original = MakeDocument({MakeTable("T", theirs)});
+    const GxtDocument translation = MakeDocument({MakeTable("T", mine)});
+    std::vector<std::string> seen;
+    CheckTranslation(original, translation, [&](const Finding& finding) {
+        seen.push_back(HexKeyName(*finding.Hash) + " " + FindingKindName(finding.Kind) + " " +
+                       finding.Detail);
+    });
+    ASSERT_EQ(seen.size(), 50u);
+    EXPECT_EQ(seen.front(), "01 tokens missing ~r~; extra ~g~");
+    EXPECT_EQ(seen.back(), "32 tokens missing ~r~; extra ~g~");
 }
 
 }  // namespace
