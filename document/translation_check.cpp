@@ -127,6 +127,32 @@ EntryCheck CheckWith(std::string_view mine, std::string_view theirs, SortedOf&& 
     return EntryCheck::Tokens;
 }
 
+// The findings of an entry both tables hold, through `add`: the kinds of
+// this file, then the added kinds unless the entry is untranslated.
+template <typename Add>
+void CheckPaired(std::string_view tableName, std::uint32_t hash, std::string_view mine,
+                 std::string_view theirs, TokenLists& tokens, const CheckInputs& inputs,
+                 const Add& add, std::vector<EntryFinding>& added) {
+    std::string detail;
+    const auto sorted = [&](std::string_view text) -> const auto& { return tokens.Sorted(text); };
+    switch (CheckWith(mine, theirs, sorted, &detail)) {
+        case EntryCheck::Fine:
+            break;
+        case EntryCheck::Untranslated:
+            add(hash, FindingKind::Untranslated, {});
+            return;  // nothing else looks at an untranslated entry
+        case EntryCheck::Unbalanced:
+            add(hash, FindingKind::Unbalanced, {});
+            break;
+        case EntryCheck::Tokens:
+            add(hash, FindingKind::Tokens, std::move(detail));
+            break;
+    }
+    added.clear();
+    CheckAddedKinds(tableName, hash, theirs, mine, inputs, added);
+    for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
+}
+
 // The findings of one paired table, entries by hash.
 void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
                 const FindingSink& report) {
@@ -158,28 +184,8 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
                 add(hash, FindingKind::Extra);
                 continue;
             }
-            const std::string_view mine = translation.Key(right[r].second).Text();
-            const std::string_view theirs = original.Key(left[l].second).Text();
-            std::string detail;
-            const auto sorted = [&](std::string_view text) -> const auto& {
-                return tokens.Sorted(text);
-            };
-            switch (CheckWith(mine, theirs, sorted, &detail)) {
-                case EntryCheck::Fine:
-                    break;
-                case EntryCheck::Untranslated:
-                    add(hash, FindingKind::Untranslated);
-                    continue;  // nothing else looks at an untranslated entry
-                case EntryCheck::Unbalanced:
-                    add(hash, FindingKind::Unbalanced);
-                    break;
-                case EntryCheck::Tokens:
-                    add(hash, FindingKind::Tokens, std::move(detail));
-                    break;
-            }
-            added.clear();
-            CheckAddedKinds(finding.Table, hash, theirs, mine, inputs, added);
-            for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
+            CheckPaired(finding.Table, hash, translation.Key(right[r].second).Text(),
+                        original.Key(left[l].second).Text(), tokens, inputs, add, added);
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
