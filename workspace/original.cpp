@@ -145,4 +145,9 @@ Progress Original::ProgressOf(const TTable& translation, KeyStates states) const
     return progress;
 }
 
+const MemoryIndex& Original::Memory() const {
+    if (!memory_) memory_ = std::make_unique<MemoryIndex>(view_);
+    return *memory_;
+}
+
 }  // namespace korvat
