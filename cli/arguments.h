@@ -19,7 +19,6 @@ enum class CommandKind {
     PoImport,
     Hash,
     Check,
-    Check,
     FillIdentical,
     Update
 };

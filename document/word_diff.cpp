@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::size_t kMostCells = 4'000'000;
 
-std::vector<TextSpan> Words(std::string_view text) {
-    std::vector<TextSpan> words;
+std::vector<WordSpan> Words(std::string_view text) {
+    std::vector<WordSpan> words;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsBlankByte(text[i])) ++i;
@@ -26,10 +26,10 @@ std::vector<TextSpan> Words(std::string_view text) {
 }  // namespace
 
 WordChanges ChangedWords(std::string_view before, std::string_view after) {
-    const std::vector<TextSpan> a = Words(before);
-    const std::vector<TextSpan> b = Words(after);
+    const std::vector<WordSpan> a = Words(before);
+    const std::vector<WordSpan> b = Words(after);
     if (a.size() * b.size() > kMostCells) return {a, b};
-    const auto word = [](std::string_view text, const TextSpan& span) {
+    const auto word = [](std::string_view text, const WordSpan& span) {
         return text.substr(span.Start, span.Length);
     };
     // common[i][j]: the longest common run of words of a[i..] and b[j..].

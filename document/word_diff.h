@@ -9,15 +9,15 @@
 
 namespace korvat {
 
-struct TextSpan {
+struct WordSpan {
     std::size_t Start = 0;  // byte offset in its text
     std::size_t Length = 0;
-    bool operator==(const TextSpan&) const = default;
+    bool operator==(const WordSpan&) const = default;
 };
 
 struct WordChanges {
-    std::vector<TextSpan> Before;  // words of the earlier text that went
-    std::vector<TextSpan> After;   // words of the new text that came
+    std::vector<WordSpan> Before;  // words of the earlier text that went
+    std::vector<WordSpan> After;   // words of the new text that came
 };
 
 // Texts of more words than the comparison is worth (their product above a

@@ -18,7 +18,7 @@ struct EntryStatus {
     std::string Note;  // screen bytes (Windows-1251), empty: none
     // While the entry needs review: the English it was translated against
     // (screen bytes, nullopt when not known) and the words that changed
-    // between it and the original's text now (TextSpans of the texts as
+    // between it and the original's text now (WordSpans of the texts as
     // shown: Before in Earlier, After in the original pane's text).
     std::optional<std::string> Earlier;
     WordChanges Changed;

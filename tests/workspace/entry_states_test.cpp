@@ -130,8 +130,8 @@ TEST_F(EntryStatesTest, ThePaneOfAnEntryThatNeedsReviewShowsWhatChanged) {
     OpenBoth();
     const EntryStatus status = work_.StatusOf(0, 2);
     EXPECT_EQ(status.Earlier, std::optional<std::string>("Press ~k~ soon"));
-    EXPECT_EQ(status.Changed.Before, (std::vector<TextSpan>{{10, 4}}));
-    EXPECT_EQ(status.Changed.After, (std::vector<TextSpan>{{10, 3}}));
+    EXPECT_EQ(status.Changed.Before, (std::vector<WordSpan>{{10, 4}}));
+    EXPECT_EQ(status.Changed.After, (std::vector<WordSpan>{{10, 3}}));
     EXPECT_EQ(work_.OriginalOf(0, 2).Text.substr(10, 3), "now");
 }
 
