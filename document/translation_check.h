@@ -74,17 +74,23 @@ enum class FindingKind {
     Extra,
     Untranslated,
     Tokens,
-    Unbalanced
+    Unbalanced,
+    // The kinds of quality_check.h, for entries in both files that are not
+    // untranslated.
+    Spaces,
+    Ending,
+    Length,
+    Spelling
 };
 
-// "missing-table", "extra-table", "missing", "extra", "untranslated", "tokens", "unbalanced".
+// The kind's name as the companion prints it (check_kinds.h).
 const char* FindingKindName(FindingKind kind);
 
 struct Finding {
     std::string Table;                  // the table's name as shown
     std::optional<std::uint32_t> Hash;  // none for the table kinds
     FindingKind Kind = FindingKind::Missing;
-    std::string Detail;  // TokenDetail for Tokens, else empty
+    std::string Detail;  // TokenDetail for Tokens, the added kinds' details, else empty
 };
 
 // Every finding, in the translation's table order, then the tables only the
@@ -97,5 +103,10 @@ void CheckTranslation(const GxtDocument& original, const GxtDocument& translatio
                       const FindingSink& report);
 // The same, gathered.
 std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation);
+// The kinds `inputs` enable (quality_check.h), with its rules and dictionary;
+// the two above enable every kind but length and spelling.
+struct CheckInputs;
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const CheckInputs& inputs, const FindingSink& report);
 
 }  // namespace korvat
