@@ -8,7 +8,7 @@
 namespace korvat::cli {
 namespace {
 
-enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding };
+enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding, UseFuzzy };
 
 struct OptionSpec {
     std::string_view Name;
@@ -16,7 +16,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 10> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -26,6 +26,7 @@ constexpr std::array<OptionSpec, 9> kOptions{{
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
     {"--decoding", Option::Decoding, false},
+    {"--use-fuzzy", Option::UseFuzzy, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -65,7 +66,8 @@ const std::vector<CommandSpec>& Commands() {
          CommandKind::PoImport,
          2,
          kMany,
-         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::UseFuzzy}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check", CommandKind::Check, 2, 2, {}},
     };
@@ -120,6 +122,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::Decoding:
             args.Decoding = true;
+            return "";
+        case Option::UseFuzzy:
+            args.UseFuzzy = true;
             return "";
     }
     return "unknown option";
@@ -230,7 +235,7 @@ const char* UsageText() {
            "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary "
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION\n"
            "       korvat-gxt --help | --version\n";
@@ -268,6 +273,7 @@ const char* HelpText() {
            "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
            "  --out OUT              import, po-import: write to OUT instead of FILE\n"
            "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }

@@ -33,6 +33,7 @@ struct Arguments {
     bool Named = false;
     bool Bak = false;
     bool Decoding = false;
+    bool UseFuzzy = false;  // po-import: fuzzy entries are imported too
 };
 
 struct ParsedCommandLine {
