@@ -15,6 +15,7 @@
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/storable_text.h"
 #include "transcoding/utf8.h"
 
 namespace korvat {
@@ -72,7 +73,7 @@ class PoImportPlan {
         : doc_(doc),
           settings_(settings),
           options_(options),
-          storable_(StorableScreenBytes(settings)),
+          storable_(StorableCharacters(settings)),
           tables_(doc),
           indexes_(doc.Tables.size()),
           lastFileNaming_(doc.Tables.size(), 0) {}

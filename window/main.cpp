@@ -20,11 +20,13 @@ int main(int argc, char* argv[]) {
     // The settings file, FONTS.fmp and the dictionaries live beside the
     // program, or in the user's own folder when the program's cannot be written.
     environment.ProgramDir = korvat::ui::ToPath(QCoreApplication::applicationDirPath()) / "";
-    environment.UserDir =
-        korvat::UserConfigFolder([](const char* name) -> std::optional<std::filesystem::path> {
-            if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-            return korvat::ui::ToPath(qEnvironmentVariable(name));
-        });
+    const auto variable = [](const char* name) -> std::optional<std::filesystem::path> {
+        if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+        return korvat::ui::ToPath(qEnvironmentVariable(name));
+    };
+    environment.UserDir = korvat::UserConfigFolder(variable);
+    // Earlier versions of the user's files and the like live in the user's data folder.
+    environment.DataDir = korvat::UserDataFolder(variable);
     std::error_code ignored;
     environment.WorkingDir = std::filesystem::current_path(ignored);
     environment.Dialogs = &dialogs;

@@ -41,6 +41,7 @@ struct WindowEnvironment {
     std::filesystem::path WorkingDir;    // looked at first for dictionaries
     ui::Dialogs* Dialogs = nullptr;      // not owned; outlives the window
     std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
+    std::filesystem::path DataDir = {};  // the user's data folder; empty: none
 };
 
 // The status label's mark of typed text that is not yet saved.

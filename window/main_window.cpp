@@ -33,7 +33,7 @@ QFont PixelFont(const QString& family, int pixels) {
 TmainF::TmainF(WindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent),
       env_(std::move(environment)),
-      work_(WorkspaceFolders{env_.ProgramDir, env_.WorkingDir, env_.UserDir}) {
+      work_(WorkspaceFolders{env_.ProgramDir, env_.WorkingDir, env_.UserDir, env_.DataDir}) {
     Q_ASSERT(env_.Dialogs != nullptr);
     InitProgramResources();
     setObjectName(QStringLiteral("mainF"));

@@ -64,4 +64,18 @@ std::filesystem::path UserConfigFolder(const EnvironmentLookup& variable) {
 #endif
 }
 
+std::filesystem::path UserDataFolder(const EnvironmentLookup& variable) {
+#ifdef _WIN32
+    const auto localAppData = variable("LOCALAPPDATA");
+    if (localAppData && localAppData->is_absolute()) return *localAppData / kProgramFolderName;
+    return {};
+#else
+    const auto xdg = variable("XDG_DATA_HOME");
+    if (xdg && xdg->is_absolute()) return *xdg / kProgramFolderName;
+    const auto home = variable("HOME");
+    if (home && home->is_absolute()) return *home / ".local" / "share" / kProgramFolderName;
+    return {};
+#endif
+}
+
 }  // namespace korvat

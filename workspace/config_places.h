@@ -50,4 +50,11 @@ bool FolderIsWritable(const std::filesystem::path& folder);
 using EnvironmentLookup = std::function<std::optional<std::filesystem::path>(const char* name)>;
 std::filesystem::path UserConfigFolder(const EnvironmentLookup& variable);
 
+// The user's data folder for the program, where what the editor keeps of the
+// user's work lives (earlier versions of files, word lists):
+// $XDG_DATA_HOME/Korvat_Editor (an absolute one) or
+// ~/.local/share/Korvat_Editor; %LOCALAPPDATA%\Korvat_Editor on Windows.
+// Empty when the environment names none.
+std::filesystem::path UserDataFolder(const EnvironmentLookup& variable);
+
 }  // namespace korvat

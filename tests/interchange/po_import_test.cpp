@@ -23,6 +23,8 @@ using Strings = std::vector<std::string>;
 
 const TextSettings kPlain{false, true, nullptr};
 const TextSettings kIvDecoding{true, false, nullptr};
+const FontMapTable kDefaultMap;
+const TextSettings kSaDecoding{true, true, &kDefaultMap};
 
 GxtDocument Sample() {
     return MakeDocument({
@@ -104,6 +106,14 @@ TEST(PoImport, EachErrorNamesFileAndLineAndChangesNothing) {
         // The fixed GTA IV tables have no code for a tab.
         {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"x\\ty\"\n", kIvDecoding,
          "7: msgstr holds U+0009, which the GTA IV transcoding cannot store"},
+        // Stored, ё and « would come back as к and “ (their codes are those
+        // of other characters), and with the default map Б as 6.
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"ёлка\"\n", kIvDecoding,
+         "7: msgstr holds \"ё\" (U+0451), which the GTA IV transcoding cannot store"},
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"“да” «нет»\"\n", kIvDecoding,
+         "7: msgstr holds \"«\" (U+00AB), which the GTA IV transcoding cannot store"},
+        {good + "msgctxt \"AUD/10\"\nmsgid \"a\"\nmsgstr \"МОСТ Бор\"\n", kSaDecoding,
+         "7: msgstr holds \"Б\" (U+0411), which the font map cannot store"},
         {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n", kPlain,
          "2: the file is in \"KOI8-R\", not UTF-8 (msgconv --to-code=UTF-8 converts it)"},
         {"msgid \"\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"\"\n", kPlain,

@@ -17,6 +17,7 @@ namespace korvat::testing {
 WindowTest::WindowTest() {
     program_dir_ = ui::ToPath(temp_.path()) / "program";
     data_dir_ = ui::ToPath(temp_.path()) / "data";
+    user_data_dir_ = ui::ToPath(temp_.path()) / "user-data";
     std::filesystem::create_directories(program_dir_);
     std::filesystem::create_directories(data_dir_);
 }
@@ -27,6 +28,7 @@ TmainF& WindowTest::Start() {
     WindowEnvironment environment;
     environment.ProgramDir = program_dir_;
     environment.WorkingDir = data_dir_;
+    environment.DataDir = user_data_dir_;
     environment.Dialogs = &dialogs_;
     window_ = std::make_unique<TmainF>(environment);
     window_->CreateDialogs();

@@ -97,6 +97,9 @@ class WindowTest : public ::testing::Test {
     std::filesystem::path ProgramDir() const { return program_dir_; }
     std::filesystem::path IniPath() const { return program_dir_ / "Korvat_Editor.ini"; }
     std::filesystem::path DataDir() const { return data_dir_; }
+    // The user's data folder of the program (earlier versions); made by the
+    // program when it keeps something there.
+    std::filesystem::path UserDataDir() const { return user_data_dir_; }
     // A path in the data folder.
     std::filesystem::path Data(const std::string& name) const { return data_dir_ / name; }
     // Writes a GXT file into the data folder and returns its path.
@@ -127,6 +130,7 @@ class WindowTest : public ::testing::Test {
     QTemporaryDir temp_;
     std::filesystem::path program_dir_;
     std::filesystem::path data_dir_;
+    std::filesystem::path user_data_dir_;
     std::unique_ptr<TmainF> window_;
 };
 
