@@ -98,6 +98,11 @@ const std::vector<CommandSpec>& Commands() {
          2,
          {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
           Option::Mode, Option::Decoding, Option::FontMap}},
+        {"fill-identical",
+         CommandKind::FillIdentical,
+         2,
+         2,
+         {Option::Out, Option::Bak, Option::Mode}},
     };
     return commands;
 }
@@ -296,6 +301,8 @@ const char* UsageText() {
            "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
            "sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
+           "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
+           "sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -339,6 +346,11 @@ const char* HelpText() {
            "shown\n"
            "                                             that the Russian dictionary does not "
            "know\n"
+           "  fill-identical ORIGINAL TRANSLATION\n"
+           "                         give each untranslated entry the one translation the file\n"
+           "                         gives elsewhere to the same original text, then write\n"
+           "                         TRANSLATION (or OUT) once: TABLE, KEY, filled|ambiguous by\n"
+           "                         tabs; the counts on stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -350,8 +362,8 @@ const char* HelpText() {
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
            "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
-           "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --out OUT              import, po-import, fill-identical: write to OUT instead\n"
+           "  --bak                  import, po-import, fill-identical: keep the old file as .bak\n"
            "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"

@@ -18,7 +18,8 @@ enum class CommandKind {
     PoExport,
     PoImport,
     Hash,
-    Check
+    Check,
+    FillIdentical
 };
 
 struct Arguments {
