@@ -42,6 +42,8 @@ struct WindowEnvironment {
     ui::Dialogs* Dialogs = nullptr;      // not owned; outlives the window
     std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
     std::filesystem::path DataDir = {};  // the user's data folder; empty: none
+    // Where file dialogs start when nothing was opened yet; empty: the system's choice.
+    std::filesystem::path DocumentsDir = {};
 };
 
 // The status label's mark of typed text that is not yet saved.
@@ -78,6 +80,7 @@ class TmainF : public QMainWindow {
     static constexpr int kClientHeight = 460;
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
+    static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
 
   protected:
@@ -102,6 +105,7 @@ class TmainF : public QMainWindow {
     QLabel* Image1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanels[3] = {};
+    QLabel* FontMapPanel = nullptr;  // which font map is in use, in GTA SA mode
     QListWidget* ListBox3 = nullptr;
     // With an original open: its text beside the text box, the token line
     // under the text box, and the progress in the status bar.
@@ -198,6 +202,10 @@ class TmainF : public QMainWindow {
     void FormResize();
 
     // ---- Helpers the commands share
+    // Where a file dialog starts: `preferred`, else the user's Documents.
+    std::filesystem::path DialogFolder(const std::filesystem::path& preferred) const {
+        return preferred.empty() ? env_.DocumentsDir : preferred;
+    }
     // The selected entry's index in its table's Keys, -1 when none.
     int SelectedKey() const;
     // The text box as the workspace stores it into the selected entry.

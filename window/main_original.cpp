@@ -11,7 +11,8 @@
 namespace korvat {
 
 void TmainF::OpenOriginal1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog4);
+    const auto chosen = Dialogs().OpenFile(
+        this, ui::StartingIn(OpenDialog4, DialogFolder(work_.OriginalFolder())));
     if (!chosen) return;
     Show(work_.OpenOriginal(*chosen));
     ShowOriginalLayout();

@@ -13,6 +13,7 @@
 #include "window/AddNameU.h"
 #include "window/alfabet.h"
 #include "window/command_guard.h"
+#include "window/eliding_label.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 #include "window/replasU.h"
@@ -88,7 +89,9 @@ void TmainF::BuildControls() {
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(136, 0, 545, 393);
     RichEdit1->setFont(PixelFont(QStringLiteral("Courier New"), 15));
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long texts wrap at word boundaries, as a rich text box does.
+    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->OnKeyPress = [this](QChar& key) { RichEdit1KeyPress(key); };
@@ -122,28 +125,30 @@ void TmainF::BuildControls() {
     StatusBar1->setFixedHeight(21);
     const int panelWidths[3] = {340, 60, 100};
     for (int i = 0; i < 3; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i] = new ui::ElidingLabel(StatusBar1);
         StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         StatusPanels[i]->setFixedWidth(panelWidths[i]);
-        StatusPanels[i]->setFrameShape(QFrame::Panel);
-        StatusPanels[i]->setFrameShadow(QFrame::Sunken);
         StatusBar1->addWidget(StatusPanels[i]);
     }
+    FontMapPanel = new ui::ElidingLabel(StatusBar1);
+    FontMapPanel->setObjectName(QStringLiteral("FontMapPanel"));
+    FontMapPanel->setFixedWidth(kFontMapPanelWidth);
+    FontMapPanel->setIndent(3);
+    StatusBar1->addWidget(FontMapPanel);
 
     RichEdit2 = new QPlainTextEdit(Client);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setFont(RichEdit1->font());
-    RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEdit2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     RichEdit2->hide();
     Label2 = new QLabel(Client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
-    ProgressPanel = new QLabel(StatusBar1);
+    ProgressPanel = new ui::ElidingLabel(StatusBar1);
     ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
     ProgressPanel->setFixedWidth(kProgressWidth);
-    ProgressPanel->setFrameShape(QFrame::Panel);
-    ProgressPanel->setFrameShadow(QFrame::Sunken);
     StatusBar1->addWidget(ProgressPanel);
     ProgressPanel->hide();
 
@@ -305,7 +310,8 @@ void TmainF::FormResize() {
     Label2->setGeometry(RichEdit1->x(), RichEdit1->y() + RichEdit1->height() + 2,
                         std::max(0, W / 2 - RichEdit1->x() - 4), 15);
     const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;
-    StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105 - progressRoom);
+    StatusPanels[0]->setFixedWidth(
+        std::max(0, W - StatusPanels[1]->width() - 105 - progressRoom - kFontMapPanelWidth));
     Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
 }
 

@@ -39,6 +39,7 @@ std::string TokenLine(std::string_view translation, std::string_view original) {
 
 Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
+    original_folder_ = path.parent_path();
     Attempt(shown, [&] {
         GxtView view;
         const ReadOutcome outcome = view.Read(path);

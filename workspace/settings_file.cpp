@@ -24,6 +24,7 @@ constexpr const char* kFiles = "FILES";
 constexpr const char* kEditor = "EDITOR";
 constexpr const char* kAskToSave = "AskToSave";
 constexpr const char* kOriginal = "ORIGINAL";
+constexpr const char* kOriginalFolder = "OriginalFolder";
 
 }  // namespace
 
@@ -39,6 +40,7 @@ Notices Workspace::Start() {
     recent_.Clear();
     last_gxt_folder_.clear();
     exchange_folder_.clear();
+    original_folder_.clear();
     original_.reset();
     InitFixedTables();
     const IniFile ini(SettingsReadPath());
@@ -60,6 +62,8 @@ void Workspace::LoadSettings(const IniFile& ini) {
     recent_.Assign(ReadStoredPathList(ini, kFiles));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
     ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
+    if (const auto folder = ReadStoredPath(ini, kEditor, kOriginalFolder))
+        original_folder_ = *folder;
 }
 
 Notices Workspace::Finish() {
@@ -78,6 +82,8 @@ Notices Workspace::Finish() {
         WriteStoredPathList(ini, kFiles, recent_.Entries());
         if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
             ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
+        if (!original_folder_.empty())
+            WriteStoredPath(ini, kEditor, kOriginalFolder, original_folder_);
         if (original_) {
             WriteStoredPath(ini, kOriginal, "File", original_->File());
             if (ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);

@@ -145,6 +145,8 @@ class Workspace {
     const GxtDocument& Document() const { return document_; }
     // The default map until ReloadFontMap reads FONTS.fmp.
     const FontMapTable& FontMap() const { return font_map_; }
+    // Whether FontMap() was read from FONTS.fmp (false: the default map).
+    bool FontMapFromFile() const { return font_map_from_file_; }
     const WorkspaceFolders& Folders() const { return folders_; }
     // Where the settings file, FONTS.fmp and the dictionaries are read and written.
     const ConfigPlaces& Places() const { return places_; }
@@ -186,6 +188,9 @@ class Workspace {
     void UsedForExchange(const std::filesystem::path& file) {
         exchange_folder_ = file.parent_path();
     }
+    // Open Original: the folder of the original chosen last (kept in the
+    // settings file), else GxtFolder().
+    std::filesystem::path OriginalFolder() const;
 
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
@@ -310,6 +315,7 @@ class Workspace {
 
     GxtDocument document_;
     FontMapTable font_map_;
+    bool font_map_from_file_ = false;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
     std::filesystem::path current_file_;
@@ -322,6 +328,7 @@ class Workspace {
     bool ask_to_save_ = false;
     std::filesystem::path last_gxt_folder_;
     std::filesystem::path exchange_folder_;
+    std::filesystem::path original_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
