@@ -5,10 +5,27 @@
 #include <limits>
 #include <string_view>
 
+#include "document/check_kinds.h"
+
 namespace korvat::cli {
 namespace {
 
-enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding };
+enum class Option {
+    Dir,
+    Out,
+    FontMap,
+    Dictionary,
+    Original,
+    Mode,
+    Named,
+    Bak,
+    Decoding,
+    Rules,
+    Spelling,
+    Words,
+    Disable,
+    FailOnFindings
+};
 
 struct OptionSpec {
     std::string_view Name;
@@ -16,7 +33,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 14> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -26,6 +43,11 @@ constexpr std::array<OptionSpec, 9> kOptions{{
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
     {"--decoding", Option::Decoding, false},
+    {"--rules", Option::Rules, true},
+    {"--spelling", Option::Spelling, false},
+    {"--words", Option::Words, true},
+    {"--disable", Option::Disable, true},
+    {"--fail-on-findings", Option::FailOnFindings, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -67,7 +89,12 @@ const std::vector<CommandSpec>& Commands() {
          kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
-        {"check", CommandKind::Check, 2, 2, {}},
+        {"check",
+         CommandKind::Check,
+         2,
+         2,
+         {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
+          Option::Mode, Option::Decoding, Option::FontMap}},
     };
     return commands;
 }
@@ -84,6 +111,20 @@ const CommandSpec* FindCommand(std::string_view name) {
         if (candidate.Name == name) return &candidate;
     }
     return nullptr;
+}
+
+// "KIND[,KIND...]" of --disable; a usage error or an empty string.
+std::string TakeKinds(std::vector<std::string>& kinds, std::string_view value) {
+    if (value.empty()) return "--disable needs a kind";
+    for (std::size_t at = 0; at <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', at), value.size());
+        const std::string_view name = value.substr(at, comma - at);
+        if (CheckKindNamed(name) == nullptr)
+            return "--disable: unknown kind '" + std::string(name) + "'";
+        kinds.emplace_back(name);
+        at = comma + 1;
+    }
+    return "";
 }
 
 // Stores one option; returns a usage error or an empty string.
@@ -120,6 +161,18 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::Decoding:
             args.Decoding = true;
+            return "";
+        case Option::Rules:
+            return setNonEmpty(args.RulesPath, value) ? "" : "--rules needs a file";
+        case Option::Spelling:
+            args.Spelling = true;
+            return "";
+        case Option::Words:
+            return setNonEmpty(args.WordsPath, value) ? "" : "--words needs a file";
+        case Option::Disable:
+            return TakeKinds(args.Disabled, value);
+        case Option::FailOnFindings:
+            args.FailOnFindings = true;
             return "";
     }
     return "unknown option";
@@ -232,7 +285,11 @@ const char* UsageText() {
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
-           "       korvat-gxt check ORIGINAL TRANSLATION\n"
+           "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
+           "FILE]]\n"
+           "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
+           "sa|iv]\n"
+           "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -253,8 +310,29 @@ const char* HelpText() {
            "  hash NAME..            key hash of each name, 8 hexadecimal digits\n"
            "  check ORIGINAL TRANSLATION\n"
            "                         one line per finding: TABLE, KEY, KIND[, DETAIL] by tabs;\n"
-           "                         KIND: missing-table, extra-table, missing, extra,\n"
-           "                         untranslated, tokens, unbalanced; the count on stderr\n"
+           "                         the count on stderr. KIND:\n"
+           "                           missing-table, extra-table  a table on one side only\n"
+           "                           missing, extra    an entry on one side only\n"
+           "                           untranslated      the original's text, holding a Latin "
+           "letter\n"
+           "                           tokens            the ~..~ tokens differ (DETAIL: missing "
+           "and\n"
+           "                                             extra ones)\n"
+           "                           unbalanced        an odd number of ~\n"
+           "                         and, for entries that are not untranslated, after the above:\n"
+           "                           spaces            DETAIL leading, trailing, double: a blank "
+           "at\n"
+           "                                             an end, or two spaces, the original "
+           "lacks\n"
+           "                           ending            the last of . ! ? : (tokens and trailing\n"
+           "                                             blanks left out) differs from the "
+           "original's\n"
+           "                           length            with --rules: longer than its rule "
+           "allows\n"
+           "                           spelling          with --spelling: a word of the text as "
+           "shown\n"
+           "                                             that the Russian dictionary does not "
+           "know\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -268,6 +346,17 @@ const char* HelpText() {
            "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
            "  --out OUT              import, po-import: write to OUT instead of FILE\n"
            "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
+           "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
+           "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"
+           "                         * matching any characters, / too; the first match applies.\n"
+           "                         CHARACTERS counts the translation without its tokens,\n"
+           "                         LINES the ~n~ plus one\n"
+           "  --spelling             check: the spelling kind, with the ru_RU dictionary from a\n"
+           "                         \"dictionaries\" folder beside the program or hunspell-ru\n"
+           "  --words FILE           check: more known words, UTF-8, one a line\n"
+           "  --disable KIND,..      check: leave those kinds out\n"
+           "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }

@@ -33,6 +33,13 @@ struct Arguments {
     bool Named = false;
     bool Bak = false;
     bool Decoding = false;
+    // check: the length rules, the spelling check with the user's words,
+    // the kinds left out (validated names), a status of 1 on any finding.
+    std::optional<std::string> RulesPath;
+    bool Spelling = false;
+    std::optional<std::string> WordsPath;
+    std::vector<std::string> Disabled;
+    bool FailOnFindings = false;
 };
 
 struct ParsedCommandLine {

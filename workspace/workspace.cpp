@@ -11,6 +11,7 @@
 #include "transcoding/cp1251.h"
 #include "workspace/attempt.h"
 #include "workspace/path_text.h"
+#include "workspace/text_capture.h"
 
 namespace korvat {
 
@@ -105,6 +106,7 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
 
 OpenResult Workspace::Open(const std::filesystem::path& path) {
     OpenResult result;
+    changes_.Clear();
     current_file_ = path;
     last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
@@ -122,6 +124,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
 }
 
 void Workspace::Close() {
+    changes_.Clear();
     ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
@@ -132,18 +135,21 @@ void Workspace::Close() {
 void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
-    ForgetProgress(typed.TableRow);
-    WritableTableAt(typed.TableRow)
-        ->SetText(static_cast<std::size_t>(key),
-                  EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
+    std::string stored = EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings());
+    if (stored == TableAt(typed.TableRow)->Key(static_cast<std::size_t>(key)).Text()) return;
+    Change change;
+    change.SetText(typed.TableRow, key, std::move(stored));
+    Commit(std::move(change));
 }
 
 Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
-    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); }))
+    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); })) {
         opened_identity_ = files::IdentityOf(current_file_);
+        changes_.MarkSaved();
+    }
     return shown;
 }
 
@@ -165,9 +171,13 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     std::optional<int> truncatedTable;
     if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
         current_file_.clear();
+        changes_.Clear();
         result.Status = SaveAsStatus::ReadBackFailed;
         return result;
     }
+    // The file read back is the document written, entry for entry: the
+    // record goes on from it.
+    changes_.MarkSaved();
     recent_.Add(path);
     last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
@@ -215,7 +225,10 @@ FindNameResult Workspace::FindName(std::string_view typed) {
 }
 
 Notices Workspace::LearnName(const EntryRef& entry, const std::string& name) {
-    LearnKeyName(document_.Tables[entry.Table], entry.Key, name);
+    // The entry's name and the table's order by names, as LearnKeyName gives them.
+    Change change;
+    change.SetName(entry.Table, entry.Key, name);
+    Commit(std::move(change));
     return RecordName(name);
 }
 
@@ -228,15 +241,19 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
-    ForgetProgress();
-    return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(),
-                           onChanged);
+    ReplaceRun run;
+    CommitTextChanges([&](GxtDocument& doc) {
+        run = ReplaceInTables(doc, tableRow, find, replacement, CurrentTextSettings(), onChanged);
+    });
+    return run;
 }
 
 // ---- Entries and key names
 
 AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     AddResult result;
+    const TTable* table = TableAt(tableRow);
+    const std::vector<TGxtKey> before = table ? table->Keys() : std::vector<TGxtKey>{};
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
     ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
@@ -244,14 +261,24 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
             result.Shown.push_back(Message(result.Outcome.Message));
         return result;
     }
+    KeepMade(AddedEntryChange(tableRow, before, *table));
     result.Shown = RecordName(result.Outcome.Name);
     return result;
 }
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     TTable* table = WritableTableAt(tableRow);
+    const int key = KeyAt(tableRow, entryRow);
+    if (table == nullptr || key < 0) return DeleteOutcome{};
+    EntryRemove removed{tableRow, key, ImageOf(*table, static_cast<std::size_t>(key))};
     ForgetProgress(tableRow);
-    return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
+    const DeleteOutcome outcome = korvat::DeleteEntry(*table, entryRow, key_names_active_);
+    if (outcome.Deleted) {
+        Change change;
+        change.Edits.emplace_back(std::move(removed));
+        KeepMade(std::move(change));
+    }
+    return outcome;
 }
 
 Notices Workspace::RecordName(const std::string& name) {
@@ -297,7 +324,9 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
                                     Notices& shown) {
     ImportOutcome outcome;
     if (!Attempt(shown, [&] {
-            outcome = ImportTextFile(document_, file, format, CurrentTextSettings());
+            CommitTextChanges([&](GxtDocument& doc) {
+                outcome = ImportTextFile(doc, file, format, CurrentTextSettings());
+            });
         })) {
         outcome.Status = ImportStatus::CannotRead;
         return outcome;

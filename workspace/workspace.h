@@ -29,6 +29,11 @@
 //   OpenOriginal, CloseOriginal, ChooseDecodeOriginal   the original beside
 //                       the translation; OriginalOf, MarksOf, TableProgress,
 //                       FileProgress and NextUntranslated read it
+//   Commit, CommitTextChanges, Undo, Redo   the record of changes
+//                       (workspace/change_record.h): every command above that
+//                       changes the document makes its change through it, as
+//                       one step of Undo; DiffersFromFile() tells whether the
+//                       document is still the file
 //
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
@@ -59,6 +64,7 @@
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/change_record.h"
 #include "workspace/config_places.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
@@ -294,7 +300,35 @@ class Workspace {
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
 
+    // ---- The record of changes (workspace_changes.cpp)
+    // Makes `change` on the document as one step of Undo; the display order,
+    // the marks and the progress against the original follow it. Throws
+    // what ChangeRecord::Commit throws, the document then as it was.
+    void Commit(Change change);
+    // Runs `edit`, a command of the core that changes entries' texts only,
+    // and keeps the texts it changed as one step, followed by the edits of
+    // `alongside` (data kept outside the document, say), made here. Nothing
+    // is kept when nothing changed. What `edit` throws passes on.
+    void CommitTextChanges(const std::function<void(GxtDocument&)>& edit, Change alongside = {});
+    // Take back the newest step / make again the last step taken back; the
+    // entry row to show afterwards (where the step's first edit was),
+    // nullopt when there was no step or it touched no entry.
+    std::optional<RowRef> Undo();
+    std::optional<RowRef> Redo();
+    bool CanUndo() const { return changes_.CanUndo(); }
+    bool CanRedo() const { return changes_.CanRedo(); }
+    // Steps made or taken back since the file was read or written change
+    // what would be written (learned key names alone do not).
+    bool DiffersFromFile() const { return HasFile() && changes_.DiffersFromFile(); }
+    const ChangeRecord& Changes() const { return changes_; }
+
   private:
+    // Keeps a change whose edits the core made already.
+    void KeepMade(Change change);
+    // What follows a change: the display order of the tables whose entries
+    // or names changed, the counts against the original.
+    void Follow(const ChangeEffect& effect);
+    std::optional<RowRef> RowToShow(const ChangeEffect& effect) const;
     TTable* WritableTableAt(int tableRow);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
@@ -334,6 +368,7 @@ class Workspace {
     std::optional<Original> original_;
     mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
+    ChangeRecord changes_;
 };
 
 }  // namespace korvat
