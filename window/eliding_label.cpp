@@ -28,9 +28,9 @@ bool ElidingLabel::event(QEvent* event) {
     return QLabel::event(event);
 }
 
-void ElidingLabel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);  // the frame only
+void ElidingLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    drawFrame(&painter);
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
                           isEnabled(), ShownText(), foregroundRole());
 }

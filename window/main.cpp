@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
     environment.DataDir = korvat::UserDataFolder(variable);
     std::error_code ignored;
     environment.WorkingDir = std::filesystem::current_path(ignored);
-    environment.DocumentsDir = korvat::ui::ToPath(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    environment.DocumentsDir =
+        korvat::ui::ToPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     environment.Dialogs = &dialogs;
 
     std::unique_ptr<korvat::TmainF> window(korvat::StartEditor(environment));

@@ -82,6 +82,8 @@ class TmainF : public QMainWindow {
     static constexpr int kProgressWidth = 300;
     static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
+    // "Resizable window": the border may be dragged, above the fixed size.
+    void ResizeClient(int width, int height);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -140,6 +142,7 @@ class TmainF : public QMainWindow {
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
     QAction* AskToSave1 = nullptr;
+    QAction* ResizableWindow1 = nullptr;
     QAction* AddKeyName1 = nullptr;
     QAction* DecodeOriginal1 = nullptr;
 
@@ -178,6 +181,16 @@ class TmainF : public QMainWindow {
     void Usedecoding1Click();
     void GTASA1Click();
     void AskToSave1Click();
+    void ResizableWindow1Click();
+    // The size the mode and the pane call for (main_window_size.cpp), then
+    // the window kept on its screen: moved and, if it must, narrowed.
+    void ApplyWindowSizing();
+    void KeepOnScreen();
+    // With "Resizable window" on, the size is handed to the workspace to keep.
+    void KeepWindowSize();
+    int PaneRoom() const;  // the width the original's pane adds; 0 without it
+    // The pane's width when it and the text box share `room`.
+    int PaneWidthFor(int room) const;
     void StatusBar();  // idle handler
 
     // ---- File commands and selection
@@ -351,6 +364,8 @@ class TmainF : public QMainWindow {
     Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
+    int pane_room_shown_ = 0;     // the pane's width in the client width now
+    bool sized_by_user_ = false;  // the kept size was applied once
     // Replace All follows its changes at a pace the eye can see.
     QElapsedTimer since_change_shown_;
     int changes_unread_ = 0;

@@ -48,7 +48,8 @@ void TmainF::OpenGxtFile(const QString& path) {
 
 void TmainF::OpenGXT1Click() {
     if (!ConfirmLeavingTypedText()) return;
-    const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, DialogFolder(work_.GxtFolder())));
+    const auto chosen =
+        Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
 }
@@ -79,7 +80,8 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
 
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
-    const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
+    const auto chosen =
+        Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
 
     Busy = true;

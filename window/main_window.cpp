@@ -257,6 +257,8 @@ void TmainF::BuildMenu() {
                                 &TmainF::Usedecoding1Click);
     AskToSave1 = AddCheckItem(config, "AskToSave1", QStringLiteral("Ask to save &typed text"),
                               &TmainF::AskToSave1Click);
+    ResizableWindow1 = AddCheckItem(config, "ResizableWindow1", QStringLiteral("&Resizable window"),
+                                    &TmainF::ResizableWindow1Click);
     config->addSeparator();
     AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {},
                               &TmainF::AddKeyName1Click);
@@ -295,24 +297,33 @@ void TmainF::FormResize() {
     const int H = Client->height();
     const int W = Client->width();
     const int S = StatusBar1->height();
-    Panel1->setGeometry(0, 0, 129, H - S);
-    ListBox2->setGeometry(0, 239, 129, std::max(0, H - S - 239));
+    // At the fixed size every control has its place of the design; a
+    // resizable window gives the lists a share of what it grew by.
+    const bool grows = work_.Resizable();
+    const int listWidth = 129 + (grows ? std::max(0, W - kClientWidth - PaneRoom()) / 4 : 0);
+    const int tablesHeight = 224 + (grows ? std::max(0, H - kClientHeight) / 3 : 0);
+    Panel1->setGeometry(0, 0, listWidth, H - S);
+    ListBox1->setGeometry(0, 0, listWidth, tablesHeight);
+    Panel2->setGeometry(0, tablesHeight, listWidth, 15);
+    ListBox2->setGeometry(0, tablesHeight + 15, listWidth, std::max(0, H - S - tablesHeight - 15));
     StatusBar1->setGeometry(0, H - S, W, S);
 
     Label1->move(W / 2, H - Label1->height() - S - 10);
     Image1->move(W - Image1->width() - 10, H - Image1->height() - S - 10);
     // With an original open the pane takes the right end, beside the text box.
-    const bool pane = RichEdit2->isVisibleTo(this);
-    const int paneRoom = pane ? kPaneWidth + 6 : 0;
-    RichEdit1->resize(frameGeometry().width() - RichEdit1->x() - 10 - paneRoom, H - S - 50);
-    RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), kPaneWidth,
+    const int left = listWidth + 7;
+    const int paneWidth = PaneWidthFor(W - left - 10);
+    const int paneRoom = RichEdit2->isVisibleTo(this) ? paneWidth + 6 : 0;
+    RichEdit1->setGeometry(left, 0, std::max(0, frameGeometry().width() - left - 10 - paneRoom),
+                           H - S - 50);
+    RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), paneWidth,
                            RichEdit1->height());
     Label2->setGeometry(RichEdit1->x(), RichEdit1->y() + RichEdit1->height() + 2,
                         std::max(0, W / 2 - RichEdit1->x() - 4), 15);
     const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;
     StatusPanels[0]->setFixedWidth(
         std::max(0, W - StatusPanels[1]->width() - 105 - progressRoom - kFontMapPanelWidth));
-    Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
+    Edit1->move(left, H - Edit1->height() - S - 10);
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {

@@ -198,6 +198,16 @@ class Workspace {
     // settings file), else GxtFolder().
     std::filesystem::path OriginalFolder() const;
 
+    // ---- The window's size ("Resizable window", kept in a section of its own)
+    struct ClientSize {
+        int Width = 0;  // 0: never kept
+        int Height = 0;
+    };
+    bool Resizable() const { return resizable_; }
+    void ChooseResizable(bool on) { resizable_ = on; }
+    ClientSize WindowSize() const { return window_size_; }
+    void KeepWindowSize(ClientSize size) { window_size_ = size; }
+
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
     // reopens the original it names when that file still exists.
@@ -360,6 +370,8 @@ class Workspace {
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
     bool ask_to_save_ = false;
+    bool resizable_ = false;
+    ClientSize window_size_;
     std::filesystem::path last_gxt_folder_;
     std::filesystem::path exchange_folder_;
     std::filesystem::path original_folder_;

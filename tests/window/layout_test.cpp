@@ -84,6 +84,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"GTASA1", "&GTASA", ""},
          {"Usedecoding1", "&Use decoding", ""},
          {"AskToSave1", "Ask to save &typed text", ""},
+         {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
          {"DecodeOriginal1", "&Decode original", ""}},
     };

@@ -74,17 +74,17 @@ Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name =
-        QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog), DialogFilters(dialog.Filter));
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog),
+                                                      DialogFilters(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
     return NativePath(name);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name =
-        QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog), DialogFilters(dialog.Filter),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog),
+                                                      DialogFilters(dialog.Filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return NativePath(name);
 }
