@@ -17,6 +17,7 @@ void TmainF::StatusBar() {
         fontMap = work_.FontMapFromFile() ? QStringLiteral("font map: FONTS.fmp")
                                           : QStringLiteral("font map: default");
     FontMapPanel->setText(fontMap);
+    ShowTitle();
 }
 
 }  // namespace korvat
