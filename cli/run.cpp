@@ -47,6 +47,8 @@ int Dispatch(const Arguments& args, Context& context) {
             return RunHash(args, context);
         case CommandKind::Check:
             return RunCheck(args, context);
+        case CommandKind::FillIdentical:
+            return RunFillIdentical(args, context);
     }
     return kExitUsage;
 }

@@ -123,4 +123,9 @@ Progress Original::ProgressOf(const TTable& translation) const {
     return progress;
 }
 
+const MemoryIndex& Original::Memory() const {
+    if (!memory_) memory_ = std::make_unique<MemoryIndex>(view_);
+    return *memory_;
+}
+
 }  // namespace korvat

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "document/SA_GXT.h"
 #include "document/gxt_view.h"
 #include "document/translation_check.h"
+#include "document/translation_memory.h"
 
 namespace korvat {
 
@@ -58,7 +60,12 @@ class Original {
     std::vector<EntryMark> KeyMarks(const TTable& translation) const;
     Progress ProgressOf(const TTable& translation) const;
 
+    // The translation memory over the original's texts, built on first use
+    // and kept while the original is open.
+    const MemoryIndex& Memory() const;
+
   private:
+    mutable std::unique_ptr<MemoryIndex> memory_;
     std::filesystem::path file_;
     GxtView view_;
 };

@@ -73,6 +73,10 @@
 namespace korvat {
 
 class IniFile;
+struct EntryFilter;
+struct FindOptions;
+struct FindOutcome;
+struct TextChange;
 
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
@@ -237,6 +241,9 @@ class Workspace {
     // Find String / Find Next from `tableRow` on, at FindResumeIndex.
     std::optional<StringHit> FindString(int tableRow, std::string_view needle);
     void ResetFind() { find_resume_index_ = 0; }
+    // The same under find options, within the filter's entries (find_commands.h).
+    FindOutcome FindString(int tableRow, std::string_view needle, const FindOptions& options,
+                           const EntryFilter& within);
     ReplaceRun ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                           const std::function<void(const EntryRef&)>& onChanged = {});
 
@@ -291,6 +298,11 @@ class Workspace {
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // Edit > Fill Identical against the original (fill_identical_command.cpp):
+    // "N filled, N ambiguous".
+    Notices FillIdentical();
+    // New stored texts for entries, as one change.
+    void ApplyTextChanges(const std::vector<TextChange>& changes);
     // The document was changed other than through these commands: what was
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
