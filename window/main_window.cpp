@@ -202,6 +202,8 @@ void TmainF::BuildMenu() {
     SaveAndNextUntranslated1 = AddMenuItem(
         file, "SaveAndNextUntranslated1", QStringLiteral("Save and &Next Untranslated"),
         QKeySequence(Qt::CTRL | Qt::Key_Return), &TmainF::SaveAndNextUntranslated1Click);
+    SaveAndNextUntranslated1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     SaveAs1 =
         AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
     CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {},
