@@ -50,7 +50,8 @@ void TmainF::OpenGxtFile(const QString& path) {
 
 void TmainF::OpenGXT1Click() {
     if (!ConfirmLeavingFile()) return;
-    const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
+    const auto chosen =
+        Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
 }
@@ -87,7 +88,8 @@ void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
     const std::optional<TypedText> typed = StorableTypedText(TextBoxContents());
     if (!typed) return;
-    const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, work_.GxtFolder()));
+    const auto chosen =
+        Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
 
     Busy = true;
