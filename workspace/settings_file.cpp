@@ -34,6 +34,7 @@ std::filesystem::path Workspace::SettingsReadPath() const {
 Notices Workspace::Start() {
     current_file_.clear();
     ClearGxt(document_);
+    changes_.Clear();
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();

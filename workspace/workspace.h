@@ -66,6 +66,7 @@
 #include "transcoding/text_rule.h"
 #include "workspace/change_record.h"
 #include "workspace/config_places.h"
+#include "workspace/entry_status.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -185,6 +186,10 @@ class Workspace {
     // With "Ask to save typed text" on, the question before text that the
     // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
     std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+    // Before the open file is left (closed, another opened, the editor
+    // ended): the question when the document differs from the file, or
+    // when the typed text would be asked about as above; nullopt: none.
+    std::optional<std::string> LeaveFileQuestion(bool typedTextUnsaved) const;
 
     // ---- Where the file dialogs start
     // The GXT dialogs: the open file's folder, else the folder of the file
@@ -291,7 +296,8 @@ class Workspace {
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
-    // The marks of a table's rows, in display order; empty without an original.
+    // The marks of a table's rows, in display order; without an original only
+    // the entries that need review are marked (empty when none does).
     std::vector<EntryMark> MarksOf(int tableRow) const;
     Progress TableProgress(int tableRow) const;
     Progress FileProgress() const;
@@ -306,6 +312,22 @@ class Workspace {
     // The document was changed other than through these commands: what was
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
+
+    // ---- Entry states, notes and updates to a new original (workspace_states.cpp)
+    // The states read with the file from its project file (NAME.gxt.korvat)
+    // and written with it; each change of them is a step of Undo.
+    const EntryStates& States() const { return states_; }
+    EntryStatus StatusOf(int tableRow, int entryRow) const;
+    // The entry no longer needs review.
+    void MarkReviewed(int tableRow, int entryRow);
+    // KeepOriginal or NotForTranslation given again (or None) takes it off.
+    void ToggleEntryState(int tableRow, int entryRow, EntryState state);
+    // `note`: screen bytes; blanks around it are trimmed, an empty one removes it.
+    void SetNote(int tableRow, int entryRow, std::string_view note);
+    // Brings the document up to the new original (document/source_update.h)
+    // as one step of Undo, the original open beside taken as the previous
+    // one; `file` is then the original beside the result.
+    UpdateResult UpdateToNewOriginal(const std::filesystem::path& file);
 
     // ---- The record of changes (workspace_changes.cpp)
     // Makes `change` on the document as one step of Undo; the display order,
@@ -337,6 +359,12 @@ class Workspace {
     void Follow(const ChangeEffect& effect);
     std::optional<RowRef> RowToShow(const ChangeEffect& effect) const;
     TTable* WritableTableAt(int tableRow);
+    // The states: read with an opened file, written beside a saved one, and
+    // what saving an entry does to its record.
+    void LoadStates(const std::filesystem::path& gxt, Notices& shown);
+    void SaveStates(const std::filesystem::path& gxt, Notices& shown);
+    Change StatesOnSave(int tableRow, int key, bool textChanged);
+    Change RecordChange(int tableRow, int key, const EntryRecord& after);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
@@ -351,7 +379,8 @@ class Workspace {
     std::optional<Progress>& ProgressSlot(int tableRow) const;
     // The marks of `marked` (nullptr: none), made while every other table
     // not counted yet is counted; the counts are kept.
-    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
+    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked,
+                                                 KeyStates markedStates = nullptr) const;
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument document_;
@@ -374,6 +403,10 @@ class Workspace {
     mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
     ChangeRecord changes_;
+    EntryStates states_;
+    // The project file of the open file could not be read: it is not
+    // written over, so that nothing in it is lost.
+    bool states_unreadable_ = false;
 };
 
 }  // namespace korvat
