@@ -88,7 +88,7 @@ void PoImportBench(benchmark::State& state, Size size, bool sixteenBit) {
 std::filesystem::path ManyTables(Size size, bool translated) {
     const int tables = size == Size::S ? 400 : size == Size::M ? 4'000 : 40'000;
     auto file = DataFolder() / ("many-" + std::string(synth::SizeName(size)) +
-                                      (translated ? "-translation.gxt" : "-original.gxt"));
+                                (translated ? "-translation.gxt" : "-original.gxt"));
     if (files::FileExists(file)) return file;
     GxtDocument doc;
     for (int t = 0; t < tables; ++t) {
