@@ -22,6 +22,7 @@
 #include "document/key_names.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "interchange/project_file.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
@@ -305,12 +306,55 @@ WriteCase SaveSettings() {
     return c;
 }
 
+EntryStates SomeStates() {
+    EntryStates states;
+    EntryRecord record;
+    record.State = EntryState::NeedsReview;
+    record.EarlierOriginal = "earlier";
+    states.Set({"MAIN", 0x1000}, record);
+    states.SetObsolete({"GONE", 0x1}, "dropped");
+    return states;
+}
+
+// The GXT file and then its project file, as Save and the companion's
+// update write them: after a failure of the second write the first stands.
+WriteCase SaveGxtWithProjectFile() {
+    WriteCase c;
+    c.name = "SaveGxtWithProjectFile";
+    c.arrange = [](const fs::path& dir) {
+        WriteFile(dir / "main.gxt", kOldGxt);
+        WriteFile(dir / "main.gxt.korvat", "korvat-project 1\n");
+    };
+    c.act = [](const fs::path& dir) {
+        GxtDocument doc = TwoTables(kGxtVersionSA);
+        return Succeeds([&] {
+            WriteGxt(doc, dir / "main.gxt", false);
+            WriteProjectFile(dir / "main.gxt", SomeStates());
+        });
+    };
+    c.expectWritten = [](const fs::path& dir) {
+        EXPECT_EQ(ReadFile(dir / "main.gxt"), SerializedTwoTables(kGxtVersionSA));
+        EXPECT_EQ(ReadProjectFile(dir / "main.gxt"), SomeStates());
+    };
+    c.statesAfterEachStep = [c] {
+        TempFolder dir;
+        c.arrange(dir.Path());
+        std::vector<FolderSnapshot> states{TakeSnapshot(dir.Path())};
+        GxtDocument doc = TwoTables(kGxtVersionSA);
+        WriteGxt(doc, dir.Path() / "main.gxt", false);
+        states.push_back(TakeSnapshot(dir.Path()));
+        return states;
+    };
+    return c;
+}
+
 std::vector<WriteCase> AllWrites() {
     return {SaveGxt(false, false),
             SaveGxt(false, true),
             SaveGxt(true, false),
             SaveGxt(true, true),
             SaveAsNewFile(),
+            SaveGxtWithProjectFile(),
 #ifndef _WIN32  // creating symbolic links needs rights a Windows user seldom has
             SaveThroughSymbolicLink(false),
             SaveThroughSymbolicLink(true),
