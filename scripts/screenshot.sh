@@ -19,3 +19,8 @@ beside="$(dirname "$out")/original-beside.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/window_screenshot" "$beside" "$work" --original
 echo "screenshot: $beside"
+# The same translation brought up to a new original: an entry that needs review.
+review="$(dirname "$out")/update-review.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/window_screenshot" "$review" "$work" --update
+echo "screenshot: $review"
