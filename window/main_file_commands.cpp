@@ -140,6 +140,9 @@ void TmainF::CloseFile1Click() {
 
 void TmainF::CloseOpenFile() {
     work_.Close();
+    // No file forces the mode any more: the user's own choice, to change at will.
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
     Edit1->clear();
     ClearControls();
     ShowOriginal();

@@ -55,7 +55,8 @@ Notices Workspace::Start() {
 void Workspace::LoadSettings(const IniFile& ini) {
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
-    gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    gtasa_chosen_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    FollowChosenMode();
 
     std::vector<std::filesystem::path> recent;
     for (const auto& [key, value] : ini.ReadSection(kFiles))
@@ -75,7 +76,8 @@ Notices Workspace::Finish() {
         IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
-        ini.WriteString(kConfig, "GTASA", flag(gtasa_));
+        // The user's own choice: a 16-bit file open at the end forces nothing.
+        ini.WriteString(kConfig, "GTASA", flag(gtasa_chosen_));
         IniFile::KeyValues files;
         for (std::size_t i = 0; i < recent_.Size(); ++i) {
             // A path the settings file cannot hold (a character outside

@@ -60,6 +60,7 @@ int Workspace::KeyAt(int tableRow, int entryRow) const {
 
 void Workspace::ChooseGTASA(bool on) {
     gtasa_ = on;
+    gtasa_chosen_ = on;
     key_names_active_ = false;
 }
 
@@ -69,6 +70,7 @@ bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& sho
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
     ForgetProgress();
+    FollowChosenMode();
     ReadObserver observer;
     observer.OnSixteenBitHeader = [this] {
         gtasa_ = false;
@@ -80,10 +82,12 @@ bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& sho
     files::RemoveStaleTemporaries(path);  // left by a save that was killed
     if (!Attempt(shown, [&] { outcome = ReadGxt(document_, path, observer); })) {
         ClearGxt(document_);
+        FollowChosenMode();
         return false;
     }
     if (!outcome.Accepted) {
         ClearGxt(document_);
+        FollowChosenMode();
         shown.push_back(Message(outcome.RejectMessage));
         return false;
     }
@@ -109,7 +113,6 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
     find_resume_index_ = 0;
-    gtasa_locked_ = false;
     std::optional<int> truncatedTable;
     if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
         current_file_.clear();
@@ -127,6 +130,7 @@ void Workspace::Close() {
     ClearGxt(document_);
     find_resume_index_ = 0;
     key_names_active_ = false;
+    FollowChosenMode();
 }
 
 void Workspace::StoreText(const TypedText& typed) {

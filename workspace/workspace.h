@@ -12,8 +12,9 @@
 //   AskToSave()         "Ask to save typed text", kept in a section of its own
 //   GxtFolder(), ExchangeFolder()         where the file dialogs start
 //   KeyNamesActive()    the entries carry dictionary names, sorted by name
-//   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
-//                       window disables its item until the next open
+//   GtasaLocked()       the open file is 16-bit: GTASA is off and the window
+//                       disables its item; otherwise GTASA is the user's own
+//                       choice, which is also what the settings file keeps
 //   FindResumeIndex()   the key where Find Next goes on in its table
 //   Recent()            the recent-file list
 //   Source()            the original, nullptr when none is open; DecodeOriginal()
@@ -297,6 +298,11 @@ class Workspace {
     void WarnIfTruncated(const std::filesystem::path& path,
                          const std::optional<int>& truncatedTable, Notices& shown) const;
     void LoadSettings(const IniFile& ini);
+    // No 16-bit file forces the mode: GTASA is the user's own choice again.
+    void FollowChosenMode() {
+        gtasa_ = gtasa_chosen_;
+        gtasa_locked_ = false;
+    }
     // The counts against the original are kept per table until a command
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }
@@ -319,6 +325,7 @@ class Workspace {
     bool create_bak_ = false;
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
+    bool gtasa_chosen_ = true;  // the user's own choice, whatever a 16-bit file forces
     bool ask_to_save_ = false;
     std::filesystem::path last_gxt_folder_;
     std::filesystem::path exchange_folder_;
