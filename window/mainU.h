@@ -332,6 +332,9 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // Before the document is written to `target`: false when the user
+    // answers No to writing a document opened cut short over its file.
+    bool ConfirmWritingCutShort(const std::filesystem::path& target);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
 

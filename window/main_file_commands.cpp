@@ -59,6 +59,7 @@ void TmainF::Save1Click() {
 }
 
 bool TmainF::SaveTypedText(const TypedText& typed) {
+    if (!ConfirmWritingCutShort(work_.CurrentFile())) return false;
     // No leaves the file and the document as they are.
     if (work_.ChangedOnDisk() &&
         !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
@@ -80,7 +81,7 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
     const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, work_.GxtFolder()));
-    if (!chosen) return;
+    if (!chosen || !ConfirmWritingCutShort(*chosen)) return;
 
     Busy = true;
     ProcessMessages();

@@ -69,6 +69,8 @@ void Workspace::ChooseGTASA(bool on) {
 bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
+    cut_short_tables_.reset();
+    cut_short_saved_ = false;
     ForgetProgress();
     FollowChosenMode();
     ReadObserver observer;
@@ -92,6 +94,7 @@ bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& sho
         return false;
     }
     truncatedTable = outcome.TruncatedTable;
+    if (truncatedTable) cut_short_tables_ = *truncatedTable + 1;
     return true;
 }
 
@@ -130,6 +133,7 @@ void Workspace::Close() {
     ClearGxt(document_);
     find_resume_index_ = 0;
     key_names_active_ = false;
+    cut_short_tables_.reset();
     FollowChosenMode();
 }
 
@@ -146,8 +150,10 @@ Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
-    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); }))
+    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); })) {
         opened_identity_ = files::IdentityOf(current_file_);
+        cut_short_saved_ = OpenedCutShort();
+    }
     return shown;
 }
 

@@ -188,6 +188,15 @@ class Workspace {
         exchange_folder_ = file.parent_path();
     }
 
+    // ---- A file opened cut short (cut_short.cpp)
+    // The open file was cut short when it was opened: the document holds
+    // only the tables read, and writing it over the file loses the rest.
+    bool OpenedCutShort() const { return cut_short_tables_.has_value(); }
+    // The question before `target` is written with a document opened cut
+    // short from it (UTF-8); nullopt once a save over it has been made, or
+    // when the target is another file.
+    std::optional<std::string> CutShortQuestion(const std::filesystem::path& target) const;
+
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
     // reopens the original it names when that file still exists.
@@ -320,6 +329,8 @@ class Workspace {
     ConfigPlaces places_;
     std::filesystem::path current_file_;
     std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
+    std::optional<int> cut_short_tables_;  // of a file opened cut short: the tables read
+    bool cut_short_saved_ = false;         // ... and written over it since
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;
