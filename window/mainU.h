@@ -112,6 +112,7 @@ class TmainF : public QMainWindow {
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
     QMenu* Reopen1 = nullptr;
+    QAction* EarlierVersions1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
@@ -337,6 +338,10 @@ class TmainF : public QMainWindow {
     bool ConfirmWritingCutShort(const std::filesystem::path& target);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
+    // File > Earlier Versions: the versions kept of the open file (or, with
+    // none open, of the file opened last); the one chosen opens as Open GXT
+    // opens a file.
+    void EarlierVersions1Click();
 
     WindowEnvironment env_;
     // The rows of the entry whose text the text box was last filled with:

@@ -1,5 +1,7 @@
 // The File menu: open, save, save under a new name, close, exit.
 
+#include <algorithm>
+
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 
@@ -55,6 +57,11 @@ void TmainF::OpenGXT1Click() {
 
 void TmainF::Save1Click() {
     if (!work_.HasFile()) return;
+    // A version kept in the data folder stays as it was kept: it goes elsewhere.
+    if (work_.OpenedEarlierVersion()) {
+        SaveAs1Click();
+        return;
+    }
     SaveTypedText(TextBoxContents());
 }
 
@@ -72,10 +79,14 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
     ShowProgress();
     ShowOriginal();
     // After a failed write the prompt stays: what was typed is not on disk.
-    // Busy is cleared either way, or typing would never prompt again.
-    SetLabel1(shown.empty() ? QString() : kSavePrompt);
+    // Busy is cleared either way, or typing would never prompt again. A
+    // warning (an earlier version not kept) does not stop the save.
+    const bool written = std::none_of(shown.begin(), shown.end(), [](const Notice& notice) {
+        return notice.What == Notice::Kind::Error;
+    });
+    SetLabel1(written ? QString() : kSavePrompt);
     Busy = false;
-    return shown.empty();
+    return written;
 }
 
 void TmainF::SaveAs1Click() {

@@ -25,7 +25,7 @@ Workspace::Workspace(const WorkspaceFolders& folders)
     : Workspace(folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
 
 Workspace::Workspace(WorkspaceFolders folders, ConfigPlaces places)
-    : folders_(std::move(folders)), places_(std::move(places)) {}
+    : folders_(std::move(folders)), places_(std::move(places)), versions_(folders_.DataDir) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
@@ -123,6 +123,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     }
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    version_kept_ = false;
     result.Opened = true;
     return result;
 }
@@ -150,7 +151,9 @@ Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
+    KeepEarlierVersion(current_file_, shown);
     if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); })) {
+        version_kept_ = true;
         opened_identity_ = files::IdentityOf(current_file_);
         cut_short_saved_ = OpenedCutShort();
     }
@@ -163,6 +166,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     key_names_active_ = false;
     if (!Attempt(result.Shown, [&] {
             StoreText(typed);
+            KeepEarlierVersion(path, result.Shown);
             WriteGxt(document_, path, false);
         })) {
         // The document in memory is whole: the previous file stays open as
@@ -181,6 +185,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     recent_.Add(path);
     last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    version_kept_ = true;  // the file is this program's own write
     return result;
 }
 

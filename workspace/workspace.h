@@ -61,6 +61,7 @@
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
 #include "workspace/config_places.h"
+#include "workspace/earlier_versions.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -197,6 +198,18 @@ class Workspace {
     // when the target is another file.
     std::optional<std::string> CutShortQuestion(const std::filesystem::path& target) const;
 
+    // ---- Earlier versions (earlier_versions_commands.cpp)
+    // The first Save after a file is opened keeps the file as it stood on
+    // disk in the user's data folder (earlier_versions.h), and Save As keeps
+    // the file it replaces; a failure to keep one is a Warning notice and the
+    // save goes on.
+    // The versions kept of `file`, newest first; of the file it is a version
+    // of, when it is one.
+    std::vector<EarlierVersion> EarlierVersionsOf(const std::filesystem::path& file) const;
+    // Whether the open file is a version kept in the data folder: Save then
+    // writes it elsewhere, so that the versions themselves never change.
+    bool OpenedEarlierVersion() const { return HasFile() && versions_.IsVersion(current_file_); }
+
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
     // reopens the original it names when that file still exists.
@@ -322,11 +335,16 @@ class Workspace {
     // not counted yet is counted; the counts are kept.
     std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
     std::filesystem::path SettingsReadPath() const;
+    // Before `target` is written over: its bytes kept as an earlier version
+    // when the versions ask for it; a failure becomes a Warning notice.
+    void KeepEarlierVersion(const std::filesystem::path& target, Notices& shown);
 
     GxtDocument document_;
     FontMapTable font_map_;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
+    EarlierVersions versions_;
+    bool version_kept_ = true;  // the open file's state before this session is kept
     std::filesystem::path current_file_;
     std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
     std::optional<int> cut_short_tables_;  // of a file opened cut short: the tables read

@@ -60,6 +60,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
     const std::vector<std::vector<Item>> menus = {
         {{"OpenGXT1", "&Open GXT", "Ctrl+O"},
          {"Reopen1", "&Reopen", ""},
+         {"EarlierVersions1", "Earlier &Versions...", ""},
          {"Save1", "&Save", "Ctrl+S"},
          {"SaveAs1", "Save &As...", ""},
          {"CloseFile1", "&Close File", ""},
