@@ -118,7 +118,7 @@ std::filesystem::path EarlierVersions::FolderOf(const std::filesystem::path& fil
     const std::string full = files::PathText(FullPath(file));
     const std::string hash = HashName(full);
     for (int n = 1; n <= kMostFoldersOfAHash; ++n) {
-        const auto folder = root_ / (n == 1 ? hash : hash + "-" + std::to_string(n));
+        auto folder = root_ / (n == 1 ? hash : hash + "-" + std::to_string(n));
         std::error_code error;
         const bool exists = std::filesystem::is_directory(folder, error);
         const auto stored = !exists                         ? std::nullopt
@@ -150,8 +150,14 @@ std::filesystem::path EarlierVersions::Keep(const std::filesystem::path& file,
     const std::string stamp = Stamp(when);
     const std::string name = files::PathText(file.filename());
     std::filesystem::path version = folder / PathOfUtf8(stamp + " " + name);
-    for (int n = 2; files::FileExists(version); ++n)
-        version = folder / PathOfUtf8(stamp + "-" + std::to_string(n) + " " + name);
+    for (int n = 2; files::FileExists(version); ++n) {
+        std::string numbered = stamp;
+        numbered += '-';
+        numbered += std::to_string(n);
+        numbered += ' ';
+        numbered += name;
+        version = folder / PathOfUtf8(numbered);
+    }
     files::SafeWriteFile(version, bytes);
     return version;
 }
