@@ -5,10 +5,29 @@
 #include <limits>
 #include <string_view>
 
+#include "document/check_kinds.h"
+
 namespace korvat::cli {
 namespace {
 
-enum class Option { Dir, Out, FontMap, Dictionary, Original, Mode, Named, Bak, Decoding };
+enum class Option {
+    Dir,
+    Out,
+    FontMap,
+    Dictionary,
+    Original,
+    Previous,
+    Mode,
+    Named,
+    Bak,
+    Decoding,
+    Rules,
+    Spelling,
+    Words,
+    Disable,
+    FailOnFindings,
+    UseFuzzy
+};
 
 struct OptionSpec {
     std::string_view Name;
@@ -16,16 +35,23 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 16> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
     {"--dictionary", Option::Dictionary, true},
     {"--original", Option::Original, true},
+    {"--previous", Option::Previous, true},
     {"--mode", Option::Mode, true},
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
     {"--decoding", Option::Decoding, false},
+    {"--rules", Option::Rules, true},
+    {"--spelling", Option::Spelling, false},
+    {"--words", Option::Words, true},
+    {"--disable", Option::Disable, true},
+    {"--fail-on-findings", Option::FailOnFindings, false},
+    {"--use-fuzzy", Option::UseFuzzy, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -65,9 +91,26 @@ const std::vector<CommandSpec>& Commands() {
          CommandKind::PoImport,
          2,
          kMany,
-         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::UseFuzzy}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
-        {"check", CommandKind::Check, 2, 2, {}},
+        {"check",
+         CommandKind::Check,
+         2,
+         2,
+         {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
+          Option::Mode, Option::Decoding, Option::FontMap}},
+        {"fill-identical",
+         CommandKind::FillIdentical,
+         2,
+         2,
+         {Option::Out, Option::Bak, Option::Mode}},
+        {"update",
+         CommandKind::Update,
+         1,
+         1,
+         {Option::Original, Option::Previous, Option::Out, Option::Bak, Option::Mode},
+         {Option::Original}},
     };
     return commands;
 }
@@ -84,6 +127,20 @@ const CommandSpec* FindCommand(std::string_view name) {
         if (candidate.Name == name) return &candidate;
     }
     return nullptr;
+}
+
+// "KIND[,KIND...]" of --disable; a usage error or an empty string.
+std::string TakeKinds(std::vector<std::string>& kinds, std::string_view value) {
+    if (value.empty()) return "--disable needs a kind";
+    for (std::size_t at = 0; at <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', at), value.size());
+        const std::string_view name = value.substr(at, comma - at);
+        if (CheckKindNamed(name) == nullptr)
+            return "--disable: unknown kind '" + std::string(name) + "'";
+        kinds.emplace_back(name);
+        at = comma + 1;
+    }
+    return "";
 }
 
 // Stores one option; returns a usage error or an empty string.
@@ -104,6 +161,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
         case Option::Original:
             return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
+        case Option::Previous:
+            return setNonEmpty(args.PreviousPath, value) ? "" : "--previous needs a file";
         case Option::Mode:
             if (value == "sa")
                 args.GTASA = true;
@@ -120,6 +179,21 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::Decoding:
             args.Decoding = true;
+            return "";
+        case Option::Rules:
+            return setNonEmpty(args.RulesPath, value) ? "" : "--rules needs a file";
+        case Option::Spelling:
+            args.Spelling = true;
+            return "";
+        case Option::Words:
+            return setNonEmpty(args.WordsPath, value) ? "" : "--words needs a file";
+        case Option::Disable:
+            return TakeKinds(args.Disabled, value);
+        case Option::FailOnFindings:
+            args.FailOnFindings = true;
+            return "";
+        case Option::UseFuzzy:
+            args.UseFuzzy = true;
             return "";
     }
     return "unknown option";
@@ -230,9 +304,17 @@ const char* UsageText() {
            "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary "
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
-           "       korvat-gxt check ORIGINAL TRANSLATION\n"
+           "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
+           "FILE]]\n"
+           "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
+           "sa|iv]\n"
+           "                         [--decoding] [--fontmap PATH]\n"
+           "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
+           "sa|iv]\n"
+           "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
+           "                         [--bak] [--mode sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -253,8 +335,40 @@ const char* HelpText() {
            "  hash NAME..            key hash of each name, 8 hexadecimal digits\n"
            "  check ORIGINAL TRANSLATION\n"
            "                         one line per finding: TABLE, KEY, KIND[, DETAIL] by tabs;\n"
-           "                         KIND: missing-table, extra-table, missing, extra,\n"
-           "                         untranslated, tokens, unbalanced; the count on stderr\n"
+           "                         the count on stderr. KIND:\n"
+           "                           missing-table, extra-table  a table on one side only\n"
+           "                           missing, extra    an entry on one side only\n"
+           "                           untranslated      the original's text, holding a Latin "
+           "letter\n"
+           "                           tokens            the ~..~ tokens differ (DETAIL: missing "
+           "and\n"
+           "                                             extra ones)\n"
+           "                           unbalanced        an odd number of ~\n"
+           "                         and, for entries that are not untranslated, after the above:\n"
+           "                           spaces            DETAIL leading, trailing, double: a blank "
+           "at\n"
+           "                                             an end, or two spaces, the original "
+           "lacks\n"
+           "                           ending            the last of . ! ? : (tokens and trailing\n"
+           "                                             blanks left out) differs from the "
+           "original's\n"
+           "                           length            with --rules: longer than its rule "
+           "allows\n"
+           "                           spelling          with --spelling: a word of the text as "
+           "shown\n"
+           "                                             that the Russian dictionary does not "
+           "know\n"
+           "  fill-identical ORIGINAL TRANSLATION\n"
+           "                         give each untranslated entry the one translation the file\n"
+           "                         gives elsewhere to the same original text, then write\n"
+           "                         TRANSLATION (or OUT) once: TABLE, KEY, filled|ambiguous by\n"
+           "                         tabs; the counts on stderr\n"
+           "  update TRANSLATION --original NEW [--previous OLD]\n"
+           "                         bring TRANSLATION up to NEW's tables and keys, keeping its\n"
+           "                         translations; one line per entry: TABLE, KEY, KIND by tabs;\n"
+           "                         KIND: new, changed (needs review), obsolete (dropped, kept\n"
+           "                         in the project file TRANSLATION.korvat); the counts on "
+           "stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -265,9 +379,25 @@ const char* HelpText() {
            "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
-           "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
-           "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --original ORIGINAL    po-export: the untranslated GXT file (read only);\n"
+           "                         update: the new original\n"
+           "  --previous OLD         update: the original the translation was made against\n"
+           "  --out OUT              import, po-import, fill-identical, update: write to OUT\n"
+           "                         instead (update: OUT.korvat beside it)\n"
+           "  --bak                  import, po-import, fill-identical, update: keep the old\n"
+           "                         file as .bak\n"
+           "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
+           "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
+           "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
+           "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"
+           "                         * matching any characters, / too; the first match applies.\n"
+           "                         CHARACTERS counts the translation without its tokens,\n"
+           "                         LINES the ~n~ plus one\n"
+           "  --spelling             check: the spelling kind, with the ru_RU dictionary from a\n"
+           "                         \"dictionaries\" folder beside the program or hunspell-ru\n"
+           "  --words FILE           check: more known words, UTF-8, one a line\n"
+           "  --disable KIND,..      check: leave those kinds out\n"
+           "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }

@@ -1,6 +1,8 @@
 // check ORIGINAL TRANSLATION: what is left to translate and what was lost,
 // one line per finding on standard output as it is found, the count on
-// standard error; exit status 1 when a file was cut short.
+// standard error; exit status 1 when a file was cut short, or with
+// --fail-on-findings when anything was found.
+#include "cli/check_inputs.h"
 #include "cli/commands.h"
 #include "cli/document_access.h"
 #include "cli/table_files.h"
@@ -23,9 +25,10 @@ int RunCheck(const Arguments& args, Context& context) {
         }
     }
 
+    const CheckSetup setup(args, context, translation.Doc);
     std::size_t count = 0;
     std::string table, printedTable;  // the last table's name, and as printed
-    CheckTranslation(original.Doc, translation.Doc, [&](const Finding& finding) {
+    CheckTranslation(original.Doc, translation.Doc, setup.Inputs(), [&](const Finding& finding) {
         ++count;
         if (finding.Table != table || count == 1) {
             table = finding.Table;
@@ -39,7 +42,7 @@ int RunCheck(const Arguments& args, Context& context) {
     });
     context.Out.flush();
     context.Err << count << " findings\n";
-    return truncated ? kExitFailure : kExitOk;
+    return truncated || (args.FailOnFindings && count > 0) ? kExitFailure : kExitOk;
 }
 
 }  // namespace korvat::cli

@@ -106,6 +106,11 @@ struct TTable {
     // Appends an entry, shown in a new last row; an empty name is the
     // hexadecimal one.
     void AddKey(std::uint32_t hash, std::string_view text, std::string_view name = {});
+    // Inserts an entry before entry `at` (at == KeyCount(): appends it),
+    // shown in a new last row; the other rows go on showing their entries.
+    // Throws std::out_of_range past the end.
+    void InsertKey(std::size_t at, std::uint32_t hash, std::string_view text,
+                   std::string_view name = {});
     // Replaces the entries by `count` blank ones (hash 0, no text, the
     // hexadecimal name), shown in key order.
     void ResetKeys(std::size_t count);

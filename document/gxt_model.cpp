@@ -93,6 +93,18 @@ void TTable::AddKey(std::uint32_t hash, std::string_view text, std::string_view 
     if (!name.empty()) SetName(key, name);
 }
 
+void TTable::InsertKey(std::size_t at, std::uint32_t hash, std::string_view text,
+                       std::string_view name) {
+    if (at > keys_.size()) throw std::out_of_range("no such entry");
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), TGxtKey{hash, 0, 0, kHexName});
+    const auto inserted = static_cast<std::int32_t>(at);
+    for (std::int32_t& shown : order_)
+        if (shown >= inserted) ++shown;
+    order_.push_back(inserted);
+    SetText(at, text);
+    if (!name.empty()) SetName(at, name);
+}
+
 void TTable::ResetKeys(std::size_t count) {
     keys_.assign(count, TGxtKey{});
     ResetOrder();

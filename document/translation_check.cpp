@@ -6,7 +6,9 @@
 #include <functional>
 #include <unordered_map>
 
+#include "document/check_kinds.h"
 #include "document/hash_index.h"
+#include "document/quality_check.h"
 #include "document/tables_by_name.h"
 
 namespace korvat {
@@ -125,14 +127,43 @@ EntryCheck CheckWith(std::string_view mine, std::string_view theirs, SortedOf&& 
     return EntryCheck::Tokens;
 }
 
+// The findings of an entry both tables hold, through `add`: the kinds of
+// this file, then the added kinds unless the entry is untranslated.
+template <typename Add>
+void CheckPaired(std::string_view tableName, std::uint32_t hash, std::string_view mine,
+                 std::string_view theirs, TokenLists& tokens, const CheckInputs& inputs,
+                 const Add& add, std::vector<EntryFinding>& added) {
+    std::string detail;
+    const auto sorted = [&](std::string_view text) -> const auto& { return tokens.Sorted(text); };
+    switch (CheckWith(mine, theirs, sorted, &detail)) {
+        case EntryCheck::Fine:
+            break;
+        case EntryCheck::Untranslated:
+            add(hash, FindingKind::Untranslated, {});
+            return;  // nothing else looks at an untranslated entry
+        case EntryCheck::Unbalanced:
+            add(hash, FindingKind::Unbalanced, {});
+            break;
+        case EntryCheck::Tokens:
+            add(hash, FindingKind::Tokens, std::move(detail));
+            break;
+    }
+    added.clear();
+    CheckAddedKinds(tableName, hash, theirs, mine, inputs, added);
+    for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
+}
+
 // The findings of one paired table, entries by hash.
-void CheckTable(const TTable& original, const TTable& translation, const FindingSink& report) {
+void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
+                const FindingSink& report) {
     const HashIndex originals(original);
     const HashIndex translations(translation);
     TokenLists tokens;
     Finding finding;
     finding.Table = TableName(translation);
+    std::vector<EntryFinding> added;
     const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
+        if (!inputs.Enabled.On(kind)) return;
         finding.Hash = hash;
         finding.Kind = kind;
         finding.Detail = std::move(detail);
@@ -153,25 +184,8 @@ void CheckTable(const TTable& original, const TTable& translation, const Finding
                 add(hash, FindingKind::Extra);
                 continue;
             }
-            const std::string_view mine = translation.Key(right[r].second).Text();
-            const std::string_view theirs = original.Key(left[l].second).Text();
-            std::string detail;
-            const auto sorted = [&](std::string_view text) -> const auto& {
-                return tokens.Sorted(text);
-            };
-            switch (CheckWith(mine, theirs, sorted, &detail)) {
-                case EntryCheck::Fine:
-                    break;
-                case EntryCheck::Untranslated:
-                    add(hash, FindingKind::Untranslated);
-                    break;
-                case EntryCheck::Unbalanced:
-                    add(hash, FindingKind::Unbalanced);
-                    break;
-                case EntryCheck::Tokens:
-                    add(hash, FindingKind::Tokens, std::move(detail));
-                    break;
-            }
+            CheckPaired(finding.Table, hash, translation.Key(right[r].second).Text(),
+                        original.Key(left[l].second).Text(), tokens, inputs, add, added);
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
@@ -197,11 +211,17 @@ bool HasOddTildes(std::string_view text) {
     return std::count(text.begin(), text.end(), '~') % 2 != 0;
 }
 
-bool IsUntranslated(std::string_view translation, std::string_view original) {
-    return translation == original && IsUntranslatedUnchanged(translation);
+bool ExemptFromTranslation(EntryState state) {
+    return state == EntryState::KeepOriginal || state == EntryState::NotForTranslation;
 }
 
-bool IsUntranslatedUnchanged(std::string_view text) { return HasLatinLetter(text); }
+bool IsUntranslated(std::string_view translation, std::string_view original, EntryState state) {
+    return translation == original && IsUntranslatedUnchanged(translation, state);
+}
+
+bool IsUntranslatedUnchanged(std::string_view text, EntryState state) {
+    return !ExemptFromTranslation(state) && HasLatinLetter(text);
+}
 
 Likeness CompareWithStored(std::string_view translation, StoredText original) {
     const std::size_t length = translation.size();
@@ -261,36 +281,24 @@ std::string TokenDetail(const TokenDifference& difference) {
     return detail;
 }
 
-const char* FindingKindName(FindingKind kind) {
-    switch (kind) {
-        case FindingKind::MissingTable:
-            return "missing-table";
-        case FindingKind::ExtraTable:
-            return "extra-table";
-        case FindingKind::Missing:
-            return "missing";
-        case FindingKind::Extra:
-            return "extra";
-        case FindingKind::Untranslated:
-            return "untranslated";
-        case FindingKind::Tokens:
-            return "tokens";
-        case FindingKind::Unbalanced:
-            return "unbalanced";
-    }
-    return "";
-}
+const char* FindingKindName(FindingKind kind) { return CheckKindOf(kind).Name.data(); }
 
 void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
                       const FindingSink& report) {
+    CheckTranslation(original, translation, CheckInputs{}, report);
+}
+
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const CheckInputs& inputs, const FindingSink& report) {
     const TablesByName originals(original);
     for (const TTable& table : translation.Tables) {
         if (const TTable* theirs = PairedTable(original, originals, table)) {
-            CheckTable(*theirs, table, report);
-        } else {
+            CheckTable(*theirs, table, inputs, report);
+        } else if (inputs.Enabled.On(FindingKind::ExtraTable)) {
             report(Finding{TableName(table), std::nullopt, FindingKind::ExtraTable, {}});
         }
     }
+    if (!inputs.Enabled.On(FindingKind::MissingTable)) return;
     const TablesByName translations(translation);
     for (const TTable& table : original.Tables) {
         if (!translations.Find(TableName(table)))

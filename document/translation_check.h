@@ -2,8 +2,10 @@
 // A translation checked against its original: entries pair by table name and
 // hash (interchange/original_pairing.h), texts compare as stored bytes.
 //
-// - untranslated: the translation's text is byte-equal to the original's and
-//   holds at least one Latin letter;
+// - untranslated: the translation's text is byte-equal to the original's,
+//   holds at least one Latin letter, and the entry's state neither keeps it
+//   as the original nor leaves it out of translation (document/entry_state.h);
+//   IsUntranslated is the one definition of it;
 // - unbalanced: the translation's text holds an odd number of "~";
 // - tokens: the "~...~" tokens (a "~" up to the next "~") of the two texts
 //   differ as multisets.
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/entry_state.h"
 
 namespace korvat {
 
@@ -26,10 +29,14 @@ namespace korvat {
 std::vector<std::string_view> TextTokens(std::string_view text);
 
 bool HasOddTildes(std::string_view text);
-bool IsUntranslated(std::string_view translation, std::string_view original);
+bool IsUntranslated(std::string_view translation, std::string_view original,
+                    EntryState state = EntryState::None);
 // Whether a translation's text, known to be byte-equal to its original's,
-// is untranslated (it holds a Latin letter).
-bool IsUntranslatedUnchanged(std::string_view text);
+// is untranslated (it holds a Latin letter and the state does not exempt it).
+bool IsUntranslatedUnchanged(std::string_view text, EntryState state = EntryState::None);
+// Whether the state exempts an entry from being untranslated: kept as the
+// original, or not for translation.
+bool ExemptFromTranslation(EntryState state);
 
 struct TokenDifference {
     std::vector<std::string> Missing;  // in the original only, sorted by bytes
@@ -67,17 +74,23 @@ enum class FindingKind {
     Extra,
     Untranslated,
     Tokens,
-    Unbalanced
+    Unbalanced,
+    // The kinds of quality_check.h, for entries in both files that are not
+    // untranslated.
+    Spaces,
+    Ending,
+    Length,
+    Spelling
 };
 
-// "missing-table", "extra-table", "missing", "extra", "untranslated", "tokens", "unbalanced".
+// The kind's name as the companion prints it (check_kinds.h).
 const char* FindingKindName(FindingKind kind);
 
 struct Finding {
     std::string Table;                  // the table's name as shown
     std::optional<std::uint32_t> Hash;  // none for the table kinds
     FindingKind Kind = FindingKind::Missing;
-    std::string Detail;  // TokenDetail for Tokens, else empty
+    std::string Detail;  // TokenDetail for Tokens, the added kinds' details, else empty
 };
 
 // Every finding, in the translation's table order, then the tables only the
@@ -90,5 +103,10 @@ void CheckTranslation(const GxtDocument& original, const GxtDocument& translatio
                       const FindingSink& report);
 // The same, gathered.
 std::vector<Finding> CheckTranslation(const GxtDocument& original, const GxtDocument& translation);
+// The kinds `inputs` enable (quality_check.h), with its rules and dictionary;
+// the two above enable every kind but length and spelling.
+struct CheckInputs;
+void CheckTranslation(const GxtDocument& original, const GxtDocument& translation,
+                      const CheckInputs& inputs, const FindingSink& report);
 
 }  // namespace korvat

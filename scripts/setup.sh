@@ -11,6 +11,8 @@ set -euo pipefail
 editor_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libpcre2-dev
+  libhunspell-dev hunspell-ru
 )
 test_packages=(
   pkg-config
@@ -18,6 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-apps imagemagick
   gettext
+  git
   xfsprogs e2fsprogs util-linux mount
 )
 package_packages=(

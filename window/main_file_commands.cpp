@@ -1,5 +1,6 @@
 // The File menu: open, save, save under a new name, close, exit.
 
+#include <QTextDocument>
 #include <algorithm>
 
 #include "window/mainU.h"
@@ -49,7 +50,7 @@ void TmainF::OpenGxtFile(const QString& path) {
 }
 
 void TmainF::OpenGXT1Click() {
-    if (!ConfirmLeavingTypedText()) return;
+    if (!ConfirmLeavingFile()) return;
     const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
@@ -85,6 +86,8 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
         return notice.What == Notice::Kind::Error;
     });
     SetLabel1(written ? QString() : kSavePrompt);
+    // What was typed is stored: Ctrl+Z now reaches the document's changes.
+    if (written) RichEdit1->document()->clearUndoRedoStacks();
     Busy = false;
     return written;
 }
@@ -146,7 +149,7 @@ void TmainF::RestoreAfterFailedSaveAs(int tableRow, int entryRow) {
 }
 
 void TmainF::CloseFile1Click() {
-    if (!work_.HasFile() || !ConfirmLeavingTypedText()) return;
+    if (!work_.HasFile() || !ConfirmLeavingFile()) return;
     CloseOpenFile();
 }
 

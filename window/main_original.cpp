@@ -31,10 +31,16 @@ void TmainF::DecodeOriginal1Click() {
 
 void TmainF::FindNextUntranslated1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    const auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!next) {
         Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
         return;
+    }
+    if (Label1->text() == kSavePrompt) {
+        if (!ConfirmLeavingTypedText()) return;
+        // The text saved may have been the untranslated entry's.
+        next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+        if (!next) return;
     }
     if (next->TableRow != ListBox1->ItemIndex()) {
         ListBox1->SetItemIndex(next->TableRow);

@@ -25,7 +25,8 @@ void TmainF::FormCreate() {
     BuildReopenMenu();
     ListBox2->SetMarkStyles({{QColor(0xE0, 0x80, 0x00), QStringLiteral("untranslated")},
                              {QColor(0xD0, 0x00, 0x00), QStringLiteral("tokens differ")},
-                             {QColor(0x90, 0x90, 0x90), QStringLiteral("not in the original")}});
+                             {QColor(0x90, 0x90, 0x90), QStringLiteral("not in the original")},
+                             {QColor(0x20, 0x60, 0xD0), QStringLiteral("needs review")}});
 
     ClearControls();
     SetLabel1(QStringLiteral("Korvat_Editor by Ostrin "));
@@ -74,13 +75,16 @@ void TmainF::CreateBak1Click() {
     ShowSettings();
 }
 
+// The two settings that change how the entry is shown leave the typed text.
 void TmainF::Usedecoding1Click() {
+    if (!ConfirmLeavingTypedText()) return;
     work_.ChooseUsedecoding(!work_.Usedecoding());
     ShowSettings();
     if (work_.HasFile()) ListBox2Click();
 }
 
 void TmainF::GTASA1Click() {
+    if (!ConfirmLeavingTypedText()) return;
     work_.ChooseGTASA(!work_.GTASA());
     ShowSettings();
     if (work_.HasFile()) ListBox2Click();

@@ -7,11 +7,11 @@
 namespace korvat {
 
 void TmainF::StatusBar() {
-    setWindowTitle(QString::fromUtf8(WindowTitle(work_, Label1->text() == kSavePrompt)));
     StatusPanels[0]->setText(QStringLiteral("  ") + QString::fromUtf8(FileNameShown(work_)));
     StatusPanels[1]->setText(work_.GTASA() ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
     StatusPanels[2]->setText(work_.Usedecoding() ? QStringLiteral(" decoding : Yes")
                                                  : QStringLiteral(" decoding : No"));
+    ShowTitle();
 }
 
 }  // namespace korvat

@@ -199,6 +199,11 @@ void TmainF::BuildMenu() {
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
+    SaveAndNextUntranslated1 = AddMenuItem(
+        file, "SaveAndNextUntranslated1", QStringLiteral("Save and &Next Untranslated"),
+        QKeySequence(Qt::CTRL | Qt::Key_Return), &TmainF::SaveAndNextUntranslated1Click);
+    SaveAndNextUntranslated1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     SaveAs1 =
         AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
     CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {},
@@ -213,6 +218,7 @@ void TmainF::BuildMenu() {
                         &TmainF::Exit1Click);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    BuildUndoItems(edit);
     Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("&Fonts"), {}, &TmainF::Fonts1Click);
     edit->addSeparator();
     Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find &Name"),
@@ -224,7 +230,7 @@ void TmainF::BuildMenu() {
     Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("&Replase..."),
                            QKeySequence(Qt::CTRL | Qt::Key_R), &TmainF::Replase1Click);
     FindNextUntranslated1 =
-        AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
+        AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Un&translated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
@@ -312,7 +318,7 @@ void TmainF::FormResize() {
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {
-    if (!destroyed_ && !ConfirmLeavingTypedText()) {
+    if (!destroyed_ && !ConfirmLeavingFile()) {
         event->ignore();
         return;
     }

@@ -239,6 +239,21 @@ void IniFile::EraseSection(std::string_view section) {
                  lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
 }
 
+void IniFile::EraseKey(std::string_view section, std::string_view key) {
+    const auto range = FindSection(lines_, section);
+    if (!range) return;
+    std::size_t end = range->end;
+    for (std::size_t i = range->begin; i < end;) {
+        const auto parsed = ParseKeyLine(lines_[i]);
+        if (parsed && SameName(parsed->key, key)) {
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+            --end;
+        } else {
+            ++i;
+        }
+    }
+}
+
 void IniFile::ReplaceSection(std::string_view section, const KeyValues& keys) {
     EraseSection(section);
     if (HasLineBreak(section) || FindSection(lines_, section)) {

@@ -55,6 +55,9 @@ class IniFile {
     // Removes the section with all its lines.
     void EraseSection(std::string_view section);
 
+    // Removes every line of the key in the section the reads look at.
+    void EraseKey(std::string_view section, std::string_view key);
+
     // The same as EraseSection and then WriteString of each key in turn, in
     // one pass: the section anew, holding these keys.
     void ReplaceSection(std::string_view section, const KeyValues& keys);

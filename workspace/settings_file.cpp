@@ -3,6 +3,7 @@
 // (the recent list), and "EDITOR" for the editor's own additions, written
 // only once one of them has been used so that a file that never needed it
 // stays as it was; "ORIGINAL" holds the original's path while one is open.
+// Every path is kept also in UTF-8 (stored_paths.h).
 // The file is read once when the workspace starts and written once, in one
 // step, when it finishes.
 
@@ -11,7 +12,7 @@
 #include "base/errors.h"
 #include "transcoding/fixed_transcoding.h"
 #include "workspace/ini_file.h"
-#include "workspace/path_text.h"
+#include "workspace/stored_paths.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -33,6 +34,7 @@ std::filesystem::path Workspace::SettingsReadPath() const {
 Notices Workspace::Start() {
     current_file_.clear();
     ClearGxt(document_);
+    changes_.Clear();
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();
@@ -44,11 +46,10 @@ Notices Workspace::Start() {
     LoadSettings(ini);
 
     Notices shown;
-    const std::string stored = ini.ReadString(kOriginal, "File", "");
-    if (stored.empty()) return shown;
-    const std::filesystem::path original = PathFromCp1251(stored);
+    const auto original = ReadStoredPath(ini, kOriginal, "File");
+    if (!original) return shown;
     std::error_code error;
-    if (std::filesystem::is_regular_file(original, error)) shown = OpenOriginal(original);
+    if (std::filesystem::is_regular_file(*original, error)) shown = OpenOriginal(*original);
     return shown;
 }
 
@@ -58,10 +59,7 @@ void Workspace::LoadSettings(const IniFile& ini) {
     gtasa_chosen_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
     FollowChosenMode();
 
-    std::vector<std::filesystem::path> recent;
-    for (const auto& [key, value] : ini.ReadSection(kFiles))
-        recent.push_back(PathFromCp1251(value));
-    recent_.Assign(std::move(recent));
+    recent_.Assign(ReadStoredPathList(ini, kFiles));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
     ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
 }
@@ -78,21 +76,18 @@ Notices Workspace::Finish() {
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
         // The user's own choice: a 16-bit file open at the end forces nothing.
         ini.WriteString(kConfig, "GTASA", flag(gtasa_chosen_));
-        IniFile::KeyValues files;
-        for (std::size_t i = 0; i < recent_.Size(); ++i) {
-            // A path the settings file cannot hold (a character outside
-            // Windows-1251, a line break) is left out rather than mangled.
-            const auto stored = Cp1251OfPath(recent_[i]);
-            if (stored) files.emplace_back(std::to_string(i), *stored);
-        }
-        ini.ReplaceSection(kFiles, files);
+        // A path Windows-1251 cannot hold is left out of "FILES" rather than
+        // mangled; its UTF-8 copy keeps it.
+        WriteStoredPathList(ini, kFiles, recent_.Entries());
         if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
             ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
-        const auto originalPath = original_ ? Cp1251OfPath(original_->File()) : std::nullopt;
-        if (originalPath)
-            ini.WriteString(kOriginal, "File", *originalPath);
-        else if (!ini.ReadSectionKeys(kOriginal).empty())
-            ini.EraseSection(kOriginal);
+        if (original_) {
+            WriteStoredPath(ini, kOriginal, "File", original_->File());
+            if (ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);
+        } else {
+            if (!ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);
+            EraseStoredPath(ini, kOriginal, "File");
+        }
         ini.Save();
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});

@@ -11,6 +11,7 @@
 #include "transcoding/cp1251.h"
 #include "workspace/attempt.h"
 #include "workspace/path_text.h"
+#include "workspace/text_capture.h"
 
 namespace korvat {
 
@@ -112,6 +113,8 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
 
 OpenResult Workspace::Open(const std::filesystem::path& path) {
     OpenResult result;
+    changes_.Clear();
+    states_ = {};
     current_file_ = path;
     last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
@@ -124,11 +127,15 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
     version_kept_ = false;
+    LoadStates(path, result.Shown);
     result.Opened = true;
     return result;
 }
 
 void Workspace::Close() {
+    changes_.Clear();
+    states_ = {};
+    states_unreadable_ = false;
     ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
@@ -141,10 +148,14 @@ void Workspace::Close() {
 void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
-    ForgetProgress(typed.TableRow);
-    WritableTableAt(typed.TableRow)
-        ->SetText(static_cast<std::size_t>(key),
-                  EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings()));
+    std::string stored = EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings());
+    const bool changed =
+        stored != TableAt(typed.TableRow)->Key(static_cast<std::size_t>(key)).Text();
+    Change change;
+    if (changed) change.SetText(typed.TableRow, key, std::move(stored));
+    change.Append(StatesOnSave(typed.TableRow, key, changed));  // a saved entry is reviewed
+    if (change.Empty()) return;
+    Commit(std::move(change));
 }
 
 Notices Workspace::Save(const TypedText& typed) {
@@ -152,10 +163,14 @@ Notices Workspace::Save(const TypedText& typed) {
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
     KeepEarlierVersion(current_file_, shown);
-    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); })) {
+    if (Attempt(shown, [&] {
+            WriteGxt(document_, current_file_, create_bak_);
+            SaveStates(current_file_, shown);
+        })) {
         version_kept_ = true;
         opened_identity_ = files::IdentityOf(current_file_);
         cut_short_saved_ = OpenedCutShort();
+        changes_.MarkSaved();
     }
     return shown;
 }
@@ -168,6 +183,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
             StoreText(typed);
             KeepEarlierVersion(path, result.Shown);
             WriteGxt(document_, path, false);
+            SaveStates(path, result.Shown);
         })) {
         // The document in memory is whole: the previous file stays open as
         // it was, so the user can try again.
@@ -179,9 +195,13 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     std::optional<int> truncatedTable;
     if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
         current_file_.clear();
+        changes_.Clear();
         result.Status = SaveAsStatus::ReadBackFailed;
         return result;
     }
+    // The file read back is the document written, entry for entry: the
+    // record goes on from it.
+    changes_.MarkSaved();
     recent_.Add(path);
     last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
@@ -230,7 +250,10 @@ FindNameResult Workspace::FindName(std::string_view typed) {
 }
 
 Notices Workspace::LearnName(const EntryRef& entry, const std::string& name) {
-    LearnKeyName(document_.Tables[entry.Table], entry.Key, name);
+    // The entry's name and the table's order by names, as LearnKeyName gives them.
+    Change change;
+    change.SetName(entry.Table, entry.Key, name);
+    Commit(std::move(change));
     return RecordName(name);
 }
 
@@ -243,15 +266,19 @@ std::optional<StringHit> Workspace::FindString(int tableRow, std::string_view ne
 
 ReplaceRun Workspace::ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                                  const std::function<void(const EntryRef&)>& onChanged) {
-    ForgetProgress();
-    return ReplaceInTables(document_, tableRow, find, replacement, CurrentTextSettings(),
-                           onChanged);
+    ReplaceRun run;
+    CommitTextChanges([&](GxtDocument& doc) {
+        run = ReplaceInTables(doc, tableRow, find, replacement, CurrentTextSettings(), onChanged);
+    });
+    return run;
 }
 
 // ---- Entries and key names
 
 AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
     AddResult result;
+    const TTable* table = TableAt(tableRow);
+    const std::vector<TGxtKey> before = table ? table->Keys() : std::vector<TGxtKey>{};
     result.Outcome = korvat::AddEntry(document_, tableRow, typed, gtasa_, key_names_active_);
     ForgetProgress(tableRow);
     if (!result.Outcome.Added) {
@@ -259,14 +286,24 @@ AddResult Workspace::AddEntry(int tableRow, std::string_view typed) {
             result.Shown.push_back(Message(result.Outcome.Message));
         return result;
     }
+    KeepMade(AddedEntryChange(tableRow, before, *table));
     result.Shown = RecordName(result.Outcome.Name);
     return result;
 }
 
 DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     TTable* table = WritableTableAt(tableRow);
+    const int key = KeyAt(tableRow, entryRow);
+    if (table == nullptr || key < 0) return DeleteOutcome{};
+    EntryRemove removed{tableRow, key, ImageOf(*table, static_cast<std::size_t>(key))};
     ForgetProgress(tableRow);
-    return table ? korvat::DeleteEntry(*table, entryRow, key_names_active_) : DeleteOutcome{};
+    const DeleteOutcome outcome = korvat::DeleteEntry(*table, entryRow, key_names_active_);
+    if (outcome.Deleted) {
+        Change change;
+        change.Edits.emplace_back(std::move(removed));
+        KeepMade(std::move(change));
+    }
+    return outcome;
 }
 
 Notices Workspace::RecordName(const std::string& name) {
@@ -312,12 +349,16 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
                                     Notices& shown) {
     ImportOutcome outcome;
     if (!Attempt(shown, [&] {
-            outcome = ImportTextFile(document_, file, format, CurrentTextSettings());
+            CommitTextChanges([&](GxtDocument& doc) {
+                outcome = ImportTextFile(doc, file, format, CurrentTextSettings());
+            });
         })) {
         outcome.Status = ImportStatus::CannotRead;
         return outcome;
     }
-    shown.push_back(Message(outcome.Message));
+    std::string message = outcome.Message;
+    if (outcome.Unstored.Count > 0) message += "\r\n" + UnstoredMessage(file, outcome.Unstored);
+    shown.push_back(Message(std::move(message)));
     ForgetProgress(outcome.TableIndex);
     return outcome;
 }

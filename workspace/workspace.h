@@ -30,6 +30,11 @@
 //   OpenOriginal, CloseOriginal, ChooseDecodeOriginal   the original beside
 //                       the translation; OriginalOf, MarksOf, TableProgress,
 //                       FileProgress and NextUntranslated read it
+//   Commit, CommitTextChanges, Undo, Redo   the record of changes
+//                       (workspace/change_record.h): every command above that
+//                       changes the document makes its change through it, as
+//                       one step of Undo; DiffersFromFile() tells whether the
+//                       document is still the file
 //
 // Tables and entries are addressed as the window's lists show them: a table
 // row is a table index, an entry row a row of the table's display order.
@@ -60,8 +65,10 @@
 #include "interchange/text_exchange.h"
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
+#include "workspace/change_record.h"
 #include "workspace/config_places.h"
 #include "workspace/earlier_versions.h"
+#include "workspace/entry_status.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -69,6 +76,10 @@
 namespace korvat {
 
 class IniFile;
+struct EntryFilter;
+struct FindOptions;
+struct FindOutcome;
+struct TextChange;
 
 struct WorkspaceFolders {
     std::filesystem::path ProgramDir;  // settings, FONTS.fmp and dictionaries
@@ -177,6 +188,10 @@ class Workspace {
     // With "Ask to save typed text" on, the question before text that the
     // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
     std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+    // Before the open file is left (closed, another opened, the editor
+    // ended): the question when the document differs from the file, or
+    // when the typed text would be asked about as above; nullopt: none.
+    std::optional<std::string> LeaveFileQuestion(bool typedTextUnsaved) const;
 
     // ---- Where the file dialogs start
     // The GXT dialogs: the open file's folder, else the folder of the file
@@ -254,6 +269,9 @@ class Workspace {
     // Find String / Find Next from `tableRow` on, at FindResumeIndex.
     std::optional<StringHit> FindString(int tableRow, std::string_view needle);
     void ResetFind() { find_resume_index_ = 0; }
+    // The same under find options, within the filter's entries (find_commands.h).
+    FindOutcome FindString(int tableRow, std::string_view needle, const FindOptions& options,
+                           const EntryFilter& within);
     ReplaceRun ReplaceAll(int tableRow, std::string_view find, std::string_view replacement,
                           const std::function<void(const EntryRef&)>& onChanged = {});
 
@@ -301,19 +319,75 @@ class Workspace {
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
-    // The marks of a table's rows, in display order; empty without an original.
+    // The marks of a table's rows, in display order; without an original only
+    // the entries that need review are marked (empty when none does).
     std::vector<EntryMark> MarksOf(int tableRow) const;
     Progress TableProgress(int tableRow) const;
     Progress FileProgress() const;
     // The next untranslated entry after the given row, through the tables
     // after it, wrapping once (the given row last).
     std::optional<RowRef> NextUntranslated(int tableRow, int entryRow) const;
+    // Edit > Fill Identical against the original (fill_identical_command.cpp):
+    // "N filled, N ambiguous".
+    Notices FillIdentical();
+    // New stored texts for entries, as one change.
+    void ApplyTextChanges(const std::vector<TextChange>& changes);
     // The document was changed other than through these commands: what was
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
 
+    // ---- Entry states, notes and updates to a new original (workspace_states.cpp)
+    // The states read with the file from its project file (NAME.gxt.korvat)
+    // and written with it; each change of them is a step of Undo.
+    const EntryStates& States() const { return states_; }
+    EntryStatus StatusOf(int tableRow, int entryRow) const;
+    // The entry no longer needs review.
+    void MarkReviewed(int tableRow, int entryRow);
+    // KeepOriginal or NotForTranslation given again (or None) takes it off.
+    void ToggleEntryState(int tableRow, int entryRow, EntryState state);
+    // `note`: screen bytes; blanks around it are trimmed, an empty one removes it.
+    void SetNote(int tableRow, int entryRow, std::string_view note);
+    // Brings the document up to the new original (document/source_update.h)
+    // as one step of Undo, the original open beside taken as the previous
+    // one; `file` is then the original beside the result.
+    UpdateResult UpdateToNewOriginal(const std::filesystem::path& file);
+
+    // ---- The record of changes (workspace_changes.cpp)
+    // Makes `change` on the document as one step of Undo; the display order,
+    // the marks and the progress against the original follow it. Throws
+    // what ChangeRecord::Commit throws, the document then as it was.
+    void Commit(Change change);
+    // Runs `edit`, a command of the core that changes entries' texts only,
+    // and keeps the texts it changed as one step, followed by the edits of
+    // `alongside` (data kept outside the document, say), made here. Nothing
+    // is kept when nothing changed. What `edit` throws passes on.
+    void CommitTextChanges(const std::function<void(GxtDocument&)>& edit, Change alongside = {});
+    // Take back the newest step / make again the last step taken back; the
+    // entry row to show afterwards (where the step's first edit was),
+    // nullopt when there was no step or it touched no entry.
+    std::optional<RowRef> Undo();
+    std::optional<RowRef> Redo();
+    bool CanUndo() const { return changes_.CanUndo(); }
+    bool CanRedo() const { return changes_.CanRedo(); }
+    // Steps made or taken back since the file was read or written change
+    // what would be written (learned key names alone do not).
+    bool DiffersFromFile() const { return HasFile() && changes_.DiffersFromFile(); }
+    const ChangeRecord& Changes() const { return changes_; }
+
   private:
+    // Keeps a change whose edits the core made already.
+    void KeepMade(Change change);
+    // What follows a change: the display order of the tables whose entries
+    // or names changed, the counts against the original.
+    void Follow(const ChangeEffect& effect);
+    std::optional<RowRef> RowToShow(const ChangeEffect& effect) const;
     TTable* WritableTableAt(int tableRow);
+    // The states: read with an opened file, written beside a saved one, and
+    // what saving an entry does to its record.
+    void LoadStates(const std::filesystem::path& gxt, Notices& shown);
+    void SaveStates(const std::filesystem::path& gxt, Notices& shown);
+    Change StatesOnSave(int tableRow, int key, bool textChanged);
+    Change RecordChange(int tableRow, int key, const EntryRecord& after);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
@@ -333,7 +407,8 @@ class Workspace {
     std::optional<Progress>& ProgressSlot(int tableRow) const;
     // The marks of `marked` (nullptr: none), made while every other table
     // not counted yet is counted; the counts are kept.
-    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
+    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked,
+                                                 KeyStates markedStates = nullptr) const;
     std::filesystem::path SettingsReadPath() const;
     // Before `target` is written over: its bytes kept as an earlier version
     // when the versions ask for it; a failure becomes a Warning notice.
@@ -363,6 +438,11 @@ class Workspace {
     std::optional<Original> original_;
     mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
+    ChangeRecord changes_;
+    EntryStates states_;
+    // The project file of the open file could not be read: it is not
+    // written over, so that nothing in it is lost.
+    bool states_unreadable_ = false;
 };
 
 }  // namespace korvat

@@ -41,7 +41,9 @@ bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, N
 }
 
 std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown) {
-    const PoImportOutcome outcome = ImportPoFiles(document_, {file}, CurrentTextSettings());
+    PoImportOutcome outcome;
+    CommitTextChanges(
+        [&](GxtDocument& doc) { outcome = ImportPoFiles(doc, {file}, CurrentTextSettings()); });
     if (!outcome.Applied) {
         shown.push_back({Notice::Kind::Message, outcome.Message});
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
 #include "tests/support/gxt_builders.h"
+#include "transcoding/cp1251.h"
 
 namespace korvat::testing {
 namespace {
@@ -73,6 +74,97 @@ TEST(CheckCommand, UnreadableFilesExitWithOneAndUsageErrorsWithTwo) {
     EXPECT_EQ(rejected.ExitCode, 1);
     EXPECT_EQ(RunCompanion({"check", ToUtf8(good)}).ExitCode, 2);
     EXPECT_EQ(RunCompanion({"check", ToUtf8(good), ToUtf8(good), ToUtf8(good)}).ExitCode, 2);
+}
+
+// Windows-1251: привет, синхронизаtор (a Latin t), Сиджей (a name).
+const std::string kHello = "\xEF\xF0\xE8\xE2\xE5\xF2";
+const std::string kMixed = "\xF1\xE8\xED\xF5\xF0\xEE\xED\xE8\xE7\xE0t\xEE\xF0";
+const std::string kName = "\xD1\xE8\xE4\xE6\xE5\xE9";
+
+struct CheckPair {
+    TempFolder folder;
+    std::filesystem::path original;
+    std::filesystem::path translation;
+};
+
+void MakePair(CheckPair& pair) {
+    pair.original = Write(
+        pair.folder, "american.gxt",
+        MakeDocument({MakeTable(
+            "MAIN",
+            {{0x0A, "Hello."}, {0x0B, "~r~Run"}, {0x0C, "Say hi"}, {0x0D, "Same ~n~ text"}})}));
+    pair.translation =
+        Write(pair.folder, "russian.gxt",
+              MakeDocument({MakeTable("MAIN", {{0x0A, " " + kHello + "!"},
+                                               {0x0B, "~g~" + kMixed + "~n~" + kName},
+                                               {0x0C, kHello + ", " + kName + "  " + kHello},
+                                               {0x0D, "Same ~n~ text"}})}));
+}
+
+TEST(CheckCommand, AddedKindsFollowTheEntrysOwnLineInTheirOrder) {
+    CheckPair pair;
+    MakePair(pair);
+    const std::string rules =
+        ToUtf8(pair.folder.Put("rules.txt", "# short ones\nMAIN/0C\t10\nMAIN/*\t40\t1\n"));
+    const std::string words = ToUtf8(pair.folder.Put("words.txt", Cp1251ToUtf8(kName) + "\n"));
+
+    const auto plain = RunCompanion({"check", ToUtf8(pair.original), ToUtf8(pair.translation)});
+    EXPECT_EQ(plain.ExitCode, 0) << plain.Err;
+    EXPECT_EQ(plain.Out,
+              "MAIN\t0A\tspaces\tleading\n"
+              "MAIN\t0A\tending\toriginal ., translation !\n"
+              "MAIN\t0B\ttokens\tmissing ~r~; extra ~g~ ~n~\n"
+              "MAIN\t0C\tspaces\tdouble\n"
+              "MAIN\t0D\tuntranslated\n");
+    EXPECT_EQ(plain.Err, "5 findings\n");
+
+    const auto all = RunCompanion({"check", ToUtf8(pair.original), ToUtf8(pair.translation),
+                                   "--rules", rules, "--spelling", "--words=" + words});
+    EXPECT_EQ(all.ExitCode, 0) << all.Err;
+    EXPECT_EQ(all.Out,
+              "MAIN\t0A\tspaces\tleading\n"
+              "MAIN\t0A\tending\toriginal ., translation !\n"
+              "MAIN\t0B\ttokens\tmissing ~r~; extra ~g~ ~n~\n"
+              "MAIN\t0B\tlength\t2 > 1 lines\n"
+              "MAIN\t0B\tspelling\t" +
+                  Cp1251ToUtf8(kMixed) +
+                  "\n"
+                  "MAIN\t0C\tspaces\tdouble\n"
+                  "MAIN\t0C\tlength\t22 > 10 characters\n"
+                  "MAIN\t0D\tuntranslated\n");  // untranslated: no other kind looks at it
+
+    // Without the user's word list the name is unknown, once per entry.
+    const auto noWords = RunCompanion({"check", ToUtf8(pair.original), ToUtf8(pair.translation),
+                                       "--spelling", "--disable", "spaces,ending,tokens"});
+    EXPECT_EQ(noWords.Out, "MAIN\t0B\tspelling\t" + Cp1251ToUtf8(kMixed) + "\n" +
+                               "MAIN\t0B\tspelling\t" + Cp1251ToUtf8(kName) + "\n" +
+                               "MAIN\t0C\tspelling\t" + Cp1251ToUtf8(kName) + "\n" +
+                               "MAIN\t0D\tuntranslated\n");
+    EXPECT_EQ(noWords.Err, "4 findings\n");
+}
+
+TEST(CheckCommand, DisableLeavesKindsOutAndFailOnFindingsSetsTheStatus) {
+    CheckPair pair;
+    MakePair(pair);
+    const std::string original = ToUtf8(pair.original), translation = ToUtf8(pair.translation);
+    const auto quiet = RunCompanion({"check", original, translation, "--disable",
+                                     "spaces,ending,tokens,untranslated", "--fail-on-findings"});
+    EXPECT_EQ(quiet.ExitCode, 0);
+    EXPECT_EQ(quiet.Out, "");
+    EXPECT_EQ(quiet.Err, "0 findings\n");
+    const auto found =
+        RunCompanion({"check", original, translation, "--disable=spaces", "--fail-on-findings"});
+    EXPECT_EQ(found.ExitCode, 1);
+    EXPECT_EQ(found.Err, "3 findings\n");
+
+    EXPECT_EQ(RunCompanion({"check", original, translation, "--disable", "spaces,colour"}).ExitCode,
+              2);
+    EXPECT_EQ(RunCompanion({"check", original, translation, "--disable="}).ExitCode, 2);
+    const auto badRules = RunCompanion(
+        {"check", original, translation, "--rules", ToUtf8(pair.folder.Put("r.txt", "*\tmany\n"))});
+    EXPECT_EQ(badRules.ExitCode, 1);
+    EXPECT_NE(badRules.Err.find("Line 1 of"), std::string::npos) << badRules.Err;
+    EXPECT_EQ(RunCompanion({"check", original, translation, "--words", "w.txt"}).ExitCode, 1);
 }
 
 }  // namespace

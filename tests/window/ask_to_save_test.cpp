@@ -66,12 +66,15 @@ TEST_F(AskToSave, OffByDefaultAndStoredInASectionOfItsOwn) {
     const std::string parts =
         "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n[FILES]\r\n0=" +
         ui::QStringToBytes(PathText(Data("sample.gxt"))) + "\r\n";
-    EXPECT_EQ(ReadFileBytes(IniPath()), parts) << "never used: the settings file is as before";
+    const std::string copies =
+        "[UTF8PATHS]\r\nFILES.0=" + PathText(Data("sample.gxt")).toStdString() + "\r\n";
+    EXPECT_EQ(ReadFileBytes(IniPath()), parts + copies)
+        << "never used: the settings file is as before";
 
     Start();
     Action("AskToSave1")->trigger();
     Finish();
-    EXPECT_EQ(ReadFileBytes(IniPath()), parts + "[EDITOR]\r\nAskToSave=1\r\n");
+    EXPECT_EQ(ReadFileBytes(IniPath()), parts + "[EDITOR]\r\nAskToSave=1\r\n" + copies);
     Start();
     EXPECT_TRUE(Action("AskToSave1")->isChecked());
     Action("AskToSave1")->trigger();

@@ -105,7 +105,8 @@ TEST_F(Settings, RecentFilesKeepFileOrderAndAreRenumberedOnExit) {
     EXPECT_EQ(
         ReadFileBytes(IniPath()),
         "; kept\r\n[USER]\r\nmine=1\r\n[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=1\r\n"
-        "[FILES]\r\n0=C:\\games\\one.gxt\r\n1=C:\\games\\two.gxt\r\n");
+        "[FILES]\r\n0=C:\\games\\one.gxt\r\n1=C:\\games\\two.gxt\r\n"
+        "[UTF8PATHS]\r\nFILES.0=C:\\games\\one.gxt\r\nFILES.1=C:\\games\\two.gxt\r\n");
 }
 
 TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
@@ -115,6 +116,31 @@ TEST_F(Settings, CyrillicRecentPathsRoundTrip) {
     EXPECT_EQ(W().RecentFiles(), QStringList{path});
     Finish();
     EXPECT_EQ(IniFile(IniPath()).ReadString("FILES", "0", ""), ui::QStringToBytes(path));
+}
+
+// "Café" has a letter Windows-1251 lacks: "FILES" cannot hold the path, its
+// UTF-8 copy keeps it, in its place in the list, for the next run's Reopen.
+TEST_F(Settings, ARecentPathOutsideWindows1251IsKeptAcrossARestart) {
+    const std::string name =
+        "Caf\xC3\xA9 \xC2\xAB\xD0\x81\xC2\xBB \xE2\x84\x96"
+        "1.gxt";
+    const auto outside = MakeSample(name);
+    const auto plain = MakeSample("plain.gxt");
+    Start();
+    Open(plain);
+    Open(outside);
+    Finish();
+    EXPECT_EQ(IniFile(IniPath()).ReadSection("FILES"),
+              (IniFile::KeyValues{{"0", ui::QStringToBytes(PathText(plain))}}));
+
+    Start();
+    EXPECT_EQ(W().RecentFiles(), (QStringList{PathText(outside), PathText(plain)}));
+    dialogs_.ClearShown();
+    Reopen1()->actions().at(0)->trigger();
+    EXPECT_TRUE(dialogs_.Shown().empty());
+    EXPECT_EQ(W().Work().CurrentFile(), outside);
+    Idle();
+    EXPECT_EQ(Panel(0), "  " + QString::fromUtf8(name.c_str()));
 }
 
 class RecentList : public WindowTest {

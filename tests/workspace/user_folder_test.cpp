@@ -82,6 +82,38 @@ TEST_F(UserFolder, SettingsAreReadBesideTheProgramUntilTheUserHasTheirOwn) {
     EXPECT_TRUE(again.Usedecoding());
 }
 
+// The first run with a read-only program folder moves the settings to the
+// user's folder: each value, "Create .bak" either way, is what the program's
+// copy held, in that run and in the next.
+TEST_F(UserFolder, MovingToTheUsersFolderKeepsEverySetting) {
+    for (const bool bak : {false, true}) {
+        std::filesystem::remove_all(user_);
+        const std::string config = std::string("[CONFIG]\r\nUsedecoding=1\r\nCreateBak=") +
+                                   (bak ? "1" : "0") + "\r\nGTASA=0\r\n";
+        WriteFile(program_ / "Korvat_Editor.ini",
+                  config + "[FILES]\r\n0=/one.gxt\r\n1=/two.gxt\r\n[EDITOR]\r\nAskToSave=1\r\n");
+        const auto check = [&](Workspace& work, const char* run) {
+            EXPECT_EQ(work.CreateBak(), bak) << run;
+            EXPECT_TRUE(work.Usedecoding()) << run;
+            EXPECT_FALSE(work.GTASA()) << run;
+            EXPECT_TRUE(work.AskToSave()) << run;
+            EXPECT_EQ(work.Recent().Entries(),
+                      (std::vector<std::filesystem::path>{"/one.gxt", "/two.gxt"}))
+                << run;
+        };
+        {
+            Workspace work = Open(false);
+            work.Start();
+            check(work, "first");
+            EXPECT_TRUE(work.Finish().empty());
+        }
+        EXPECT_EQ(ReadFile(user_ / "Korvat_Editor.ini").rfind(config, 0), 0u) << bak;
+        Workspace next = Open(false);
+        next.Start();
+        check(next, "next");
+    }
+}
+
 TEST_F(UserFolder, AWritableProgramFolderKeepsEverythingBesideTheProgram) {
     {
         Workspace work = Open(true);

@@ -67,14 +67,19 @@ TEST_F(WorkspaceTest, SettingsAndRecentFilesGoRoundTheSettingsFile) {
 
     work_.ChooseCreateBak(true);
     auto entries = work_.Recent().Entries();
-    entries.push_back(testing::FromUtf8("/日本.gxt"));  // no Windows-1251 form: left out
+    // No Windows-1251 form: left out of "FILES", kept in the UTF-8 copy.
+    entries.push_back(testing::FromUtf8("/日本.gxt"));
     entries.push_back("/last.gxt");
     work_.Recent().Assign(entries);
     EXPECT_TRUE(work_.Finish().empty());
     EXPECT_EQ(work_.Recent().Size(), 0u);
     EXPECT_EQ(ReadFile(Ini()),
               "[CONFIG]\r\nGTASA=0\r\nUsedecoding=1\r\nCreateBak=1\r\n[FILES]\r\n"
-              "0=C:\\one.gxt\r\n1=C:\\\xE8\xE3\xF0\xE0.gxt\r\n3=/last.gxt\r\n");
+              "0=C:\\one.gxt\r\n1=C:\\\xE8\xE3\xF0\xE0.gxt\r\n2=/last.gxt\r\n"
+              "[UTF8PATHS]\r\nFILES.0=C:\\one.gxt\r\nFILES.1=C:\\игра.gxt\r\n"
+              "FILES.2=/日本.gxt\r\nFILES.3=/last.gxt\r\n");
+    work_.Start();
+    EXPECT_EQ(work_.Recent().Entries(), entries);
 }
 
 // However long the recent list, starting reads the settings file once and
@@ -87,8 +92,13 @@ TEST_F(WorkspaceTest, TheSettingsFileIsReadOnceAndWrittenOnce) {
     };
     const int kRecent = 2000;
     std::string ini = "[CONFIG]\r\nUsedecoding=0\r\nCreateBak=0\r\nGTASA=0\r\n[FILES]\r\n";
-    for (int i = 0; i < kRecent; ++i)
-        ini += std::to_string(i) + "=/games/file" + std::to_string(i) + ".gxt\r\n";
+    std::string copies = "[UTF8PATHS]\r\n";
+    for (int i = 0; i < kRecent; ++i) {
+        const std::string key = std::to_string(i);
+        ini += key + "=/games/file" + key + ".gxt\r\n";
+        copies += "FILES." + key + "=/games/file" + key + ".gxt\r\n";
+    }
+    ini += copies;
     testing::WriteFile(Ini(), ini);
 
     seam::Reset();

@@ -1,0 +1,31 @@
+#include "cli/check_inputs.h"
+
+#include "cli/document_access.h"
+#include "cli/program_folder.h"
+#include "cli/table_files.h"
+#include "interchange/length_rules.h"
+
+namespace korvat::cli {
+
+CheckSetup::CheckSetup(const Arguments& args, const Context& context,
+                       const GxtDocument& translation) {
+    for (const std::string& name : args.Disabled)
+        inputs_.Enabled.Set(CheckKindNamed(name)->Kind, false);
+    if (args.RulesPath) {
+        rules_ = ReadLengthRules(PathFromUtf8(*args.RulesPath));
+        inputs_.Rules = rules_;
+    } else {
+        inputs_.Enabled.Set(FindingKind::Length, false);
+    }
+    if (args.WordsPath && !args.Spelling) throw Failure("--words needs --spelling");
+    if (!args.Spelling || !inputs_.Enabled.On(FindingKind::Spelling)) return;
+    const bool gtasa = ChooseGtaSa(args, translation);
+    LoadFontMapFor(args, context, gtasa, map_);
+    inputs_.Shown = MakeTextSettings(args, gtasa, map_);
+    speller_ = OpenRussianSpeller(
+        ProgramFolder(), args.WordsPath ? PathFromUtf8(*args.WordsPath) : std::filesystem::path());
+    judge_ = std::make_unique<SpellerJudge>(*speller_);
+    inputs_.Spelling = judge_.get();
+}
+
+}  // namespace korvat::cli

@@ -1,0 +1,32 @@
+#include "workspace/spelling_judge.h"
+
+#include "base/errors.h"
+#include "spelling/word_list.h"
+
+namespace korvat {
+
+std::vector<std::filesystem::path> DictionaryFolders(const std::filesystem::path& programDir) {
+    std::vector<std::filesystem::path> folders;
+    if (!programDir.empty()) folders.push_back(programDir / "dictionaries");
+#ifndef _WIN32
+    folders.emplace_back("/usr/share/hunspell");
+    folders.emplace_back("/usr/share/myspell/dicts");
+#endif
+    return folders;
+}
+
+std::unique_ptr<Speller> OpenRussianSpeller(const std::filesystem::path& programDir,
+                                            const std::filesystem::path& wordList) {
+    const auto folder = FindDictionaryFolder(DictionaryFolders(programDir));
+    if (!folder)
+        throw GxtError("The Russian dictionary (" + std::string(kRussianDictionary) +
+                       ".aff and .dic) was not found: install hunspell-ru, or put it in a "
+                       "\"dictionaries\" folder beside the program.");
+    std::unique_ptr<Speller> speller = Speller::Open(*folder);
+    if (!wordList.empty()) {
+        for (const std::string& word : ReadWordList(wordList)) speller->Add(word);
+    }
+    return speller;
+}
+
+}  // namespace korvat

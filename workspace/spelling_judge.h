@@ -1,0 +1,30 @@
+#pragma once
+// The spelling check's judge over the dictionary: the words Hunspell knows,
+// with the user's own words added to it.
+
+#include "document/spelling_words.h"
+#include "spelling/speller.h"
+
+namespace korvat {
+
+class SpellerJudge : public WordJudge {
+  public:
+    explicit SpellerJudge(const Speller& speller) : speller_(speller) {}
+    bool Knows(std::string_view word) const override { return speller_.Knows(word); }
+
+  private:
+    const Speller& speller_;
+};
+
+// The folders the Russian dictionary is looked for in, in order: the
+// "dictionaries" folder beside the program, then (but on Windows) the
+// system's own.
+std::vector<std::filesystem::path> DictionaryFolders(const std::filesystem::path& programDir);
+
+// Opens the dictionary from the first of those folders that has it and
+// teaches it the words of `wordList` (none when the path is empty); throws
+// GxtError when no folder has it.
+std::unique_ptr<Speller> OpenRussianSpeller(const std::filesystem::path& programDir,
+                                            const std::filesystem::path& wordList);
+
+}  // namespace korvat
