@@ -53,6 +53,7 @@ EntryState StateAt(const std::vector<EntryState>& states, std::size_t key) {
 
 Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
+    original_folder_ = path.parent_path();
     Attempt(shown, [&] {
         GxtView view;
         const ReadOutcome outcome = view.Read(path);

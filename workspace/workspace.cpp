@@ -367,7 +367,10 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile), font_map_); });
+    font_map_from_file_ = false;
+    Attempt(shown, [&] {
+        font_map_from_file_ = LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile), font_map_);
+    });
     return shown;
 }
 

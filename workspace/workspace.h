@@ -158,6 +158,8 @@ class Workspace {
     const GxtDocument& Document() const { return document_; }
     // The default map until ReloadFontMap reads FONTS.fmp.
     const FontMapTable& FontMap() const { return font_map_; }
+    // Whether FontMap() was read from FONTS.fmp (false: the default map).
+    bool FontMapFromFile() const { return font_map_from_file_; }
     const WorkspaceFolders& Folders() const { return folders_; }
     // Where the settings file, FONTS.fmp and the dictionaries are read and written.
     const ConfigPlaces& Places() const { return places_; }
@@ -203,6 +205,19 @@ class Workspace {
     void UsedForExchange(const std::filesystem::path& file) {
         exchange_folder_ = file.parent_path();
     }
+    // Open Original: the folder of the original chosen last (kept in the
+    // settings file), else GxtFolder().
+    std::filesystem::path OriginalFolder() const;
+
+    // ---- The window's size ("Resizable window", kept in a section of its own)
+    struct ClientSize {
+        int Width = 0;  // 0: never kept
+        int Height = 0;
+    };
+    bool Resizable() const { return resizable_; }
+    void ChooseResizable(bool on) { resizable_ = on; }
+    ClientSize WindowSize() const { return window_size_; }
+    void KeepWindowSize(ClientSize size) { window_size_ = size; }
 
     // ---- A file opened cut short (cut_short.cpp)
     // The open file was cut short when it was opened: the document holds
@@ -416,6 +431,7 @@ class Workspace {
 
     GxtDocument document_;
     FontMapTable font_map_;
+    bool font_map_from_file_ = false;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
     EarlierVersions versions_;
@@ -431,8 +447,11 @@ class Workspace {
     bool gtasa_locked_ = false;
     bool gtasa_chosen_ = true;  // the user's own choice, whatever a 16-bit file forces
     bool ask_to_save_ = false;
+    bool resizable_ = false;
+    ClientSize window_size_;
     std::filesystem::path last_gxt_folder_;
     std::filesystem::path exchange_folder_;
+    std::filesystem::path original_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
