@@ -387,6 +387,9 @@ class TmainF : public QMainWindow {
     // Before the document is written to `target`: false when the user
     // answers No to writing a document opened cut short over its file.
     bool ConfirmWritingCutShort(const std::filesystem::path& target);
+    // The typed text as the user wants it stored, after the question about
+    // characters that storing would alter; nullopt: back to the text.
+    std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
     // File > Earlier Versions: the versions kept of the open file (or, with
