@@ -50,19 +50,26 @@ int RunImport(const Arguments& args, Context& context) {
         requests.push_back({textFile, *format});
     }
     std::vector<std::pair<std::string, int>> applied;  // table name, lines replaced
-    Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
-    const std::vector<ImportOutcome> outcomes = ImportTextFiles(doc, requests, settings);
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const ImportOutcome& outcome = outcomes[i];
-        if (outcome.Status != ImportStatus::Applied)
-            throw Failure(ImportFailure(requests[i].File, outcome));
-        applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
-                             outcome.Replaced);
-        progress.Advance();
+    std::vector<std::string> unstored;                 // reported once the file is written
+    {
+        Progress progress(context.Err, context.ErrIsTerminal, "import", textFiles.size());
+        const std::vector<ImportOutcome> outcomes = ImportTextFiles(doc, requests, settings);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            const ImportOutcome& outcome = outcomes[i];
+            if (outcome.Status != ImportStatus::Applied)
+                throw Failure(ImportFailure(requests[i].File, outcome));
+            if (outcome.Unstored.Count > 0)
+                unstored.push_back(UnstoredMessage(requests[i].File, outcome.Unstored));
+            applied.emplace_back(PrintableName(TableName(doc.Tables[outcome.TableIndex])),
+                                 outcome.Replaced);
+            progress.Advance();
+        }
     }
     if (noFormat) throw Failure(files::MessagePath(*noFormat) + ": not a .txt or .ntxt file");
 
     WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
+    for (const std::string& report : unstored)
+        context.Err << "korvat-gxt: warning: " << report << '\n';
     for (const auto& [name, count] : applied) context.Out << name << '\t' << count << '\n';
     return kExitOk;
 }

@@ -10,6 +10,7 @@
 #include "interchange/import_file.h"
 #include "interchange/import_storage.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/storable_text.h"
 
 namespace korvat {
 
@@ -106,6 +107,27 @@ ImportPlan PlanLines(const EntryIndex& index, const char* base,
     return plan;
 }
 
+// Counts what storing will alter in the planned texts, while `bytes` still
+// hold the screen text and its line feeds.
+UnstoredCharacters CountUnstored(const ImportPlan& plan, std::string_view bytes,
+                                 const std::array<bool, 256>& storable) {
+    UnstoredCharacters unstored;
+    for (const PlannedText& text : plan.Texts) {
+        const AlteredCount altered =
+            CountAlteredCharacters(bytes.substr(text.Start, text.Length), storable);
+        if (altered.Count == 0) continue;
+        if (unstored.Count == 0) {
+            const std::size_t at = text.Start + *altered.First;
+            const std::string_view before = bytes.substr(0, at);
+            unstored.FirstLine =
+                1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+            unstored.FirstCharacter = static_cast<unsigned char>(bytes[at]);
+        }
+        unstored.Count += altered.Count;
+    }
+    return unstored;
+}
+
 }  // namespace
 
 ImportPlan PlanImport(const TTable& table, std::string&& bytes,
@@ -113,6 +135,7 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes,
                       const TextSettings& settings) {
     ImportPlan plan =
         PlanLines(EntryIndex(table), bytes.data(), lines, RulesOf(format), settings.GTASA);
+    plan.Unstored = CountUnstored(plan, bytes, StorableCharacters(settings));
     // All bytes at once, keys and unmatched lines too: one pass over the
     // buffer costs less than one call per text, and only the texts are kept.
     StoreInPlace(bytes, StoredBytesTable(StorageTable(settings)));
@@ -180,6 +203,7 @@ PreparedImport PrepareImport(const GxtDocument& doc, const ImportTarget& target,
     prepared.Outcome.TableIndex = *target.TableIndex;
     prepared.Outcome.Replaced = prepared.Plan.Replaced();
     prepared.Outcome.Message = ImportAppliedMessage(table, prepared.Outcome.Replaced);
+    prepared.Outcome.Unstored = prepared.Plan.Unstored;
     return prepared;
 }
 

@@ -30,6 +30,7 @@ struct ImportPlan {
     std::vector<PlannedText> Texts;      // in line order
     std::vector<std::uint32_t> Entries;  // each text's entries, in key order
     std::size_t TextBytes = 0;           // the Texts' lengths added up
+    UnstoredCharacters Unstored;         // of the Texts, the lines counted in the file
 
     // Lines that replace a text, one per matched entry.
     int Replaced() const { return static_cast<int>(Entries.size()); }

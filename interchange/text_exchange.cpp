@@ -9,6 +9,7 @@
 #include "interchange/exchange_format.h"
 #include "interchange/import_plan.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/storable_text.h"
 
 namespace korvat {
 
@@ -48,6 +49,14 @@ std::string_view BaseName(std::string_view fileName) {
 std::string ImportAppliedMessage(const TTable& table, int replaced) {
     return "В ваш GXT файл в таблице " + Cp1251ToUtf8(TableName(table)) + " заменены " +
            std::to_string(replaced) + " строк(и).\r\nСохраните изменения.";
+}
+
+std::string UnstoredMessage(const std::filesystem::path& file, const UnstoredCharacters& unstored) {
+    const std::string count = std::to_string(unstored.Count);
+    return count + (unstored.Count == 1 ? " character" : " characters") +
+           " could not be stored as written (first at " + files::MessagePath(file) + ":" +
+           std::to_string(unstored.FirstLine) + ": " +
+           CharacterForMessage(unstored.FirstCharacter) + ")";
 }
 
 const char* ExchangeExtension(ExchangeFormat format) { return RulesOf(format).Extension; }

@@ -4,6 +4,7 @@
 // differ only in the first field, the line order, the matching rule and the
 // file extension.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -70,17 +71,30 @@ class ImportTableIndex {
 // NotInCodePage: a file in UTF-8 holds a character that Windows-1251 cannot.
 enum class ImportStatus { Applied, NoSuchTable, CannotOpen, CannotRead, NotInCodePage };
 
+// The characters of the imported texts that storing altered (see
+// transcoding/storable_text.h): how many, and the first of them.
+struct UnstoredCharacters {
+    std::size_t Count = 0;
+    int FirstLine = 0;  // counted from 1
+    unsigned char FirstCharacter = 0;
+};
+
 struct ImportOutcome {
     ImportStatus Status = ImportStatus::Applied;
     int TableIndex = -1;
-    int Replaced = 0;     // lines that replaced a text, one per matched entry
-    std::string Message;  // the message to show (UTF-8), for every status
+    int Replaced = 0;             // lines that replaced a text, one per matched entry
+    std::string Message;          // the message to show (UTF-8), for every status
+    UnstoredCharacters Unstored;  // when applied
 };
 
 // "В ваш GXT файл в таблице " + name + " заменены " + n + " строк(и)." +
 // CR LF + "Сохраните изменения." (UTF-8): what an import that changed
 // `replaced` texts of `table` shows.
 std::string ImportAppliedMessage(const TTable& table, int replaced);
+
+// "N characters could not be stored as written (first at FILE:LINE: «)"
+// (UTF-8), for an import that stored `unstored.Count` altered characters.
+std::string UnstoredMessage(const std::filesystem::path& file, const UnstoredCharacters& unstored);
 
 // Applies already parsed lines to table `tableIndex`; returns the count.
 int ApplyImportLines(GxtDocument& doc, int tableIndex, const std::vector<ImportLine>& lines,

@@ -331,7 +331,9 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
         outcome.Status = ImportStatus::CannotRead;
         return outcome;
     }
-    shown.push_back(Message(outcome.Message));
+    std::string message = outcome.Message;
+    if (outcome.Unstored.Count > 0) message += "\r\n" + UnstoredMessage(file, outcome.Unstored);
+    shown.push_back(Message(std::move(message)));
     ForgetProgress(outcome.TableIndex);
     return outcome;
 }

@@ -17,6 +17,7 @@
 #include "filesystem/fault_injection.h"
 #include "gxt_bytes.h"
 #include "tests/support/ended_process.h"
+#include "transcoding/text_rule.h"
 
 namespace korvat::testing {
 namespace {
@@ -263,6 +264,26 @@ TEST(CompanionTest, ImportWithBakKeepsTheOldFileAndReportsCounts) {
     ASSERT_TRUE(ReadGxt(doc, gxt).Accepted);
     EXPECT_EQ(doc.Tables[0].Key(0).Text(), "QQ");
     EXPECT_EQ(doc.Tables[1].Key(0).Text(), "AB");
+}
+
+// The texts are stored as the editor's import stores them; what that alters
+// is reported, and the import still succeeds.
+TEST(CompanionTest, ImportReportsCharactersStoringAlters) {
+    TempFolder folder;
+    const auto gxt = folder / "iv.gxt";
+    WriteFile(gxt, OneTableIV());
+    const std::string text = "\xB8\xEB\xEA\xE0 \xAB\xE4\xE0\xBB";  // ёлка «да»
+    WriteFile(folder / "MAIN.txt", "22222222 || ok\r\n11111111 || " + text + "\r\n");
+    const auto run =
+        RunCompanion({"import", ToUtf8(gxt), ToUtf8(folder / "MAIN.txt"), "--decoding"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t2\n");
+    EXPECT_EQ(run.Err,
+              "korvat-gxt: warning: 2 characters could not be stored as written (first at " +
+                  ToUtf8(folder / "MAIN.txt") + ":2: \xD1\x91)\n");
+    GxtDocument doc;
+    ASSERT_TRUE(ReadGxt(doc, gxt).Accepted);
+    EXPECT_EQ(doc.Tables[0].Key(0).Text(), EncodeForStorage(text, {true, false, nullptr}));
 }
 
 TEST(CompanionTest, ExportFailuresWriteNothing) {

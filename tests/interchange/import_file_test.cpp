@@ -23,6 +23,7 @@
 #include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
+#include "transcoding/cp1251.h"
 
 namespace korvat {
 namespace {
@@ -274,6 +275,65 @@ TEST_F(ImportFile, Utf8TextsAreEncodedForStorageAfterConversion) {
     EXPECT_EQ(named.Tables[0].Key(0).Text(), EncodeForStorage("\xCF\xF0\xE8\xE2\xE5\xF2", iv));
 }
 
+// Texts are stored by the Part's rule all the same; what storing alters in
+// them (only in lines that replace a text) is counted, and the first named.
+TEST_F(ImportFile, AlteredCharactersAreStoredAsBeforeAndReported) {
+    const FontMapTable defaultMap;
+    struct Case {
+        const char* what;
+        TextSettings settings;
+        const char* lines;  // UTF-8, for the table МЕНЮ
+        std::size_t count;
+        int line;
+        const char* first;  // UTF-8
+    };
+    const Case cases[] = {
+        {"GTA IV",
+         {true, false, nullptr},
+         "FFFF || «skipped»\r\n1234 || ok “да”\r\n0ABC || ёлка «Ёж»\r\n",
+         3,
+         3,
+         "ё"},
+        {"GTA SA, default map",
+         {true, true, &defaultMap},
+         "1234 || МОСТ\nABC || Бор — ь\n",
+         2,
+         2,
+         "Б"},
+        {"decoding off", kPlain, "1234 || ёлка «Ёж»\r\n", 0, 0, ""},
+        // A later line wins, but what the earlier one stored is still reported.
+        {"a later line", {true, false, nullptr}, "1234 || ёж\r\n1234 || еж\r\n", 1, 1, "ё"},
+    };
+    for (const Case& c : cases) {
+        GxtDocument imported = doc;
+        const auto file = folder.Put(testing::FromUtf8("меню.txt"), Utf8ToCp1251(c.lines));
+        const ImportOutcome outcome =
+            ImportTextFile(imported, file, ExchangeFormat::Txt, c.settings);
+        ASSERT_EQ(outcome.Status, ImportStatus::Applied) << c.what;
+        EXPECT_EQ(outcome.Unstored.Count, c.count) << c.what;
+        if (c.count == 0) continue;
+        EXPECT_EQ(outcome.Unstored.FirstLine, c.line) << c.what;
+        EXPECT_EQ(Cp1251ToUtf8(std::string(1, static_cast<char>(outcome.Unstored.FirstCharacter))),
+                  c.first)
+            << c.what;
+        // Stored as before: nothing is substituted.
+        std::string last;
+        for (const ImportLine& line : ParseImportBytes(Utf8ToCp1251(c.lines)))
+            if (line.Key == "1234") last = line.Text;
+        EXPECT_EQ(imported.Tables[1].Key(0).Text(), EncodeForStorage(last, c.settings)) << c.what;
+    }
+}
+
+TEST(UnstoredMessage, NamesTheCountTheFileTheLineAndTheCharacter) {
+    const std::filesystem::path file = "MAIN.txt";
+    EXPECT_EQ(UnstoredMessage(file, {12, 7, 0xAB}),
+              "12 characters could not be stored as written (first at " + files::MessagePath(file) +
+                  ":7: «)");
+    EXPECT_EQ(UnstoredMessage(file, {1, 2, '\t'}),
+              "1 character could not be stored as written (first at " + files::MessagePath(file) +
+                  ":2: tab)");
+}
+
 std::string WithoutEndSpaces(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     while (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -315,6 +375,8 @@ TEST_F(ImportFile, ExportedTablesImportBackIntoThemselves) {
             const ImportOutcome outcome = ImportTextFile(imported, file, format, settings);
             ASSERT_EQ(outcome.Status, ImportStatus::Applied);
             EXPECT_EQ(outcome.Replaced, static_cast<int>(entries.size()));
+            // What the editor shows, it stores as shown.
+            EXPECT_EQ(outcome.Unstored.Count, 0U);
             EXPECT_EQ(Texts(imported.Tables[1]), Texts(original.Tables[1]))
                 << ExchangeExtension(format) << " decoding " << settings.Usedecoding << " GTASA "
                 << settings.GTASA;
