@@ -116,7 +116,7 @@ void TmainF::ShowProblemEntry(int tableRow, int entryRow) {
 
 void TmainF::Statistics1Click() {
     if (StatisticsDialog1 == nullptr) StatisticsDialog1 = new StatisticsDialog(work_, this);
-    StatisticsDialog1->Open();
+    StatisticsDialog1->ShowCounts();
 }
 
 }  // namespace korvat

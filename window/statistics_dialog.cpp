@@ -63,7 +63,7 @@ StatisticsDialog::StatisticsDialog(const Workspace& work, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void StatisticsDialog::Open() {
+void StatisticsDialog::ShowCounts() {
     const std::vector<TableStatistics> rows = FileStatistics(work_);
     table_->setSortingEnabled(false);
     table_->setRowCount(static_cast<int>(rows.size()));

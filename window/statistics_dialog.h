@@ -19,7 +19,7 @@ class StatisticsDialog : public QDialog {
     StatisticsDialog(const Workspace& work, QWidget* parent);
 
     // Counts the open file again and shows the dialog.
-    void Open();
+    void ShowCounts();
     // The table as the clipboard receives it: a header, the rows in the
     // order shown, the total.
     QString AsText() const;

@@ -25,6 +25,7 @@ void ProblemList::Clear() {
     for (const CheckKindInfo& kind : CheckKinds()) groups_.push_back({kind.Kind, {}});
     pending_.clear();
     words_.clear();
+    asked_.clear();
     job_ = 0;
 }
 
@@ -64,8 +65,6 @@ void ProblemList::CheckTable(const Workspace& work, int tableRow, bool spelling)
     inputs.Enabled = settings.Enabled;
     inputs.Rules = work.LengthRules();
     const TextSettings shown = work.CurrentTextSettings();
-    std::unordered_map<std::string, std::size_t> asked;
-    for (std::size_t i = 0; i < words_.size(); ++i) asked.emplace(words_[i], i);
     std::vector<EntryFinding> found;
     const auto& order = table.Order();
     for (int row = 0; row < static_cast<int>(order.size()); ++row) {
@@ -78,32 +77,36 @@ void ProblemList::CheckTable(const Workspace& work, int tableRow, bool spelling)
         }
         found.clear();
         CheckPairedEntry(name, key.Hash(), *theirs, key.Text(), inputs, found);
-        bool untranslated = false;
         for (EntryFinding& finding : found) {
-            untranslated |= finding.Kind == FindingKind::Untranslated;
             Problem problem = where;
             problem.Detail = std::move(finding.Detail);
             Add(finding.Kind, std::move(problem));
         }
-        if (!spelling || untranslated || IsUntranslated(key.Text(), *theirs)) continue;
-        const std::string text = DecodeForDisplay(key.Text(), shown);
-        PendingEntry entry{where, {}, {}};
-        for (const ShownWord& word : WordsToCheck(text, shown.Usedecoding)) {
-            entry.Shown.push_back(text.substr(word.Start, word.Length));
-            if (word.Mixed) {
-                entry.Asked.push_back(kMixed);
-                continue;
-            }
-            const auto [at, isNew] = asked.try_emplace(word.Asked, words_.size());
-            if (isNew) words_.push_back(word.Asked);
-            entry.Asked.push_back(at->second);
-        }
-        if (!entry.Shown.empty()) pending_.push_back(std::move(entry));
+        if (!spelling || IsUntranslated(key.Text(), *theirs)) continue;
+        CollectWords(where, DecodeForDisplay(key.Text(), shown), shown.Usedecoding);
     }
-    if (!settings.Enabled.On(FindingKind::Missing)) return;
+    if (settings.Enabled.On(FindingKind::Missing)) AddMissing(table, tableRow, *pairing.Table);
+}
+
+void ProblemList::CollectWords(const Problem& where, const std::string& text, bool fold) {
+    PendingEntry entry{where, {}, {}};
+    for (const ShownWord& word : WordsToCheck(text, fold)) {
+        entry.Shown.push_back(text.substr(word.Start, word.Length));
+        if (word.Mixed) {
+            entry.Asked.push_back(kMixed);
+            continue;
+        }
+        const auto [at, isNew] = asked_.try_emplace(word.Asked, words_.size());
+        if (isNew) words_.push_back(word.Asked);
+        entry.Asked.push_back(at->second);
+    }
+    if (!entry.Shown.empty()) pending_.push_back(std::move(entry));
+}
+
+void ProblemList::AddMissing(const TTable& table, int tableRow, const GxtViewTable& theirs) {
+    const std::string name = TableName(table);
     std::unordered_set<std::uint32_t> held;
     for (const TGxtKey& key : table.Keys()) held.insert(key.Hash);
-    const GxtViewTable& theirs = *pairing.Table;
     for (std::size_t rank = 0; rank < theirs.KeyCount(); ++rank) {
         const std::uint32_t hash = theirs.Hash(theirs.KeyOfRank(rank));
         if (held.insert(hash).second)

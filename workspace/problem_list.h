@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "workspace/check_settings.h"
@@ -72,13 +73,18 @@ class ProblemList {
     static constexpr std::size_t kMixed = static_cast<std::size_t>(-1);
 
     void CheckTable(const Workspace& work, int tableRow, bool spelling);
+    // The words of an entry's shown text, for the worker.
+    void CollectWords(const Problem& where, const std::string& text, bool fold);
+    // The original's entries the table lacks.
+    void AddMissing(const TTable& table, int tableRow, const GxtViewTable& theirs);
     void Add(FindingKind kind, Problem problem);
     void Clear();
 
     Stamp stamp_;
     std::vector<ProblemGroup> groups_;  // one per kind, in the kinds' order
     std::vector<PendingEntry> pending_;
-    std::vector<std::string> words_;  // the distinct words asked about
+    std::vector<std::string> words_;                      // the distinct words asked about
+    std::unordered_map<std::string, std::size_t> asked_;  // each one's index in words_
     std::uint64_t job_ = 0;
 };
 
