@@ -16,6 +16,7 @@ enum class Option {
     FontMap,
     Dictionary,
     Original,
+    Previous,
     Mode,
     Named,
     Bak,
@@ -24,7 +25,8 @@ enum class Option {
     Spelling,
     Words,
     Disable,
-    FailOnFindings
+    FailOnFindings,
+    UseFuzzy
 };
 
 struct OptionSpec {
@@ -33,12 +35,13 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<OptionSpec, 16> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
     {"--dictionary", Option::Dictionary, true},
     {"--original", Option::Original, true},
+    {"--previous", Option::Previous, true},
     {"--mode", Option::Mode, true},
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
@@ -48,6 +51,7 @@ constexpr std::array<OptionSpec, 14> kOptions{{
     {"--words", Option::Words, true},
     {"--disable", Option::Disable, true},
     {"--fail-on-findings", Option::FailOnFindings, false},
+    {"--use-fuzzy", Option::UseFuzzy, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -87,7 +91,8 @@ const std::vector<CommandSpec>& Commands() {
          CommandKind::PoImport,
          2,
          kMany,
-         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::UseFuzzy}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check",
          CommandKind::Check,
@@ -95,6 +100,17 @@ const std::vector<CommandSpec>& Commands() {
          2,
          {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
           Option::Mode, Option::Decoding, Option::FontMap}},
+        {"fill-identical",
+         CommandKind::FillIdentical,
+         2,
+         2,
+         {Option::Out, Option::Bak, Option::Mode}},
+        {"update",
+         CommandKind::Update,
+         1,
+         1,
+         {Option::Original, Option::Previous, Option::Out, Option::Bak, Option::Mode},
+         {Option::Original}},
     };
     return commands;
 }
@@ -145,6 +161,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
         case Option::Original:
             return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
+        case Option::Previous:
+            return setNonEmpty(args.PreviousPath, value) ? "" : "--previous needs a file";
         case Option::Mode:
             if (value == "sa")
                 args.GTASA = true;
@@ -173,6 +191,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return TakeKinds(args.Disabled, value);
         case Option::FailOnFindings:
             args.FailOnFindings = true;
+            return "";
+        case Option::UseFuzzy:
+            args.UseFuzzy = true;
             return "";
     }
     return "unknown option";
@@ -283,13 +304,17 @@ const char* UsageText() {
            "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary "
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
            "FILE]]\n"
            "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
            "sa|iv]\n"
            "                         [--decoding] [--fontmap PATH]\n"
+           "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
+           "sa|iv]\n"
+           "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
+           "                         [--bak] [--mode sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -333,6 +358,17 @@ const char* HelpText() {
            "shown\n"
            "                                             that the Russian dictionary does not "
            "know\n"
+           "  fill-identical ORIGINAL TRANSLATION\n"
+           "                         give each untranslated entry the one translation the file\n"
+           "                         gives elsewhere to the same original text, then write\n"
+           "                         TRANSLATION (or OUT) once: TABLE, KEY, filled|ambiguous by\n"
+           "                         tabs; the counts on stderr\n"
+           "  update TRANSLATION --original NEW [--previous OLD]\n"
+           "                         bring TRANSLATION up to NEW's tables and keys, keeping its\n"
+           "                         translations; one line per entry: TABLE, KEY, KIND by tabs;\n"
+           "                         KIND: new, changed (needs review), obsolete (dropped, kept\n"
+           "                         in the project file TRANSLATION.korvat); the counts on "
+           "stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -343,9 +379,14 @@ const char* HelpText() {
            "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
-           "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import: write to OUT instead of FILE\n"
-           "  --bak                  import, po-import: keep the old file as .bak\n"
+           "  --original ORIGINAL    po-export: the untranslated GXT file (read only);\n"
+           "                         update: the new original\n"
+           "  --previous OLD         update: the original the translation was made against\n"
+           "  --out OUT              import, po-import, fill-identical, update: write to OUT\n"
+           "                         instead (update: OUT.korvat beside it)\n"
+           "  --bak                  import, po-import, fill-identical, update: keep the old\n"
+           "                         file as .bak\n"
+           "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
            "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"

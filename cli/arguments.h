@@ -18,7 +18,9 @@ enum class CommandKind {
     PoExport,
     PoImport,
     Hash,
-    Check
+    Check,
+    FillIdentical,
+    Update
 };
 
 struct Arguments {
@@ -29,10 +31,13 @@ struct Arguments {
     std::optional<std::string> FontMapPath;
     std::optional<std::string> DictionaryPath;
     std::optional<std::string> OriginalPath;
+    std::optional<std::string>
+        PreviousPath;           // update: the original the translation was made against
     std::optional<bool> GTASA;  // --mode sa|iv; unset: chosen by the file
     bool Named = false;
     bool Bak = false;
     bool Decoding = false;
+    bool UseFuzzy = false;  // po-import: fuzzy entries are imported too
     // check: the length rules, the spelling check with the user's words,
     // the kinds left out (validated names), a status of 1 on any finding.
     std::optional<std::string> RulesPath;

@@ -47,6 +47,10 @@ int Dispatch(const Arguments& args, Context& context) {
             return RunHash(args, context);
         case CommandKind::Check:
             return RunCheck(args, context);
+        case CommandKind::FillIdentical:
+            return RunFillIdentical(args, context);
+        case CommandKind::Update:
+            return RunUpdate(args, context);
     }
     return kExitUsage;
 }

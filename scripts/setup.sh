@@ -11,6 +11,7 @@ set -euo pipefail
 editor_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libpcre2-dev
   libhunspell-dev hunspell-ru
 )
 test_packages=(

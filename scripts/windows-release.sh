@@ -20,6 +20,7 @@ out="$(realpath -m "${1:-$root/dist}")"
 build="$(realpath -m "${KORVAT_WINDOWS_BUILD_DIR:-$root/build-windows}")/release"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 . "$root/scripts/windows-qt.sh"
+. "$root/scripts/windows-pcre2.sh"
 
 say() { echo "windows-release: $*"; }
 step() { say "== $*"; }
@@ -82,7 +83,8 @@ build_qt() {
 
 build_programs() {
   step "building Korvat_Editor.exe and korvat-gxt.exe"
-  local args; mapfile -t args < <(qt_mingw_project_args "$root")
+  pcre2_mingw_ready || pcre2_mingw_build "$toolchain" 4 || fail "building PCRE2 for mingw-w64"
+  local args; mapfile -t args < <(qt_mingw_project_args "$root"; pcre2_mingw_project_args)
   cmake -S "$root" -B "$build/programs" -G Ninja "${args[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DKORVAT_BUILD_TESTS=OFF -DKORVAT_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 \
     || { tail -20 "$build/configure.log" >&2; fail "configuring the editor for Windows (see $build/configure.log)"; }
@@ -155,7 +157,7 @@ verify_package() {
 add_licences() {
   local stage="$1" dll
   mkdir -p "$stage/LICENSES"
-  cp "$(qt_mingw_cache)"/share/licenses/* "$stage/LICENSES/"
+  cp "$(qt_mingw_cache)"/share/licenses/* "$(pcre2_mingw_cache)"/share/licenses/* "$stage/LICENSES/"
   while IFS= read -r dll; do
     local source package
     source="$(find_dll "$dll")"

@@ -48,6 +48,8 @@ struct WindowEnvironment {
     ui::Dialogs* Dialogs = nullptr;      // not owned; outlives the window
     std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
     std::filesystem::path DataDir = {};  // the user's data folder; empty: none
+    // Where file dialogs start when nothing was opened yet; empty: the system's choice.
+    std::filesystem::path DocumentsDir = {};
 };
 
 // The status label's mark of typed text that is not yet saved.
@@ -85,7 +87,10 @@ class TmainF : public QMainWindow {
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
     static constexpr int kProblemsHeight = 180;  // the Problems panel, docked
+    static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
+    // "Resizable window": the border may be dragged, above the fixed size.
+    void ResizeClient(int width, int height);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +114,7 @@ class TmainF : public QMainWindow {
     QLabel* Image1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanels[3] = {};
+    QLabel* FontMapPanel = nullptr;  // which font map is in use, in GTA SA mode
     QListWidget* ListBox3 = nullptr;
     // With an original open: its text beside the text box, the token line
     // under the text box, and the progress in the status bar.
@@ -143,6 +149,7 @@ class TmainF : public QMainWindow {
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
     QAction* AskToSave1 = nullptr;
+    QAction* ResizableWindow1 = nullptr;
     QAction* AddKeyName1 = nullptr;
     QAction* DecodeOriginal1 = nullptr;
 
@@ -181,6 +188,16 @@ class TmainF : public QMainWindow {
     void Usedecoding1Click();
     void GTASA1Click();
     void AskToSave1Click();
+    void ResizableWindow1Click();
+    // The size the mode and the pane call for (main_window_size.cpp), then
+    // the window kept on its screen: moved and, if it must, narrowed.
+    void ApplyWindowSizing();
+    void KeepOnScreen();
+    // With "Resizable window" on, the size is handed to the workspace to keep.
+    void KeepWindowSize();
+    int PaneRoom() const;  // the width the original's pane adds; 0 without it
+    // The pane's width when it and the text box share `room`.
+    int PaneWidthFor(int room) const;
     void StatusBar();  // idle handler
 
     // ---- File commands and selection
@@ -205,6 +222,10 @@ class TmainF : public QMainWindow {
     void FormResize();
 
     // ---- Helpers the commands share
+    // Where a file dialog starts: `preferred`, else the user's Documents.
+    std::filesystem::path DialogFolder(const std::filesystem::path& preferred) const {
+        return preferred.empty() ? env_.DocumentsDir : preferred;
+    }
     // The selected entry's index in its table's Keys, -1 when none.
     int SelectedKey() const;
     // The text box as the workspace stores it into the selected entry.
@@ -320,8 +341,37 @@ class TmainF : public QMainWindow {
     // After any command: the Problems panel and the underline follow.
     void FollowChecks();
     void ShowProblemEntry(int tableRow, int entryRow);
-    // The room the docked Problems panel takes below the client area.
+    // The room the docked Problems panel takes below the client area, and
+    // the window sized for the client area with that room.
     int ProblemsRoom() const;
+    void KeepClientHeight(int clientHeight);
+    // ---- The record of changes, the title and leaving the file
+    //      (main_undo.cpp, main_title.cpp, main_leaving.cpp, main_save_next.cpp)
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* SaveAndNextUntranslated1 = nullptr;
+    // Undo and Redo at the top of the Edit menu. In the text box Ctrl+Z and
+    // Ctrl+Y reach them too, instead of the box's own handling.
+    void BuildUndoItems(QMenu* edit);
+    // The text box's typing first, as the box undoes and redoes it; then
+    // whole changes of the document, one step at a time.
+    void Undo1Click();
+    void Redo1Click();
+    // After a step of Undo or Redo: the lists and the text box at the row
+    // the step touched (nullopt: where they were).
+    void ShowAfterStep(const std::optional<RowRef>& row);
+    // The title bar names the file, with "*" while the document or the text
+    // box differs from it; Undo and Redo are enabled when they can act.
+    void ShowTitle();
+    // Before the open file is left (Close File, Open, Reopen, a file dropped
+    // or named at start, Exit): true to go on. Asks whenever the document
+    // differs from the file, and about typed text as "Ask to save typed
+    // text" says; Yes saves as Save does (the typed text with it only when
+    // that option is on), No goes on, Cancel stays.
+    bool ConfirmLeavingFile();
+    // Stores the typed text and writes the file as Save does, then goes
+    // where Find Next Untranslated goes.
+    void SaveAndNextUntranslated1Click();
 
     // ---- Font map
     void Fonts1Click();
@@ -372,6 +422,8 @@ class TmainF : public QMainWindow {
     Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
+    int pane_room_shown_ = 0;     // the pane's width in the client width now
+    bool sized_by_user_ = false;  // the kept size was applied once
     // Replace All follows its changes at a pace the eye can see.
     QElapsedTimer since_change_shown_;
     int changes_unread_ = 0;

@@ -50,7 +50,7 @@ void TmainF::BuildChecks(QMenu* config) {
         } else {
             ProblemsDock1->setFixedHeight(kProblemsHeight);
         }
-        SetClientSize(Client->width(), clientHeight);
+        KeepClientHeight(clientHeight);
     });
     connect(SpellingMenu1, &SpellingMenu::wordAdded, this, [this](const Notices& shown) {
         Show(shown);
@@ -67,12 +67,19 @@ int TmainF::ProblemsRoom() const {
            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
 }
 
+void TmainF::KeepClientHeight(int clientHeight) {
+    if (work_.Resizable())
+        ResizeClient(Client->width(), clientHeight);
+    else
+        SetClientSize(Client->width(), clientHeight);
+}
+
 void TmainF::Problems1Click() {
     const bool show = !Problems1->isChecked();
     const int clientHeight = Client->height();
     Problems1->setChecked(show);
     ProblemsDock1->setVisible(show);
-    SetClientSize(Client->width(), clientHeight);
+    KeepClientHeight(clientHeight);
     FollowChecks();
 }
 

@@ -19,7 +19,8 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
     if (!proposed) return;
     const int tableRow = ListBox1->ItemIndex();
     dialog.FileName = ui::BytesToQString(*proposed);
-    const auto path = Dialogs().SaveFile(this, ui::StartingIn(dialog, work_.ExchangeFolder()));
+    const auto path =
+        Dialogs().SaveFile(this, ui::StartingIn(dialog, DialogFolder(work_.ExchangeFolder())));
     if (!path) return;
     work_.UsedForExchange(*path);
     ShowWait();
@@ -34,7 +35,9 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
 // Nothing is applied unless the whole file was read, so on every failure the
 // document and the window stay exactly as they were.
 void TmainF::ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read) {
-    const auto path = Dialogs().OpenFile(this, ui::StartingIn(dialog, work_.ExchangeFolder()));
+    if (!ConfirmLeavingTypedText()) return;  // the import shows its table afresh
+    const auto path =
+        Dialogs().OpenFile(this, ui::StartingIn(dialog, DialogFolder(work_.ExchangeFolder())));
     if (!path) return;
     work_.UsedForExchange(*path);
     ShowWait();

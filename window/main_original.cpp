@@ -11,7 +11,8 @@
 namespace korvat {
 
 void TmainF::OpenOriginal1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog4);
+    const auto chosen =
+        Dialogs().OpenFile(this, ui::StartingIn(OpenDialog4, DialogFolder(work_.OriginalFolder())));
     if (!chosen) return;
     Show(work_.OpenOriginal(*chosen));
     ShowOriginalLayout();
@@ -31,10 +32,16 @@ void TmainF::DecodeOriginal1Click() {
 
 void TmainF::FindNextUntranslated1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    const auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!next) {
         Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
         return;
+    }
+    if (Label1->text() == kSavePrompt) {
+        if (!ConfirmLeavingTypedText()) return;
+        // The text saved may have been the untranslated entry's.
+        next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+        if (!next) return;
     }
     if (next->TableRow != ListBox1->ItemIndex()) {
         ListBox1->SetItemIndex(next->TableRow);
@@ -57,7 +64,7 @@ void TmainF::ShowOriginalLayout() {
     Label2->setVisible(open);
     ProgressPanel->setVisible(open);
     // The window grows by the pane's width while an original is open.
-    SetClientSize(kClientWidth + (open ? kPaneWidth + 6 : 0), Client->height());
+    ApplyWindowSizing();
     ShowMarks();
     ShowProgress();
     ShowOriginal();

@@ -1,0 +1,68 @@
+#pragma once
+// Translation memory over an original: which of its texts are the same as or
+// similar to a given English text. Similarity is 1 - the word-level edit
+// distance divided by the longer text's number of words, where a "~...~"
+// token is a word and so is every run of other characters between blanks and
+// tokens. The index is built once per original and kept while it is open; a
+// query reads only the texts that share one of its rarest words (a text that
+// shares none of them cannot reach the threshold).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "document/gxt_view.h"
+
+namespace korvat {
+
+// The words of a text for similarity, in order.
+std::vector<std::string_view> MemoryWords(std::string_view text);
+
+// The word-level edit distance of two word sequences (insert, delete, replace).
+std::size_t WordDistance(const std::vector<std::string_view>& a,
+                         const std::vector<std::string_view>& b);
+
+// 100 * (1 - distance / longer length), rounded down; 100 for two empty texts.
+int SimilarityPercent(const std::vector<std::string_view>& a,
+                      const std::vector<std::string_view>& b);
+
+inline constexpr int kMemoryThreshold = 75;
+
+// An entry of the original: its table (in the original's order) and key.
+struct OriginalEntry {
+    std::uint32_t Table = 0;
+    std::uint32_t Key = 0;
+};
+
+struct MemoryMatch {
+    int Percent = 0;
+    // Every entry of the original with this text, in table and key order.
+    const std::vector<OriginalEntry>* Entries = nullptr;
+};
+
+class MemoryIndex {
+  public:
+    // The original must outlive the index (its texts are viewed, not copied).
+    explicit MemoryIndex(const GxtView& original);
+
+    // The original's texts whose similarity to `english` is at least the
+    // threshold, best first (ties in the order the original first holds them).
+    std::vector<MemoryMatch> Similar(std::string_view english,
+                                     int threshold = kMemoryThreshold) const;
+
+    std::size_t TextCount() const { return texts_.size(); }
+
+  private:
+    struct Text {
+        std::vector<std::uint32_t> Words;
+        std::vector<OriginalEntry> Entries;
+    };
+    std::vector<Text> texts_;
+    std::unordered_map<std::string_view, std::uint32_t> textIds_;
+    std::unordered_map<std::string_view, std::uint32_t> wordIds_;
+    std::vector<std::vector<std::uint32_t>> postings_;  // word -> texts holding it, once each
+};
+
+}  // namespace korvat
