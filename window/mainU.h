@@ -357,6 +357,8 @@ class TmainF : public QMainWindow {
     // whole changes of the document, one step at a time.
     void Undo1Click();
     void Redo1Click();
+    // A step shows its entry afresh: the question before typing is dropped.
+    bool ConfirmLeavingTypingForStep();
     // After a step of Undo or Redo: the lists and the text box at the row
     // the step touched (nullopt: where they were).
     void ShowAfterStep(const std::optional<RowRef>& row);
