@@ -413,6 +413,9 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // The typed text as the user wants it stored, after the question about
+    // characters that storing would alter; nullopt: back to the text.
+    std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
 
