@@ -31,7 +31,7 @@ void TmainF::BuildChecks(QMenu* config) {
                               &TmainF::Statistics1Click);
 
     Spelling = new SpellingSupport(env_.ProgramDir, UserWordList(env_.DataDir), this);
-    SpellingHighlighter1 = new SpellingHighlighter(work_, *Spelling, RichEdit1->document());
+    SpellingHighlighter1 = new SpellingHighlighter(work_, *Spelling, *RichEdit1);
     SpellingMenu1 = new SpellingMenu(*RichEdit1, *SpellingHighlighter1, *Spelling, this);
 
     ProblemsDock1 = new ProblemsDock(work_, *Spelling, this);
