@@ -31,7 +31,9 @@ void TmainF::DecodeOriginal1Click() {
 
 void TmainF::FindNextUntranslated1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    const auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    const auto next = FilterActive()
+                          ? NextUntranslatedWithinFilter()
+                          : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!next) {
         Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
         return;
@@ -46,7 +48,7 @@ void TmainF::FindNextUntranslated1Click() {
 
 void TmainF::EnableOriginalCommands() {
     const bool open = work_.HasOriginal();
-    for (QAction* command : {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1})
+    for (QAction* command : {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1, FillIdentical1})
         command->setEnabled(open);
 }
 
@@ -67,11 +69,13 @@ void TmainF::ShowOriginal() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
         RichEdit2->clear();
         Label2->clear();
+        ShowSuggestions();
         return;
     }
     const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     ui::SetTextBoxBytes(*RichEdit2, pane.Text);
     Label2->setText(QString::fromUtf8(pane.Tokens));
+    ShowSuggestions();
 }
 
 void TmainF::ShowMarks() {

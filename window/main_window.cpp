@@ -153,6 +153,7 @@ void TmainF::BuildControls() {
     ListBox3->setMouseTracking(true);
     ListBox3->viewport()->installEventFilter(this);
     ListBox3->raise();
+    BuildReuseControls();
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
@@ -224,6 +225,7 @@ void TmainF::BuildMenu() {
     FindNextUntranslated1 =
         AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
+    BuildReuseMenu(edit);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
                              &TmainF::Exporttxt1Click);
@@ -307,6 +309,7 @@ void TmainF::FormResize() {
     const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;
     StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105 - progressRoom);
     Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
+    PlaceReuseControls();
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "window/command_guard.h"
+#include "window/find_options_box.h"
 #include "window/platform/cp1251_text.h"
 
 namespace korvat {
@@ -55,7 +56,9 @@ TreplasF::TreplasF(Workspace& work, ui::Dialogs& dialogs, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(ReplaBTN);
     buttons->addWidget(ExitBTN);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+    AddOptions(grid);
+    buttons->insertWidget(1, PreviewBTN);
 
     connect(ReplaBTN, &QPushButton::clicked, this,
             [this] { ui::RunGuarded(this, dialogs_, [this] { ReplaBTNClick(); }); });
@@ -85,6 +88,10 @@ void TreplasF::ExitBTNClick() { close(); }
 
 void TreplasF::ReplaBTNClick() {
     if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
+    if (Options->Options() != FindOptions{} || Scope() != ReplaceScope::ToLastTable) {
+        ReplaceAllWithOptions();
+        return;
+    }
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
     const ReplaceRun run = work_.ReplaceAll(

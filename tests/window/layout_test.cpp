@@ -72,6 +72,8 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"Findnext1", "Find Ne&xt", "F3"},
          {"Replase1", "&Replase...", "Ctrl+R"},
          {"FindNextUntranslated1", "Find Next &Untranslated", "F4"},
+         {"Filter1", "Fi&lter Entries", "Ctrl+L"},
+         {"FillIdentical1", "Fill I&dentical", ""},
          {"Exporttxt1", "&Export (txt)", ""},
          {"Importtxt1", "&Import (txt)", ""},
          {"Exportwithname1", "Export &with name", ""},
