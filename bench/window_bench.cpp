@@ -17,14 +17,15 @@
 namespace korvat::bench {
 namespace {
 
-// Answers nothing and shows nothing; remembers the last message.
+// Answers nothing and shows nothing (a question about unsaved changes is
+// answered No: nothing is written); remembers the last message.
 class SilentDialogs final : public ui::Dialogs {
   public:
     void Message(QWidget*, const QString& text) override { last = text; }
     void Warning(QWidget*, const QString& text) override { last = text; }
     void Error(QWidget*, const QString& text) override { last = text; }
     bool AskYesNo(QWidget*, const QString&) override { return false; }
-    ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::Cancel; }
+    ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::No; }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
         return nextOpen;
     }

@@ -24,7 +24,8 @@ enum class Option {
     Spelling,
     Words,
     Disable,
-    FailOnFindings
+    FailOnFindings,
+    UseFuzzy
 };
 
 struct OptionSpec {
@@ -33,7 +34,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<OptionSpec, 15> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -48,6 +49,7 @@ constexpr std::array<OptionSpec, 14> kOptions{{
     {"--words", Option::Words, true},
     {"--disable", Option::Disable, true},
     {"--fail-on-findings", Option::FailOnFindings, false},
+    {"--use-fuzzy", Option::UseFuzzy, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -87,7 +89,8 @@ const std::vector<CommandSpec>& Commands() {
          CommandKind::PoImport,
          2,
          kMany,
-         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
+          Option::UseFuzzy}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check",
          CommandKind::Check,
@@ -178,6 +181,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return TakeKinds(args.Disabled, value);
         case Option::FailOnFindings:
             args.FailOnFindings = true;
+            return "";
+        case Option::UseFuzzy:
+            args.UseFuzzy = true;
             return "";
     }
     return "unknown option";
@@ -288,7 +294,7 @@ const char* UsageText() {
            "                         [--mode sa|iv] [--decoding] [--fontmap PATH] [--dictionary "
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
            "FILE]]\n"
@@ -358,6 +364,7 @@ const char* HelpText() {
            "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
            "  --out OUT              import, po-import, fill-identical: write to OUT instead\n"
            "  --bak                  import, po-import, fill-identical: keep the old file as .bak\n"
+           "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
            "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"

@@ -79,7 +79,10 @@ int RunPoImport(const Arguments& args, Context& context) {
     const bool gtasa = ChooseGtaSa(args, doc);
     FontMapTable map;
     LoadFontMapFor(args, context, gtasa, map);
-    const PoImportOutcome outcome = ImportPoFiles(doc, poFiles, MakeTextSettings(args, gtasa, map));
+    PoImportOptions options;
+    options.UseFuzzy = args.UseFuzzy;
+    const PoImportOutcome outcome =
+        ImportPoFiles(doc, poFiles, MakeTextSettings(args, gtasa, map), options);
     if (!outcome.Applied) throw Failure(outcome.Message);
 
     WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
@@ -88,6 +91,12 @@ int RunPoImport(const Arguments& args, Context& context) {
             context.Out << PrintableName(TableName(doc.Tables[table.TableIndex])) << '\t'
                         << table.Replaced << '\n';
         }
+    }
+    if (outcome.FuzzyLeft > 0) {
+        context.Err << "korvat-gxt: " << outcome.FuzzyLeft
+                    << (outcome.FuzzyLeft == 1 ? " fuzzy entry" : " fuzzy entries")
+                    << " left as they were (the first at " << outcome.FirstFuzzyLeft
+                    << "); --use-fuzzy imports them\n";
     }
     return kExitOk;
 }

@@ -38,6 +38,16 @@ class HashIndex {
         return it != entries_.end() && it->first == hash ? &it->second : nullptr;
     }
 
+    // The entry of the hash at `occurrence` among them (1 for the first, in
+    // key order), if the table has that many.
+    const std::size_t* NthEntry(std::uint32_t hash, std::size_t occurrence) const {
+        auto it = First(hash);
+        if (occurrence == 0 || static_cast<std::size_t>(entries_.end() - it) < occurrence)
+            return nullptr;
+        it += static_cast<std::ptrdiff_t>(occurrence - 1);
+        return it->first == hash ? &it->second : nullptr;
+    }
+
     // Every (hash, entry index) pair, by hash, then by index.
     const std::vector<std::pair<std::uint32_t, std::size_t>>& Entries() const { return entries_; }
 

@@ -74,6 +74,16 @@ std::string CommentName(const KeyView& key) {
     return Cp1251ToUtf8(name);
 }
 
+// The original's entry for the translation's entry at `occurrence` among
+// those of `hash`: the original's entry at the same place, or its first of
+// the hash when it has fewer.
+const std::size_t* PairedEntry(const std::optional<HashIndex>& original, std::uint32_t hash,
+                               std::size_t occurrence) {
+    if (!original) return nullptr;
+    const std::size_t* same = original->NthEntry(hash, occurrence);
+    return same != nullptr ? same : original->FirstEntry(hash);
+}
+
 }  // namespace
 
 const char* PoGenerator() { return "korvat-gxt " KORVAT_VERSION; }
@@ -87,15 +97,14 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
     const std::optional<HashIndex> originalByHash =
         original ? std::optional<HashIndex>(std::in_place, *original) : std::nullopt;
 
-    bool first = true;
+    std::size_t occurrence = 0;  // of the entry among those of its hash
     std::uint32_t previous = 0;
     for (const auto& [hash, index] : byHash.Entries()) {
-        if (!first && hash == previous) continue;
-        first = false;
+        occurrence = occurrence > 0 && hash == previous ? occurrence + 1 : 1;
         previous = hash;
 
         const KeyView key = translation.Key(index);
-        const std::size_t* paired = originalByHash ? originalByHash->FirstEntry(hash) : nullptr;
+        const std::size_t* paired = PairedEntry(originalByHash, hash, occurrence);
         const std::string shown = DecodeForDisplay(key.Text(), options.Settings);
         PoEntry entry;
         std::string_view source;
@@ -115,7 +124,7 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
             continue;
         }
         entry.Id = Cp1251ToUtf8(source);
-        entry.Context = PoContext(tableName, hash);
+        entry.Context = PoContext(tableName, hash, occurrence);
         if (options.NameComments) entry.Name = CommentName(key);
         AppendEntry(result.Bytes, entry);
     }

@@ -34,8 +34,9 @@ const char* PoGenerator();
 // `original` is the original's table of the same name, or nullptr. Entries
 // whose original text is empty are left out; entries the original lacks get
 // their own shown text as msgid, "#, fuzzy" and "# not in the original".
-// One entry per hash: further entries with a hash already written are
-// covered by the first, as an import reaches them all.
+// Entries that share a hash come in key order, the second and later with
+// msgctxt "TABLE/KEY#N", each paired with the original's entry at the same
+// place among those of the hash (its first when it has fewer).
 PoExport ExportPoBytes(const TTable& translation, const TTable* original,
                        const PoExportOptions& options);
 

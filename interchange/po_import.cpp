@@ -1,8 +1,8 @@
 #include "interchange/po_import.h"
 
 #include <cstdio>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "document/hash_index.h"
@@ -10,6 +10,7 @@
 #include "filesystem/file_io.h"
 #include "interchange/import_file.h"
 #include "interchange/import_storage.h"
+#include "interchange/message_quote.h"
 #include "interchange/po_reader.h"
 #include "interchange/po_strings.h"
 #include "transcoding/blanks.h"
@@ -24,7 +25,7 @@ namespace {
 // A msgstr that passed every check, waiting for the whole import to pass.
 struct PlannedText {
     int Table = -1;
-    std::uint32_t Hash = 0;
+    std::size_t Entry = 0;
     std::string Text;  // screen text, Windows-1251, trimmed
 };
 
@@ -33,10 +34,13 @@ struct FirstSeen {
     int Line = 0;
 };
 
-std::string Quoted(std::string_view utf8) {
-    std::string quoted;
-    AppendPoString(quoted, utf8);
-    return quoted;
+std::string Quoted(std::string_view utf8) { return QuotedForMessage(utf8); }
+
+// The offset in `utf8` of its character number `index` (from 0).
+std::size_t OffsetOfCharacter(std::string_view utf8, std::size_t index) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < index && pos < utf8.size(); ++i) NextUtf8CodePoint(utf8, pos);
+    return pos;
 }
 
 // A character for a message: "X" (U+XXXX), or the code alone for a control
@@ -64,9 +68,11 @@ bool IsUtf8Name(std::string_view charset) {
 
 class PoImportPlan {
   public:
-    PoImportPlan(const GxtDocument& doc, const TextSettings& settings)
+    PoImportPlan(const GxtDocument& doc, const TextSettings& settings,
+                 const PoImportOptions& options)
         : doc_(doc),
           settings_(settings),
+          options_(options),
           storable_(StorableCharacters(settings)),
           tables_(doc),
           indexes_(doc.Tables.size()),
@@ -79,6 +85,7 @@ class PoImportPlan {
         named_.emplace_back();
         const PoContents contents = ParsePo(bytes);
         bool headerSeen = false;
+        bool entrySeen = false;
         for (const PoMessage& message : contents.Messages) {
             if (message.IsHeader()) {
                 if (headerSeen) return Fail(message.IdLine, "a second header entry");
@@ -86,13 +93,24 @@ class PoImportPlan {
                 if (!CheckHeader(message)) return false;
                 continue;
             }
+            entrySeen = true;
             if (!AddMessage(message)) return false;
         }
         if (contents.Error) return Fail(contents.Error->Line, contents.Error->Message);
+        if (!entrySeen) {
+            // An empty file, or a header alone: most likely not the file meant.
+            error_ = files::MessagePath(file) + " names no entry";
+            return false;
+        }
         return true;
     }
 
     const std::string& Error() const { return error_; }
+
+    void CountFuzzyLeft(PoImportOutcome& outcome) const {
+        outcome.FuzzyLeft = fuzzyLeft_;
+        outcome.FirstFuzzyLeft = firstFuzzyLeft_;
+    }
 
     void ApplyTo(GxtDocument& doc, PoImportOutcome& outcome) {
         ImportedTexts texts(StorageTable(settings_));
@@ -106,9 +124,7 @@ class PoImportPlan {
             for (const PlannedText& text : planned_[f]) {
                 int& replaced = count.Tables[slot[text.Table]].Replaced;
                 replaced += texts.Store(
-                    doc.Tables[text.Table],
-                    [&](auto visit) { Index(text.Table).ForEachEntry(text.Hash, visit); },
-                    text.Text);
+                    doc.Tables[text.Table], [&](auto visit) { visit(text.Entry); }, text.Text);
             }
             outcome.Files.push_back(std::move(count));
         }
@@ -118,7 +134,7 @@ class PoImportPlan {
     bool CheckHeader(const PoMessage& header) {
         const std::string_view charset = HeaderCharset(header.Str);
         if (charset.empty() || charset == "CHARSET" || IsUtf8Name(charset)) return true;
-        return Fail(header.StrLine, "the file is in " + std::string(charset) +
+        return Fail(header.StrLine, "the file is in " + Quoted(charset) +
                                         ", not UTF-8 (msgconv --to-code=UTF-8 converts it)");
     }
 
@@ -143,10 +159,11 @@ class PoImportPlan {
             lastFileNaming_[*table] = files_.size();
             named_.back().push_back(*table);
         }
-        if (!Index(*table).FirstEntry(name->Hash)) {
+        const std::size_t* entry = Index(*table).NthEntry(name->Hash, name->Occurrence);
+        if (entry == nullptr) {
             return Fail(message.ContextLine, "msgctxt " + Quoted(context) + ": table " +
                                                  Quoted(Cp1251ToUtf8(name->TableName)) +
-                                                 " holds no entry " + HexKeyName(name->Hash));
+                                                 " holds no entry " + KeyOf(*name));
         }
         const auto [first, isNew] =
             seen_.try_emplace(context, FirstSeen{files_.size() - 1, message.ContextLine});
@@ -156,25 +173,68 @@ class PoImportPlan {
                             Location(first->second.File, first->second.Line) + ")");
         }
         if (message.Str.empty()) return true;  // untranslated: nothing changes
+        if (Unchanged(message, doc_.Tables[*table].Key(*entry).Text())) return true;
+        if (message.Fuzzy && !options_.UseFuzzy) {
+            if (fuzzyLeft_++ == 0)
+                firstFuzzyLeft_ =
+                    files::MessagePath(files_.back()) + ":" + std::to_string(message.StrLine);
+            return true;
+        }
+        std::optional<std::string> text = CheckedText(message);
+        if (!text) return false;
+        planned_.back().push_back({*table, *entry, std::move(*text)});
+        return true;
+    }
 
-        Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(message.Str);
+    // Whether the msgstr is what the entry holds already: its shown text, or
+    // the msgid when the entry holds the msgid's very bytes.
+    bool Unchanged(const PoMessage& message, std::string_view stored) const {
+        if (message.Str == Cp1251ToUtf8(DecodeForDisplay(stored, settings_))) return true;
+        return message.Str == message.Id && Cp1251ToUtf8(stored) == message.Id;
+    }
+
+    // The msgstr as the screen text to store, trimmed; nullopt (with the
+    // error) when it cannot be stored.
+    std::optional<std::string> CheckedText(const PoMessage& message) {
+        const std::string& str = message.Str;
+        if (const std::size_t at = str.find_first_of("\r\n"); at != std::string::npos) {
+            Fail(message.StrLineAt(at), std::string("msgstr holds a ") +
+                                            (str[at] == '\n' ? "line feed" : "carriage return") +
+                                            ", which a GXT text cannot keep through the text "
+                                            "exchange");
+            return std::nullopt;
+        }
+        Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(str);
         if (bytes.Failure) {
-            return Fail(message.StrLine, bytes.Failure->Code == kNotUtf8
-                                             ? std::string("msgstr is not valid UTF-8")
-                                             : "msgstr holds " +
-                                                   CharacterName(bytes.Failure->Code) +
-                                                   ", which Windows-1251 cannot hold");
+            Fail(message.StrLineAt(bytes.Failure->Offset),
+                 bytes.Failure->Code == kNotUtf8
+                     ? std::string("msgstr is not valid UTF-8")
+                     : "msgstr holds " + CharacterName(bytes.Failure->Code) +
+                           ", which Windows-1251 cannot hold");
+            return std::nullopt;
         }
         const std::string_view text = TrimBlanks(bytes.Bytes);
-        for (char c : text) {
-            if (storable_[static_cast<unsigned char>(c)]) continue;
-            return Fail(message.StrLine,
-                        "msgstr holds " +
-                            CharacterName(Cp1251ToUnicode(static_cast<unsigned char>(c))) +
-                            ", which " + Storer() + " cannot store");
+        if (text.empty()) {
+            Fail(message.StrLine, "msgstr is blank, which would empty the entry");
+            return std::nullopt;
         }
-        planned_.back().push_back({*table, name->Hash, std::string(text)});
-        return true;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (storable_[c]) continue;
+            const std::size_t index =
+                static_cast<std::size_t>(text.data() - bytes.Bytes.data()) + i;
+            Fail(message.StrLineAt(OffsetOfCharacter(str, index)),
+                 "msgstr holds " + CharacterName(Cp1251ToUnicode(c)) + ", which " + Storer() +
+                     " cannot store");
+            return std::nullopt;
+        }
+        return std::string(text);
+    }
+
+    static std::string KeyOf(const PoEntryName& name) {
+        std::string key = HexKeyName(name.Hash);
+        if (name.Occurrence > 1) key += '#' + std::to_string(name.Occurrence);
+        return key;
     }
 
     std::string Storer() const {
@@ -199,15 +259,18 @@ class PoImportPlan {
 
     const GxtDocument& doc_;
     const TextSettings& settings_;
+    const PoImportOptions& options_;
     std::array<bool, 256> storable_;
     TablesByName tables_;
     std::vector<std::optional<HashIndex>> indexes_;
-    std::map<std::string, FirstSeen> seen_;
+    std::unordered_map<std::string, FirstSeen> seen_;
     std::vector<std::filesystem::path> files_;
     std::vector<std::vector<PlannedText>> planned_;  // per file
     std::vector<std::vector<int>> named_;            // per file: the tables it names
     std::vector<std::size_t> lastFileNaming_;        // per table: files_.size() then, or 0
     std::string error_;
+    int fuzzyLeft_ = 0;
+    std::string firstFuzzyLeft_;
 };
 
 PoImportOutcome NotApplied(std::string message) {
@@ -219,6 +282,7 @@ PoImportOutcome NotApplied(std::string message) {
 PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
     PoImportOutcome outcome;
     plan.ApplyTo(doc, outcome);
+    plan.CountFuzzyLeft(outcome);
     CompactStoresIfWasteful(doc);
     outcome.Applied = true;
     return outcome;
@@ -227,8 +291,8 @@ PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
 }  // namespace
 
 PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesystem::path>& files,
-                              const TextSettings& settings) {
-    PoImportPlan plan(doc, settings);
+                              const TextSettings& settings, const PoImportOptions& options) {
+    PoImportPlan plan(doc, settings, options);
     for (const std::filesystem::path& file : files) {
         const ImportFileBytes read = ReadImportFile(file);
         if (read.Status == ImportStatus::CannotOpen) {
@@ -244,8 +308,9 @@ PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesyste
 }
 
 PoImportOutcome ImportPoBytes(GxtDocument& doc, const std::filesystem::path& file,
-                              std::string_view bytes, const TextSettings& settings) {
-    PoImportPlan plan(doc, settings);
+                              std::string_view bytes, const TextSettings& settings,
+                              const PoImportOptions& options) {
+    PoImportPlan plan(doc, settings, options);
     if (!plan.AddFile(file, bytes)) return NotApplied(plan.Error());
     return Finish(doc, plan);
 }

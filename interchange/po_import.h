@@ -1,8 +1,16 @@
 #pragma once
 // Importing PO files into a document: each entry with a non-empty msgstr
-// replaces the text of the entries its msgctxt "TABLE/KEY" names, stored as a
-// .txt import stores a line's text. Every file is read and checked before the
-// document changes; any error (with its file and line) changes nothing.
+// replaces the text of the one entry its msgctxt "TABLE/KEY" (or
+// "TABLE/KEY#N") names, stored as a .txt import stores a line's text. Every
+// file is read and checked before the document changes; any error (with its
+// file and line) changes nothing.
+//
+// A msgstr changes nothing when it is the entry's text as shown, or when it
+// is the msgid and the entry still holds exactly the msgid's bytes (msgen's
+// copy of an untranslated entry): an export imported back without edits
+// leaves every byte as it was, whatever trimming or storing would make of
+// it. Fuzzy entries change nothing either, unless the options say so, as
+// gettext's own tools treat them; the outcome counts those that would have.
 
 #include <filesystem>
 #include <string>
@@ -12,6 +20,10 @@
 #include "transcoding/text_rule.h"
 
 namespace korvat {
+
+struct PoImportOptions {
+    bool UseFuzzy = false;  // fuzzy entries are imported as the others are
+};
 
 struct PoTableCount {
     int TableIndex = -1;
@@ -25,18 +37,24 @@ struct PoFileCount {
 
 struct PoImportOutcome {
     bool Applied = false;
-    // When not applied: why, as "FILE:LINE: reason" (UTF-8), or the .txt
-    // import's message for a file that cannot be opened or read.
+    // When not applied: why, as "FILE:LINE: reason" or "FILE names no entry"
+    // (UTF-8), or the .txt import's message for a file that cannot be
+    // opened or read.
     std::string Message;
     std::vector<PoFileCount> Files;  // when applied, one per file in order
+    // Fuzzy entries whose msgstr would have changed their entry, left as
+    // they were, and "FILE:LINE" of the first of them.
+    int FuzzyLeft = 0;
+    std::string FirstFuzzyLeft;
 };
 
 // Never throws for what a file holds or for a file that cannot be read.
 PoImportOutcome ImportPoFiles(GxtDocument& doc, const std::vector<std::filesystem::path>& files,
-                              const TextSettings& settings);
+                              const TextSettings& settings, const PoImportOptions& options = {});
 
 // The same for bytes already in memory, `file` naming them in messages.
 PoImportOutcome ImportPoBytes(GxtDocument& doc, const std::filesystem::path& file,
-                              std::string_view bytes, const TextSettings& settings);
+                              std::string_view bytes, const TextSettings& settings,
+                              const PoImportOptions& options = {});
 
 }  // namespace korvat

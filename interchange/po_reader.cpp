@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "interchange/message_quote.h"
 #include "transcoding/utf8.h"
 
 namespace korvat {
@@ -59,6 +60,19 @@ int SimpleEscape(char c) {
     }
 }
 
+// The first character of `text` (one byte when it is not UTF-8), quoted.
+std::string QuotedFirst(std::string_view text) {
+    std::size_t end = 0;
+    NextUtf8CodePoint(text, end);
+    return QuotedForMessage(text.substr(0, end));
+}
+
+// A keyword for a message: it holds only keyword characters, but may be long.
+std::string Shown(std::string_view keyword) {
+    if (keyword.size() <= kQuotedCharacters) return std::string(keyword);
+    return std::string(keyword.substr(0, kQuotedCharacters)) + "...";
+}
+
 enum class Field { None, Context, Id, Str };
 
 const char* FieldKeyword(Field field) {
@@ -103,8 +117,7 @@ class PoParser {
         }
         std::size_t length = 0;
         while (length < text.size() && IsKeywordChar(text[length])) ++length;
-        if (length == 0)
-            return Fail("syntax error: unexpected \"" + std::string(text.substr(0, 1)) + "\"");
+        if (length == 0) return Fail("syntax error: unexpected " + QuotedFirst(text));
         Keyword(text.substr(0, length));
         if (!contents_.Error) Strings(text.substr(length));
     }
@@ -133,8 +146,7 @@ class PoParser {
     void Keyword(std::string_view keyword) {
         if (field_ != Field::None && !hasString_) return MissingString();
         if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
-            return Fail("a plural entry (" + std::string(keyword) +
-                        "): a GXT text has only one form");
+            return Fail("a plural entry (" + Shown(keyword) + "): a GXT text has only one form");
         }
         if (keyword == "msgctxt") {
             if (field_ == Field::Str) Finish();
@@ -155,7 +167,7 @@ class PoParser {
             current_.StrLine = line_;
             field_ = Field::Str;
         } else {
-            return Fail("syntax error: unknown keyword \"" + std::string(keyword) + "\"");
+            return Fail("syntax error: unknown keyword " + QuotedForMessage(keyword));
         }
         hasString_ = false;
         fieldLine_ = line_;
@@ -165,8 +177,8 @@ class PoParser {
     void Strings(std::string_view text) {
         for (text = SkipBlanks(text); !text.empty(); text = SkipBlanks(text)) {
             if (text.front() != '"') {
-                return Fail("syntax error: unexpected \"" + std::string(text.substr(0, 1)) +
-                            "\" after " + FieldKeyword(field_));
+                return Fail("syntax error: unexpected " + QuotedFirst(text) + " after " +
+                            FieldKeyword(field_));
             }
             text.remove_prefix(1);
             if (!String(text)) return;
@@ -177,14 +189,16 @@ class PoParser {
     // One string after its opening quote; `text` is left after the closing one.
     bool String(std::string_view& text) {
         std::string& target = Target();
+        if (field_ == Field::Str) current_.StrPieces.push_back({target.size(), line_});
         std::size_t i = 0;
         while (i < text.size() && text[i] != '"') {
             if (text[i] != '\\') {
                 target += text[i++];
                 continue;
             }
+            const std::size_t backslash = i;
             if (++i == text.size()) break;
-            const int escaped = Escape(text, i);
+            const int escaped = Escape(text, backslash, i);
             if (escaped < 0) return false;
             target += static_cast<char>(escaped);
         }
@@ -196,8 +210,10 @@ class PoParser {
         return true;
     }
 
-    // The byte of the escape at text[i] (after the backslash); advances past it.
-    int Escape(std::string_view text, std::size_t& i) {
+    // The byte of the escape at text[i] (after the backslash at
+    // text[backslash]); advances past it. An invalid one is reported as
+    // written, up to where it went wrong.
+    int Escape(std::string_view text, std::size_t backslash, std::size_t& i) {
         if (const int simple = SimpleEscape(text[i]); simple >= 0) {
             ++i;
             return simple;
@@ -216,9 +232,11 @@ class PoParser {
                 value = value * 16 + HexValue(text[i++]);
             }
             return value;
+        } else {
+            NextUtf8CodePoint(text, i);  // the character after the backslash
         }
-        Fail("syntax error: an invalid escape sequence \"\\" + std::string(text.substr(i, 1)) +
-             "\"");
+        Fail("syntax error: an invalid escape sequence " +
+             QuotedForMessage(text.substr(backslash, i - backslash)));
         return -1;
     }
 
@@ -278,5 +296,14 @@ class PoParser {
 }  // namespace
 
 PoContents ParsePo(std::string_view bytes) { return PoParser().Run(bytes); }
+
+int PoMessage::StrLineAt(std::size_t offset) const {
+    int line = StrLine;
+    for (const PoPiece& piece : StrPieces) {
+        if (piece.Offset > offset) break;
+        line = piece.Line;
+    }
+    return line;
+}
 
 }  // namespace korvat

@@ -8,12 +8,20 @@
 // Strings are returned unescaped, as the bytes the file means (UTF-8 when
 // the file is); checking that they are is the caller's part.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvat {
+
+// Where a string of a field begins: its offset in the field's bytes and its
+// line. A field continued over several lines has one piece per string.
+struct PoPiece {
+    std::size_t Offset = 0;
+    int Line = 0;
+};
 
 struct PoMessage {
     std::optional<std::string> Context;  // msgctxt
@@ -23,6 +31,10 @@ struct PoMessage {
     int ContextLine = 0;  // 1-based lines of the keywords (0: absent)
     int IdLine = 0;
     int StrLine = 0;
+    std::vector<PoPiece> StrPieces;  // of msgstr, in order
+    // The line of the string that holds msgstr's byte `offset` (StrLine
+    // when msgstr has no string there).
+    int StrLineAt(std::size_t offset) const;
     // The header: no msgctxt and an empty msgid.
     bool IsHeader() const { return !Context && Id.empty(); }
 };

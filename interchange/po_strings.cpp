@@ -1,5 +1,7 @@
 #include "interchange/po_strings.h"
 
+#include <string>
+
 #include "document/SA_GXT.h"
 #include "transcoding/cp1251.h"
 
@@ -39,14 +41,39 @@ void AppendPoString(std::string& out, std::string_view utf8) {
     out += '"';
 }
 
-std::string PoContext(std::string_view tableName, std::uint32_t hash) {
-    return Cp1251ToUtf8(tableName) + '/' + HexKeyName(hash);
+std::string PoContext(std::string_view tableName, std::uint32_t hash, std::size_t occurrence) {
+    std::string context = Cp1251ToUtf8(tableName) + '/' + HexKeyName(hash);
+    if (occurrence > 1) context += '#' + std::to_string(occurrence);
+    return context;
 }
+
+namespace {
+
+// "#N" after a key: N from 2 on, decimal, no leading zero; 1 when absent.
+std::optional<std::size_t> ParseOccurrence(std::string_view suffix) {
+    if (suffix.empty()) return 1;
+    if (suffix.front() != '#' || suffix.size() < 2 || suffix.size() > 10 || suffix[1] == '0')
+        return std::nullopt;
+    std::size_t occurrence = 0;
+    for (char c : suffix.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        occurrence = occurrence * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (occurrence < 2) return std::nullopt;
+    return occurrence;
+}
+
+}  // namespace
 
 std::optional<PoEntryName> ParsePoContext(std::string_view utf8) {
     const std::size_t slash = utf8.rfind('/');
     if (slash == std::string_view::npos) return std::nullopt;
-    const std::string_view key = utf8.substr(slash + 1);
+    std::string_view key = utf8.substr(slash + 1);
+    const std::size_t mark = key.find('#');
+    const std::optional<std::size_t> occurrence =
+        ParseOccurrence(mark == std::string_view::npos ? std::string_view() : key.substr(mark));
+    if (!occurrence) return std::nullopt;
+    key = key.substr(0, mark);
     if (key.empty() || key.size() > 8) return std::nullopt;
     std::uint32_t hash = 0;
     for (char c : key) {
@@ -57,7 +84,7 @@ std::optional<PoEntryName> ParsePoContext(std::string_view utf8) {
     if (HexKeyName(hash) != key) return std::nullopt;  // one spelling per entry
     Cp1251FromUtf8 table = Utf8ToCp1251Exact(utf8.substr(0, slash));
     if (table.Failure) return std::nullopt;
-    return PoEntryName{std::move(table.Bytes), hash};
+    return PoEntryName{std::move(table.Bytes), hash, *occurrence};
 }
 
 }  // namespace korvat

@@ -22,13 +22,13 @@ EntryFilterBar::EntryFilterBar(QWidget* parent)
     text_->setClearButtonEnabled(true);
     text_->setGeometry(0, 0, 129, 21);
     field_->setObjectName(QStringLiteral("FilterField"));
-    field_->addItems({QStringLiteral("Translation"), QStringLiteral("Original"),
-                      QStringLiteral("Key name")});
+    field_->addItems(
+        {QStringLiteral("Translation"), QStringLiteral("Original"), QStringLiteral("Key name")});
     field_->setToolTip(QStringLiteral("The text the filter looks in"));
     field_->setGeometry(0, 21, 64, 21);
     state_->setObjectName(QStringLiteral("FilterState"));
-    state_->addItems({QStringLiteral("All"), QStringLiteral("Untranslated"),
-                      QStringLiteral("With problems")});
+    state_->addItems(
+        {QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("With problems")});
     state_->setToolTip(QStringLiteral("Entries in this state against the original"));
     state_->setGeometry(65, 21, 64, 21);
     count_->setObjectName(QStringLiteral("FilterCount"));

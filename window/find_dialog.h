@@ -42,8 +42,8 @@ class FindDialog : public QDialog {
     QPushButton* CancelButton() const { return cancel_; }
 
   signals:
-    void find();    // Find Next was pressed (or Enter in the field)
-    void closed();  // the dialog closed: Cancel, Escape, its close box or CloseDialog
+    void find();     // Find Next was pressed (or Enter in the field)
+    void closed();   // the dialog closed: Cancel, Escape, its close box or CloseDialog
     void findAll();  // Find All was pressed
 
   private:

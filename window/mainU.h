@@ -329,6 +329,34 @@ class TmainF : public QMainWindow {
     void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
     void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
 
+    // ---- The record of changes, the title and leaving the file
+    //      (main_undo.cpp, main_title.cpp, main_leaving.cpp, main_save_next.cpp)
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* SaveAndNextUntranslated1 = nullptr;
+    // Undo and Redo at the top of the Edit menu. In the text box Ctrl+Z and
+    // Ctrl+Y reach them too, instead of the box's own handling.
+    void BuildUndoItems(QMenu* edit);
+    // The text box's typing first, as the box undoes and redoes it; then
+    // whole changes of the document, one step at a time.
+    void Undo1Click();
+    void Redo1Click();
+    // After a step of Undo or Redo: the lists and the text box at the row
+    // the step touched (nullopt: where they were).
+    void ShowAfterStep(const std::optional<RowRef>& row);
+    // The title bar names the file, with "*" while the document or the text
+    // box differs from it; Undo and Redo are enabled when they can act.
+    void ShowTitle();
+    // Before the open file is left (Close File, Open, Reopen, a file dropped
+    // or named at start, Exit): true to go on. Asks whenever the document
+    // differs from the file, and about typed text as "Ask to save typed
+    // text" says; Yes saves as Save does (the typed text with it only when
+    // that option is on), No goes on, Cancel stays.
+    bool ConfirmLeavingFile();
+    // Stores the typed text and writes the file as Save does, then goes
+    // where Find Next Untranslated goes.
+    void SaveAndNextUntranslated1Click();
+
     // ---- Font map
     void Fonts1Click();
 

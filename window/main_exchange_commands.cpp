@@ -34,6 +34,7 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
 // Nothing is applied unless the whole file was read, so on every failure the
 // document and the window stay exactly as they were.
 void TmainF::ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read) {
+    if (!ConfirmLeavingTypedText()) return;  // the import shows its table afresh
     const auto path = Dialogs().OpenFile(this, ui::StartingIn(dialog, work_.ExchangeFolder()));
     if (!path) return;
     work_.UsedForExchange(*path);

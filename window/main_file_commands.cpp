@@ -1,5 +1,7 @@
 // The File menu: open, save, save under a new name, close, exit.
 
+#include <QTextDocument>
+
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 
@@ -47,7 +49,7 @@ void TmainF::OpenGxtFile(const QString& path) {
 }
 
 void TmainF::OpenGXT1Click() {
-    if (!ConfirmLeavingTypedText()) return;
+    if (!ConfirmLeavingFile()) return;
     const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
@@ -73,6 +75,8 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
     // After a failed write the prompt stays: what was typed is not on disk.
     // Busy is cleared either way, or typing would never prompt again.
     SetLabel1(shown.empty() ? QString() : kSavePrompt);
+    // What was typed is stored: Ctrl+Z now reaches the document's changes.
+    if (shown.empty()) RichEdit1->document()->clearUndoRedoStacks();
     Busy = false;
     return shown.empty();
 }
@@ -134,7 +138,7 @@ void TmainF::RestoreAfterFailedSaveAs(int tableRow, int entryRow) {
 }
 
 void TmainF::CloseFile1Click() {
-    if (!work_.HasFile() || !ConfirmLeavingTypedText()) return;
+    if (!work_.HasFile() || !ConfirmLeavingFile()) return;
     CloseOpenFile();
 }
 

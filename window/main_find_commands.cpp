@@ -127,7 +127,7 @@ void TmainF::SelectInTextBox(const QString& text) {
 }
 
 void TmainF::Replase1Click() {
-    if (!work_.HasFile() || !replasF) return;
+    if (!work_.HasFile() || !replasF || !ConfirmLeavingTypedText()) return;
     since_change_shown_.start();
     changes_unread_ = 0;
     replasF->Execute(ListBox1->ItemIndex());

@@ -6,7 +6,8 @@
 namespace korvat {
 
 void TmainF::Fonts1Click() {
-    if (!work_.GTASA() || Fonts == nullptr) return;
+    // A saved map shows the entry afresh.
+    if (!work_.GTASA() || Fonts == nullptr || !ConfirmLeavingTypedText()) return;
     // Busy keeps the dialog's re-display of the entry from prompting to save.
     Busy = true;
     Fonts->exec();

@@ -6,7 +6,7 @@
 namespace korvat {
 
 void TmainF::AddKeyName1Click() {
-    if (!work_.HasFile() || work_.KeyNamesActive()) return;
+    if (!work_.HasFile() || work_.KeyNamesActive() || !ConfirmLeavingTypedText()) return;
     const int table = ListBox1->ItemIndex();
     SetLabel1(QStringLiteral("Wait while reading "));
     Label1->repaint();

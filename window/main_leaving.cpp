@@ -1,5 +1,6 @@
 // Leaving typed text: the lists' choices by the user, and the question that
-// "Ask to save typed text" puts before the text is dropped.
+// "Ask to save typed text" puts before the text is dropped; leaving the open
+// file, and the question when the document differs from it.
 
 #include "window/mainU.h"
 
@@ -11,6 +12,25 @@ bool TmainF::ConfirmLeavingTypedText() {
     switch (Dialogs().AskYesNoCancel(this, QString::fromUtf8(*question))) {
         case ui::Answer::Yes:
             return SaveTypedText(TypedText{shown_table_row_, shown_entry_row_, RichEdit1Bytes()});
+        case ui::Answer::No:
+            return true;
+        case ui::Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+bool TmainF::ConfirmLeavingFile() {
+    const bool typed = Label1->text() == kSavePrompt;
+    const auto question = work_.LeaveFileQuestion(typed);
+    if (!question) return true;
+    switch (Dialogs().AskYesNoCancel(this, QString::fromUtf8(*question))) {
+        case ui::Answer::Yes: {
+            // Typed text is saved only where its own option asks about it.
+            const bool withTyped = typed && work_.AskToSave();
+            return SaveTypedText(TypedText{shown_table_row_, shown_entry_row_,
+                                           withTyped ? RichEdit1Bytes() : std::string()});
+        }
         case ui::Answer::No:
             return true;
         case ui::Answer::Cancel:

@@ -23,7 +23,7 @@ void TmainF::OpenAtStart(const QStringList& arguments) {
 // list and the settings file show them as the system writes them ('\\' on
 // Windows), as the open dialog's are.
 void TmainF::OpenGivenFile(const QString& path) {
-    if (ConfirmLeavingTypedText()) OpenGxtFile(QDir::toNativeSeparators(path));
+    if (ConfirmLeavingFile()) OpenGxtFile(QDir::toNativeSeparators(path));
 }
 
 void TmainF::dragEnterEvent(QDragEnterEvent* event) {

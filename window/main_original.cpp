@@ -31,12 +31,20 @@ void TmainF::DecodeOriginal1Click() {
 
 void TmainF::FindNextUntranslated1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    const auto next = FilterActive()
-                          ? NextUntranslatedWithinFilter()
-                          : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    auto next = FilterActive()
+                    ? NextUntranslatedWithinFilter()
+                    : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!next) {
         Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
         return;
+    }
+    if (Label1->text() == kSavePrompt) {
+        if (!ConfirmLeavingTypedText()) return;
+        // The text saved may have been the untranslated entry's.
+        next = FilterActive()
+                   ? NextUntranslatedWithinFilter()
+                   : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+        if (!next) return;
     }
     if (next->TableRow != ListBox1->ItemIndex()) {
         ListBox1->SetItemIndex(next->TableRow);
@@ -48,7 +56,8 @@ void TmainF::FindNextUntranslated1Click() {
 
 void TmainF::EnableOriginalCommands() {
     const bool open = work_.HasOriginal();
-    for (QAction* command : {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1, FillIdentical1})
+    for (QAction* command :
+         {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1, FillIdentical1})
         command->setEnabled(open);
 }
 

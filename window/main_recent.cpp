@@ -51,7 +51,7 @@ void TmainF::ReopenItemClick(QAction* item) {
     // still names its entry.
     const qsizetype position = Reopen1->actions().indexOf(item);
     if (position < 0 || position >= static_cast<qsizetype>(work_.Recent().Size())) return;
-    if (!ConfirmLeavingTypedText()) return;
+    if (!ConfirmLeavingFile()) return;
     if (work_.HasFile()) CloseOpenFile();
     Notices shown;
     const auto path = work_.Reopen(static_cast<std::size_t>(position), shown);

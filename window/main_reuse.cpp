@@ -52,7 +52,7 @@ void TmainF::BuildReuseControls() {
 void TmainF::BuildReuseMenu(QMenu* edit) {
     Filter1 = AddMenuItem(edit, "Filter1", QStringLiteral("Fi&lter Entries"),
                           QKeySequence(Qt::CTRL | Qt::Key_L), &TmainF::Filter1Click);
-    FillIdentical1 = AddMenuItem(edit, "FillIdentical1", QStringLiteral("Fill I&dentical"), {},
+    FillIdentical1 = AddMenuItem(edit, "FillIdentical1", QStringLiteral("Fill Identi&cal"), {},
                                  &TmainF::FillIdentical1Click);
 }
 
@@ -67,7 +67,8 @@ void TmainF::PlaceReuseControls() {
     const int height = std::min(SuggestionsPane::kHeight, paneRect.height() / 2);
     RichEdit2->setGeometry(paneRect.x(), paneRect.y(), paneRect.width(),
                            paneRect.height() - height - 4);
-    Suggestions->setGeometry(paneRect.x(), paneRect.bottom() - height + 1, paneRect.width(), height);
+    Suggestions->setGeometry(paneRect.x(), paneRect.bottom() - height + 1, paneRect.width(),
+                             height);
 }
 
 // ---- The filter
@@ -145,8 +146,8 @@ std::optional<RowRef> TmainF::NextUntranslatedWithinFilter() const {
 void TmainF::FindAllClick() {
     if (!work_.HasFile() || !FindDialog2 || FindDialog2->FindText().isEmpty()) return;
     const std::string needle = ui::QStringToBytes(FindDialog2->FindText());
-    const FindAllOutcome found = FindAll(work_, needle, FindDialog2->Options(),
-                                         FilterBar->Filter());
+    const FindAllOutcome found =
+        FindAll(work_, needle, FindDialog2->Options(), FilterBar->Filter());
     if (found.Rows.empty()) {
         Show(found.Shown);
         return;

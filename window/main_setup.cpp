@@ -74,13 +74,16 @@ void TmainF::CreateBak1Click() {
     ShowSettings();
 }
 
+// The two settings that change how the entry is shown leave the typed text.
 void TmainF::Usedecoding1Click() {
+    if (!ConfirmLeavingTypedText()) return;
     work_.ChooseUsedecoding(!work_.Usedecoding());
     ShowSettings();
     if (work_.HasFile()) ListBox2Click();
 }
 
 void TmainF::GTASA1Click() {
+    if (!ConfirmLeavingTypedText()) return;
     work_.ChooseGTASA(!work_.GTASA());
     ShowSettings();
     if (work_.HasFile()) ListBox2Click();

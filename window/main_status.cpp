@@ -11,6 +11,7 @@ void TmainF::StatusBar() {
     StatusPanels[1]->setText(work_.GTASA() ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
     StatusPanels[2]->setText(work_.Usedecoding() ? QStringLiteral(" decoding : Yes")
                                                  : QStringLiteral(" decoding : No"));
+    ShowTitle();
 }
 
 }  // namespace korvat

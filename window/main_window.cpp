@@ -198,6 +198,9 @@ void TmainF::BuildMenu() {
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
+    SaveAndNextUntranslated1 = AddMenuItem(
+        file, "SaveAndNextUntranslated1", QStringLiteral("Save and &Next Untranslated"),
+        QKeySequence(Qt::CTRL | Qt::Key_Return), &TmainF::SaveAndNextUntranslated1Click);
     SaveAs1 =
         AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
     CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {},
@@ -212,6 +215,7 @@ void TmainF::BuildMenu() {
                         &TmainF::Exit1Click);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    BuildUndoItems(edit);
     Fonts1 = AddMenuItem(edit, "Fonts1", QStringLiteral("&Fonts"), {}, &TmainF::Fonts1Click);
     edit->addSeparator();
     Find1 = AddMenuItem(edit, "Find1", QStringLiteral("Find &Name"),
@@ -223,7 +227,7 @@ void TmainF::BuildMenu() {
     Replase1 = AddMenuItem(edit, "Replase1", QStringLiteral("&Replase..."),
                            QKeySequence(Qt::CTRL | Qt::Key_R), &TmainF::Replase1Click);
     FindNextUntranslated1 =
-        AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next &Untranslated"),
+        AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Un&translated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
     BuildReuseMenu(edit);
     edit->addSeparator();
@@ -313,7 +317,7 @@ void TmainF::FormResize() {
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {
-    if (!destroyed_ && !ConfirmLeavingTypedText()) {
+    if (!destroyed_ && !ConfirmLeavingFile()) {
         event->ignore();
         return;
     }

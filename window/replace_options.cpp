@@ -57,7 +57,8 @@ void TreplasF::PreviewBTNClick() {
     const ReplacePreview preview =
         PreviewReplace(work_, start_table_, ui::QStringToBytes(FindEdit->text()),
                        ui::QStringToBytes(RepEdit->text()), Options->Options(), Scope());
-    for (const Notice& notice : preview.Shown) dialogs_.Message(this, QString::fromUtf8(notice.Text));
+    for (const Notice& notice : preview.Shown)
+        dialogs_.Message(this, QString::fromUtf8(notice.Text));
     if (!preview.Shown.empty()) return;
     if (preview.Hits.empty()) {
         dialogs_.Message(this, QString::fromUtf8(kNothingReplacedMessage));

@@ -72,9 +72,9 @@ std::optional<std::vector<bool>> ReplacePreviewDialog::Choose(const ReplacePrevi
     for (std::size_t i = 0; i < preview.Hits.size(); ++i) {
         const ReplaceHit& hit = preview.Hits[i];
         const FoundRow& row = preview.Rows[i];
-        auto* item = new QTreeWidgetItem(
-            {ui::BytesToQString(row.Table), ui::BytesToQString(row.Key),
-             Marked(hit.Before, hit.Found), Marked(hit.After, hit.Replaced)});
+        auto* item =
+            new QTreeWidgetItem({ui::BytesToQString(row.Table), ui::BytesToQString(row.Key),
+                                 Marked(hit.Before, hit.Found), Marked(hit.After, hit.Replaced)});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(kTable, Qt::Checked);
         item->setToolTip(kBefore, ui::BytesToQString(hit.Before));

@@ -31,7 +31,8 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     title_->setObjectName(QStringLiteral("ResultsTitle"));
     list_->setObjectName(QStringLiteral("ResultsList"));
     list_->setColumnCount(3);
-    list_->setHeaderLabels({QStringLiteral("Table"), QStringLiteral("Key"), QStringLiteral("Text")});
+    list_->setHeaderLabels(
+        {QStringLiteral("Table"), QStringLiteral("Key"), QStringLiteral("Text")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->header()->setStretchLastSection(true);
@@ -55,8 +56,8 @@ void ResultsPanel::ShowRows(const QString& title, const std::vector<FoundRow>& r
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (const FoundRow& row : rows) {
-        items << new QTreeWidgetItem({ui::BytesToQString(row.Table), ui::BytesToQString(row.Key),
-                                      OneLine(row.Text)});
+        items << new QTreeWidgetItem(
+            {ui::BytesToQString(row.Table), ui::BytesToQString(row.Key), OneLine(row.Text)});
         rows_.push_back(row.Row);
     }
     list_->addTopLevelItems(items);

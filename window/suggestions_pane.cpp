@@ -6,8 +6,9 @@ namespace korvat {
 
 SuggestionsPane::SuggestionsPane(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("Suggestions"));
-    setToolTip(QStringLiteral("Translations given to the same or similar English: "
-                              "a click or Ctrl+1..5 inserts one"));
+    setToolTip(
+        QStringLiteral("Translations given to the same or similar English: "
+                       "a click or Ctrl+1..5 inserts one"));
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit chosen(row(item)); });
 }

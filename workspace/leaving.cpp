@@ -11,6 +11,12 @@ std::optional<std::string> Workspace::LeaveQuestion(bool typedTextUnsaved) const
     return "Save the changes to " + PathText(current_file_.filename()) + "?";
 }
 
+std::optional<std::string> Workspace::LeaveFileQuestion(bool typedTextUnsaved) const {
+    if (!HasFile()) return std::nullopt;
+    if (!DiffersFromFile() && !(ask_to_save_ && typedTextUnsaved)) return std::nullopt;
+    return "Save the changes to " + PathText(current_file_.filename()) + "?";
+}
+
 std::filesystem::path Workspace::GxtFolder() const {
     return HasFile() ? current_file_.parent_path() : last_gxt_folder_;
 }

@@ -185,6 +185,10 @@ class Workspace {
     // With "Ask to save typed text" on, the question before text that the
     // window marks as unsaved is left (UTF-8); nullopt: nothing to ask.
     std::optional<std::string> LeaveQuestion(bool typedTextUnsaved) const;
+    // Before the open file is left (closed, another opened, the editor
+    // ended): the question when the document differs from the file, or
+    // when the typed text would be asked about as above; nullopt: none.
+    std::optional<std::string> LeaveFileQuestion(bool typedTextUnsaved) const;
 
     // ---- Where the file dialogs start
     // The GXT dialogs: the open file's folder, else the folder of the file

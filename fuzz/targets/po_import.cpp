@@ -3,7 +3,7 @@
 // changes (an error naming a line of the file), or only texts change, each to
 // a msgstr of its msgctxt. Then the input's bytes as the texts of a table:
 // its PO export reads back without error and, imported into the same table,
-// stores every exported msgstr as the .txt import stores a line.
+// changes no text at all.
 
 #include "interchange/po_import.h"
 
@@ -40,6 +40,13 @@ void AddEntry(TTable& table, std::uint32_t hash, std::string_view text) {
     table.AddKey(hash, text);
 }
 
+// The place of entry `k` among the entries of its hash, in key order (1 for the first).
+std::size_t OccurrenceOf(const TTable& table, std::size_t k) {
+    std::size_t occurrence = 1;
+    for (std::size_t j = 0; j < k; ++j) occurrence += table.Key(j).Hash() == table.Key(k).Hash();
+    return occurrence;
+}
+
 int LineCount(std::string_view data) {
     return 1 + static_cast<int>(std::count(data.begin(), data.end(), '\n'));
 }
@@ -74,7 +81,8 @@ void RequireImportedAsNamed(std::string_view data) {
             Require(now.Hash() == was.Hash() && now.Name() == was.Name(),
                     "a PO import changed a hash or a name");
             if (now.Text() == was.Text()) continue;
-            const std::string context = PoContext(TableName(after.Tables[t]), now.Hash());
+            const std::string context =
+                PoContext(TableName(after.Tables[t]), now.Hash(), OccurrenceOf(after.Tables[t], k));
             const bool named = std::any_of(contents.Messages.begin(), contents.Messages.end(),
                                            [&](const PoMessage& m) {
                                                return m.Context == context && !m.Str.empty() &&
@@ -109,13 +117,8 @@ void RequireExportReadsBack(std::string_view data) {
     const PoImportOutcome outcome = ImportPoBytes(doc, "MAIN.po", exported.Bytes, kPlain);
     Require(outcome.Applied, "an exported PO file is refused: " + outcome.Message);
     for (std::size_t k = 0; k < translation.Keys().size(); ++k) {
-        const KeyView was = translation.Key(k);
-        const std::string context = PoContext("MAIN", was.Hash());
-        std::string expected(was.Text());
-        for (const PoMessage& m : read.Messages) {
-            if (m.Context == context && !m.Str.empty()) expected = TrimBlanks(Utf8ToCp1251(m.Str));
-        }
-        Require(doc.Tables[0].Key(k).Text() == expected, "an exported text came back changed");
+        Require(doc.Tables[0].Key(k).Text() == translation.Key(k).Text(),
+                "an exported text came back changed");
     }
 }
 

@@ -63,6 +63,42 @@ TEST(PoCommands, ATranslatorsEditImportsExactlyItsTexts) {
     EXPECT_EQ(ReadFile(folder / "ru.bak"), Translation());
 }
 
+// msgmerge marks its guesses fuzzy: they change nothing unless asked, and
+// what was left is said, with where the first one stands.
+TEST(PoCommands, FuzzyEntriesAreLeftAndCountedUnlessUseFuzzy) {
+    TempFolder folder;
+    WriteFile(folder / "ru.gxt", Translation());
+    const auto po = folder.Put("MAIN.po",
+                               "msgctxt \"MAIN/10\"\nmsgid \"Hello\"\nmsgstr \"Привет\"\n\n"
+                               "#, fuzzy\nmsgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"Пока\"\n\n"
+                               "#, fuzzy\nmsgctxt \"MAIN/30\"\nmsgid \"Yes\"\nmsgstr \"Да\"\n");
+    auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(po)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t1\n");
+    EXPECT_EQ(run.Err, "korvat-gxt: 2 fuzzy entries left as they were (the first at " + ToUtf8(po) +
+                           ":8); --use-fuzzy imports them\n");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0], (Strings{"\xCF\xF0\xE8\xE2\xE5\xF2", "Bye", "Yes"}));
+
+    run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(po), "--use-fuzzy"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t2\n");  // the first is what the entry holds now
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0],
+              (Strings{"\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xEE\xEA\xE0", "\xC4\xE0"}));
+}
+
+TEST(PoCommands, AFileThatNamesNoEntryIsRefused) {
+    TempFolder folder;
+    WriteFile(folder / "ru.gxt", Translation());
+    const auto po = folder.Put(
+        "MAIN.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+    const FolderSnapshot before = TakeSnapshot(folder.Path());
+    const auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(po)});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(po) + " names no entry\n");
+    EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+}
+
 // A text holding the byte 0x04 cannot stand in a PO file: the export writes
 // every other entry and table as it would, names the one left out and fails.
 TEST(PoCommands, AnEntryLeftOutIsNamedAndTheExportFails) {

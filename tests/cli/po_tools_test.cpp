@@ -204,6 +204,20 @@ TEST_P(PoTools, MsgmergeWithTheSameTemplateChangesNothing) {
     ExpectImportGivesTheTranslation("merged");
 }
 
+// msgen fills every empty msgstr with its msgid, as a team starting from
+// the English does: the untranslated entries keep their bytes.
+TEST_P(PoTools, MsgenOfTheExportChangesNothing) {
+    ExportTo("po");
+    std::filesystem::create_directory(folder_ / "gen");
+    for (const char* name : {"AUD.po", "EXTRA.po", "MAIN.po"}) {
+        const auto gen = Shell(folder_, "msgen -o " + Quote(folder_ / "gen" / name) + " " +
+                                            Quote(folder_ / "po" / name));
+        ASSERT_EQ(gen.ExitCode, 0) << gen.Err;
+    }
+    EXPECT_NE(ReadFile(folder_ / "gen" / "MAIN.po"), ReadFile(folder_ / "po" / "MAIN.po"));
+    ExpectImportGivesTheTranslation("gen");
+}
+
 // Key names as a dictionary may hold them, every control byte among them:
 // the file stays one msgfmt accepts.
 TEST(PoToolsNames, KeyNamesWithControlBytesKeepTheFileValid) {

@@ -49,6 +49,7 @@ TEST(PoExport, EntriesByHashBesideTheOriginal) {
     EXPECT_EQ(written.Bytes, Header("MAIN") +
                                  "\nmsgctxt \"MAIN/10\"\nmsgid \"Same\"\nmsgstr \"\"\n"
                                  "\nmsgctxt \"MAIN/30\"\nmsgid \"Hello\"\nmsgstr \"Привет\"\n"
+                                 "\nmsgctxt \"MAIN/30#2\"\nmsgid \"Hello\"\nmsgstr \"dup\"\n"
                                  "\n# not in the original\n#, fuzzy\n"
                                  "msgctxt \"MAIN/40\"\nmsgid \"Extra\"\nmsgstr \"Extra\"\n"
                                  "\nmsgctxt \"MAIN/60\"\nmsgid \"Line\\n\"\nmsgstr \"\"\n"
@@ -71,12 +72,13 @@ TEST(PoExport, WithoutAnOriginalEveryEntryIsMarked) {
 }
 
 TEST(PoExport, AnEntryOfHashZeroIsWrittenLikeAnyOther) {
-    // Hash 0 sorts first, before any hash already written.
+    // Hash 0 sorts first; its second entry is numbered as any other's.
     const TTable original = MakeTable("T", {{0x0, "Zero"}, {0x10, "Ten"}});
     const TTable translation = MakeTable("T", {{0x10, "Ten"}, {0x0, "Zero"}, {0x0, "again"}});
     EXPECT_EQ(ExportPoBytes(translation, &original, {}).Bytes,
               Header("T") +
                   "\nmsgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"\"\n"
+                  "\nmsgctxt \"T/00#2\"\nmsgid \"Zero\"\nmsgstr \"again\"\n"
                   "\nmsgctxt \"T/10\"\nmsgid \"Ten\"\nmsgstr \"\"\n");
     EXPECT_EQ(ExportPoBytes(MakeTable("T", {{0x0, "Zero"}}), nullptr, {}).Bytes,
               Header("T") +

@@ -175,14 +175,28 @@ TEST(PoStrings, ContextNamesTableAndKeyInOneSpelling) {
     EXPECT_EQ(PoContext("MAIN", 0x0BADF00D), "MAIN/BADF00D");
     EXPECT_EQ(PoContext("MAIN", 0x5), "MAIN/05");
     EXPECT_EQ(PoContext("\xD2\xC5\xCA", 0xABC), "\xD0\xA2\xD0\x95\xD0\x9A/ABC");
+    EXPECT_EQ(PoContext("MAIN", 0x5, 1), "MAIN/05");
+    EXPECT_EQ(PoContext("MAIN", 0x5, 2), "MAIN/05#2");
+    EXPECT_EQ(PoContext("MAIN", 0x5, 12), "MAIN/05#12");
 
     const struct {
         const char* context;
         bool valid;
         const char* table;
         std::uint32_t hash;
+        std::size_t occurrence = 1;
     } cases[] = {
         {"MAIN/BADF00D", true, "MAIN", 0x0BADF00D},
+        {"MAIN/05#2", true, "MAIN", 5, 2},
+        {"MAIN/05#12", true, "MAIN", 5, 12},
+        {"A#1/05#3", true, "A#1", 5, 3},
+        {"MAIN/05#1", false, "", 0},  // the first has no number
+        {"MAIN/05#02", false, "", 0},
+        {"MAIN/05#0", false, "", 0},
+        {"MAIN/05#", false, "", 0},
+        {"MAIN/05#2a", false, "", 0},
+        {"MAIN/#2", false, "", 0},
+        {"MAIN/05#99999999999", false, "", 0},
         {"MAIN/05", true, "MAIN", 5},
         {"A/B/FF", true, "A/B", 0xFF},
         {"/10", true, "", 0x10},
@@ -202,6 +216,7 @@ TEST(PoStrings, ContextNamesTableAndKeyInOneSpelling) {
         if (!name) continue;
         EXPECT_EQ(name->TableName, c.table) << c.context;
         EXPECT_EQ(name->Hash, c.hash) << c.context;
+        EXPECT_EQ(name->Occurrence, c.occurrence) << c.context;
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(PoWindow, ExportThenATranslatorsEditThenImport) {
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].Text, "PO|*.po");
     EXPECT_EQ(dialogs_.Shown()[1].Kind, DialogKind::Message);
-    EXPECT_EQ(dialogs_.Shown()[1].Text, Replaced("MAIN", 2));
+    EXPECT_EQ(dialogs_.Shown()[1].Text, Replaced("MAIN", 1));  // "Beg" was there already
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"Hello", "Beg", "Stoj"}));
     EXPECT_EQ(ListBox1()->ItemIndex(), 1);
     EXPECT_EQ(ListBox2()->ItemIndex(), 0);

@@ -21,22 +21,20 @@ namespace {
 class ReuseWindow : public WindowTest {
   protected:
     void SetUp() override {
-        original_ = MakeGxt("american.gxt",
-                            {{"MAIN",
-                              {{0x1, "See ya."},
-                               {0x2, "Go to the safe house"},
-                               {0x3, "See ya."},
-                               {0x4, "Go to the red house"},
-                               {0x5, "Stats"}}},
-                             {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
-        translation_ = MakeGxt("russian.gxt",
-                               {{"MAIN",
-                                 {{0x1, "Poka."},
-                                  {0x2, "K domu"},
-                                  {0x3, "See ya."},
-                                  {0x4, "Go to the red house"},
-                                  {0x5, "Stats"}}},
-                                {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
+        original_ = MakeGxt("american.gxt", {{"MAIN",
+                                              {{0x1, "See ya."},
+                                               {0x2, "Go to the safe house"},
+                                               {0x3, "See ya."},
+                                               {0x4, "Go to the red house"},
+                                               {0x5, "Stats"}}},
+                                             {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
+        translation_ = MakeGxt("russian.gxt", {{"MAIN",
+                                                {{0x1, "Poka."},
+                                                 {0x2, "K domu"},
+                                                 {0x3, "See ya."},
+                                                 {0x4, "Go to the red house"},
+                                                 {0x5, "Stats"}}},
+                                               {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
         Start();
         Open(translation_);
     }
@@ -60,7 +58,9 @@ class ReuseWindow : public WindowTest {
         dialog->SetFindText(text);
         return dialog;
     }
-    void Check(QWidget& parent, const char* box) { FindNamed<QCheckBox>(parent, box)->setChecked(true); }
+    void Check(QWidget& parent, const char* box) {
+        FindNamed<QCheckBox>(parent, box)->setChecked(true);
+    }
     std::string TextOf(int table, int key) const {
         return std::string(Doc().Tables[table].Key(key).Text());
     }

@@ -80,8 +80,10 @@ TEST_F(WorkspacePo, ImportShowsTheTxtMessagePerTableAndNamesTheFirst) {
     EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hi");
 
     shown.clear();
-    EXPECT_EQ(work_.ImportPoFile(folder_.Put("empty.po", "# nothing\n"), shown), std::nullopt);
-    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message, "The PO file names no entry."}}));
+    const auto empty = folder_.Put("empty.po", "# nothing\n");
+    EXPECT_EQ(work_.ImportPoFile(empty, shown), std::nullopt);
+    EXPECT_EQ(shown,
+              (Notices{{Notice::Kind::Message, testing::ToUtf8(empty) + " names no entry"}}));
 }
 
 }  // namespace

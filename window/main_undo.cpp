@@ -1,0 +1,76 @@
+// Edit > Undo and Redo: the text box's own typing first, then whole changes
+// of the document, one step at a time, as the workspace records them.
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextDocument>
+
+#include "window/mainU.h"
+
+namespace korvat {
+namespace {
+
+// Lets the window's Undo and Redo shortcuts pass the text box, which would
+// otherwise take Ctrl+Z for its own undo even with nothing left to undo.
+class UndoKeysPastTextBox final : public QObject {
+  public:
+    UndoKeysPastTextBox(QAction* undo, QAction* redo, QObject* parent)
+        : QObject(parent), undo_(undo), redo_(redo) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed != undo_->shortcut() && pressed != redo_->shortcut()) return false;
+        event->ignore();  // not the box's: the shortcut goes to the window
+        return true;
+    }
+
+  private:
+    QAction* undo_;
+    QAction* redo_;
+};
+
+}  // namespace
+
+void TmainF::BuildUndoItems(QMenu* edit) {
+    Undo1 = AddMenuItem(edit, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        &TmainF::Undo1Click);
+    Redo1 = AddMenuItem(edit, "Redo1", QStringLiteral("Re&do"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        &TmainF::Redo1Click);
+    edit->addSeparator();
+    RichEdit1->installEventFilter(new UndoKeysPastTextBox(Undo1, Redo1, this));
+}
+
+void TmainF::Undo1Click() {
+    if (RichEdit1->document()->isUndoAvailable()) {
+        RichEdit1->undo();
+        return;
+    }
+    if (!work_.HasFile() || !work_.CanUndo()) return;
+    ShowWait();
+    ShowAfterStep(work_.Undo());
+}
+
+void TmainF::Redo1Click() {
+    if (RichEdit1->document()->isRedoAvailable()) {
+        RichEdit1->redo();
+        return;
+    }
+    if (!work_.HasFile() || !work_.CanRedo()) return;
+    ShowWait();
+    ShowAfterStep(work_.Redo());
+}
+
+void TmainF::ShowAfterStep(const std::optional<RowRef>& row) {
+    const RowRef at = row.value_or(RowRef{ListBox1->ItemIndex(), ListBox2->ItemIndex()});
+    Busy = true;
+    ShowRows(std::max(at.TableRow, 0), at.EntryRow);
+    ShowNameOfSelectedEntry();
+    SetLabel1(QString());
+    Busy = false;
+}
+
+}  // namespace korvat
