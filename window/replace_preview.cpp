@@ -87,6 +87,7 @@ std::optional<std::vector<bool>> ReplacePreviewDialog::Choose(const ReplacePrevi
                           .arg(preview.TablesSearched));
     if (exec() != QDialog::Accepted) return std::nullopt;
     std::vector<bool> chosen;
+    chosen.reserve(static_cast<std::size_t>(list_->topLevelItemCount()));
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
         chosen.push_back(list_->topLevelItem(i)->checkState(kTable) == Qt::Checked);
     return chosen;

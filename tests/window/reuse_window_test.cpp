@@ -160,6 +160,7 @@ TEST_F(ReuseWindow, ThePreviewAppliesOnlyTheCheckedHitsAndOneUndoTakesThemBack) 
     EXPECT_EQ(TextOf(0, 2), "See ya.");
     EXPECT_EQ(TextOf(1, 1), "Bye ya.");
     EXPECT_EQ(LastMessage(), "Произведена замена в 1-ти строках 2-ти таблиц ");
+    Idle();  // the Undo item is enabled when the window is idle
     Trigger("Undo1");
     EXPECT_EQ(TextOf(1, 1), "See ya.");
 }
