@@ -16,6 +16,7 @@ enum class Option {
     FontMap,
     Dictionary,
     Original,
+    Previous,
     Mode,
     Named,
     Bak,
@@ -34,12 +35,13 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 15> kOptions{{
+constexpr std::array<OptionSpec, 16> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
     {"--dictionary", Option::Dictionary, true},
     {"--original", Option::Original, true},
+    {"--previous", Option::Previous, true},
     {"--mode", Option::Mode, true},
     {"--named", Option::Named, false},
     {"--bak", Option::Bak, false},
@@ -103,6 +105,12 @@ const std::vector<CommandSpec>& Commands() {
          2,
          2,
          {Option::Out, Option::Bak, Option::Mode}},
+        {"update",
+         CommandKind::Update,
+         1,
+         1,
+         {Option::Original, Option::Previous, Option::Out, Option::Bak, Option::Mode},
+         {Option::Original}},
     };
     return commands;
 }
@@ -153,6 +161,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return setNonEmpty(args.DictionaryPath, value) ? "" : "--dictionary needs a path";
         case Option::Original:
             return setNonEmpty(args.OriginalPath, value) ? "" : "--original needs a file";
+        case Option::Previous:
+            return setNonEmpty(args.PreviousPath, value) ? "" : "--previous needs a file";
         case Option::Mode:
             if (value == "sa")
                 args.GTASA = true;
@@ -303,6 +313,8 @@ const char* UsageText() {
            "                         [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
            "sa|iv]\n"
+           "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
+           "                         [--bak] [--mode sa|iv]\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -351,6 +363,12 @@ const char* HelpText() {
            "                         gives elsewhere to the same original text, then write\n"
            "                         TRANSLATION (or OUT) once: TABLE, KEY, filled|ambiguous by\n"
            "                         tabs; the counts on stderr\n"
+           "  update TRANSLATION --original NEW [--previous OLD]\n"
+           "                         bring TRANSLATION up to NEW's tables and keys, keeping its\n"
+           "                         translations; one line per entry: TABLE, KEY, KIND by tabs;\n"
+           "                         KIND: new, changed (needs review), obsolete (dropped, kept\n"
+           "                         in the project file TRANSLATION.korvat); the counts on "
+           "stderr\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"
@@ -361,9 +379,13 @@ const char* HelpText() {
            "  --dictionary PATH      dictionary (default: GTASA.nke or GTAIV.nke beside the "
            "program);\n"
            "                         po-export: key names as \"#.\" comments\n"
-           "  --original ORIGINAL    po-export: the untranslated GXT file (read only)\n"
-           "  --out OUT              import, po-import, fill-identical: write to OUT instead\n"
-           "  --bak                  import, po-import, fill-identical: keep the old file as .bak\n"
+           "  --original ORIGINAL    po-export: the untranslated GXT file (read only);\n"
+           "                         update: the new original\n"
+           "  --previous OLD         update: the original the translation was made against\n"
+           "  --out OUT              import, po-import, fill-identical, update: write to OUT\n"
+           "                         instead (update: OUT.korvat beside it)\n"
+           "  --bak                  import, po-import, fill-identical, update: keep the old\n"
+           "                         file as .bak\n"
            "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"

@@ -19,7 +19,8 @@ enum class CommandKind {
     PoImport,
     Hash,
     Check,
-    FillIdentical
+    FillIdentical,
+    Update
 };
 
 struct Arguments {
@@ -30,6 +31,8 @@ struct Arguments {
     std::optional<std::string> FontMapPath;
     std::optional<std::string> DictionaryPath;
     std::optional<std::string> OriginalPath;
+    std::optional<std::string>
+        PreviousPath;           // update: the original the translation was made against
     std::optional<bool> GTASA;  // --mode sa|iv; unset: chosen by the file
     bool Named = false;
     bool Bak = false;

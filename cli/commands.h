@@ -67,6 +67,7 @@ int RunPoImport(const Arguments& args, Context& context);
 int RunHash(const Arguments& args, Context& context);
 int RunCheck(const Arguments& args, Context& context);
 int RunFillIdentical(const Arguments& args, Context& context);
+int RunUpdate(const Arguments& args, Context& context);
 
 // Parses, runs and reports: the whole program but for the console set-up.
 int RunCommandLine(const std::vector<std::string>& args, Context& context);

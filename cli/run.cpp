@@ -49,6 +49,8 @@ int Dispatch(const Arguments& args, Context& context) {
             return RunCheck(args, context);
         case CommandKind::FillIdentical:
             return RunFillIdentical(args, context);
+        case CommandKind::Update:
+            return RunUpdate(args, context);
     }
     return kExitUsage;
 }

@@ -89,7 +89,7 @@ bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map) {
     return true;
 }
 
-void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map) {
+bool LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map) {
     bool loaded = false;
     try {
         loaded = LoadFontMap(folder, map);
@@ -98,6 +98,7 @@ void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map
         throw;
     }
     if (!loaded) map.SetDefault();
+    return loaded;
 }
 
 std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots) {

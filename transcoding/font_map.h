@@ -45,9 +45,9 @@ class FontMapTable {
 // the map is then left all spaces too.
 bool LoadFontMap(const std::filesystem::path& folder, FontMapTable& map);
 
-// LoadFontMap followed by the default-map rule. Rethrows the I/O error after
-// putting the default map in place.
-void LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map);
+// LoadFontMap followed by the default-map rule; true when the map came from
+// the file. Rethrows the I/O error after putting the default map in place.
+bool LoadFontMapOrDefault(const std::filesystem::path& folder, FontMapTable& map);
 
 // The 156 bytes of FONTS.fmp for the given slots.
 std::string FontMapFileBytes(const std::array<unsigned char, kFontSlots>& slots);

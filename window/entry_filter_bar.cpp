@@ -20,22 +20,17 @@ EntryFilterBar::EntryFilterBar(QWidget* parent)
     text_->setObjectName(QStringLiteral("FilterText"));
     text_->setPlaceholderText(QStringLiteral("Filter (Ctrl+L)"));
     text_->setClearButtonEnabled(true);
-    text_->setGeometry(0, 0, 129, 21);
     field_->setObjectName(QStringLiteral("FilterField"));
     field_->addItems(
         {QStringLiteral("Translation"), QStringLiteral("Original"), QStringLiteral("Key name")});
     field_->setToolTip(QStringLiteral("The text the filter looks in"));
-    field_->setGeometry(0, 21, 64, 21);
     state_->setObjectName(QStringLiteral("FilterState"));
     state_->addItems(
         {QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("With problems")});
     state_->setToolTip(QStringLiteral("Entries in this state against the original"));
-    state_->setGeometry(65, 21, 64, 21);
     count_->setObjectName(QStringLiteral("FilterCount"));
-    count_->setGeometry(2, 42, 66, 21);
     allTables_->setObjectName(QStringLiteral("FilterAllTables"));
     allTables_->setToolTip(QStringLiteral("The matching entries of every table, in the results"));
-    allTables_->setGeometry(68, 42, 61, 21);
     resize(129, kHeight);
 
     connect(text_, &QLineEdit::textChanged, this, &EntryFilterBar::changed);
@@ -50,6 +45,17 @@ EntryFilter EntryFilterBar::Filter() const {
     filter.Field = static_cast<FilterField>(field_->currentIndex());
     filter.State = static_cast<FilterState>(state_->currentIndex());
     return filter;
+}
+
+void EntryFilterBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int half = w / 2;
+    text_->setGeometry(0, 0, w, kRow);
+    field_->setGeometry(0, kRow, half, kRow);
+    state_->setGeometry(half + 1, kRow, w - half - 1, kRow);
+    count_->setGeometry(2, 2 * kRow, half + 2, kRow);
+    allTables_->setGeometry(half + 4, 2 * kRow, w - half - 4, kRow);
 }
 
 void EntryFilterBar::ShowCount(int shown, int total) {

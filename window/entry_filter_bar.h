@@ -18,7 +18,8 @@ namespace korvat {
 class EntryFilterBar : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kHeight = 63;
+    static constexpr int kRow = 21;
+    static constexpr int kHeight = 3 * kRow;
 
     explicit EntryFilterBar(QWidget* parent);
 
@@ -27,6 +28,9 @@ class EntryFilterBar : public QWidget {
     void ShowCount(int shown, int total);
     // Puts the caret in the text (Ctrl+L).
     void FocusText();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   signals:
     void changed();

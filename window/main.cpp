@@ -1,6 +1,7 @@
 // The editor's entry point: splash, main window, event loop.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     environment.DataDir = korvat::UserDataFolder(variable);
     std::error_code ignored;
     environment.WorkingDir = std::filesystem::current_path(ignored);
+    environment.DocumentsDir =
+        korvat::ui::ToPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     environment.Dialogs = &dialogs;
 
     std::unique_ptr<korvat::TmainF> window(korvat::StartEditor(environment));

@@ -45,6 +45,8 @@ struct WindowEnvironment {
     ui::Dialogs* Dialogs = nullptr;      // not owned; outlives the window
     std::filesystem::path UserDir = {};  // instead of ProgramDir when that cannot be written
     std::filesystem::path DataDir = {};  // the user's data folder; empty: none
+    // Where file dialogs start when nothing was opened yet; empty: the system's choice.
+    std::filesystem::path DocumentsDir = {};
 };
 
 // The status label's mark of typed text that is not yet saved.
@@ -81,7 +83,10 @@ class TmainF : public QMainWindow {
     static constexpr int kClientHeight = 460;
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
+    static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
+    // "Resizable window": the border may be dragged, above the fixed size.
+    void ResizeClient(int width, int height);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +110,7 @@ class TmainF : public QMainWindow {
     QLabel* Image1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanels[3] = {};
+    QLabel* FontMapPanel = nullptr;  // which font map is in use, in GTA SA mode
     QListWidget* ListBox3 = nullptr;
     // With an original open: its text beside the text box, the token line
     // under the text box, and the progress in the status bar.
@@ -139,6 +145,7 @@ class TmainF : public QMainWindow {
     QAction* GTASA1 = nullptr;
     QAction* Usedecoding1 = nullptr;
     QAction* AskToSave1 = nullptr;
+    QAction* ResizableWindow1 = nullptr;
     QAction* AddKeyName1 = nullptr;
     QAction* DecodeOriginal1 = nullptr;
 
@@ -177,6 +184,16 @@ class TmainF : public QMainWindow {
     void Usedecoding1Click();
     void GTASA1Click();
     void AskToSave1Click();
+    void ResizableWindow1Click();
+    // The size the mode and the pane call for (main_window_size.cpp), then
+    // the window kept on its screen: moved and, if it must, narrowed.
+    void ApplyWindowSizing();
+    void KeepOnScreen();
+    // With "Resizable window" on, the size is handed to the workspace to keep.
+    void KeepWindowSize();
+    int PaneRoom() const;  // the width the original's pane adds; 0 without it
+    // The pane's width when it and the text box share `room`.
+    int PaneWidthFor(int room) const;
     void StatusBar();  // idle handler
 
     // ---- File commands and selection
@@ -201,6 +218,10 @@ class TmainF : public QMainWindow {
     void FormResize();
 
     // ---- Helpers the commands share
+    // Where a file dialog starts: `preferred`, else the user's Documents.
+    std::filesystem::path DialogFolder(const std::filesystem::path& preferred) const {
+        return preferred.empty() ? env_.DocumentsDir : preferred;
+    }
     // The selected entry's index in its table's Keys, -1 when none.
     int SelectedKey() const;
     // The text box as the workspace stores it into the selected entry.
@@ -270,7 +291,6 @@ class TmainF : public QMainWindow {
     void ShowNameOfSelectedEntry();
 
     // ---- Finding and reusing translations (main_reuse.cpp)
-    static constexpr int kFilterTop = 239;  // the filter box, above ListBox2
     EntryFilterBar* FilterBar = nullptr;
     ResultsPanel* Results = nullptr;
     SuggestionsPane* Suggestions = nullptr;
@@ -406,6 +426,8 @@ class TmainF : public QMainWindow {
     Workspace work_;
     bool destroyed_ = false;
     bool was_minimized_ = false;
+    int pane_room_shown_ = 0;     // the pane's width in the client width now
+    bool sized_by_user_ = false;  // the kept size was applied once
     // Replace All follows its changes at a pace the eye can see.
     QElapsedTimer since_change_shown_;
     int changes_unread_ = 0;

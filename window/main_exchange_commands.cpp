@@ -19,7 +19,8 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
     if (!proposed) return;
     const int tableRow = ListBox1->ItemIndex();
     dialog.FileName = ui::BytesToQString(*proposed);
-    const auto path = Dialogs().SaveFile(this, ui::StartingIn(dialog, work_.ExchangeFolder()));
+    const auto path =
+        Dialogs().SaveFile(this, ui::StartingIn(dialog, DialogFolder(work_.ExchangeFolder())));
     if (!path) return;
     work_.UsedForExchange(*path);
     ShowWait();
@@ -35,7 +36,8 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
 // document and the window stay exactly as they were.
 void TmainF::ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read) {
     if (!ConfirmLeavingTypedText()) return;  // the import shows its table afresh
-    const auto path = Dialogs().OpenFile(this, ui::StartingIn(dialog, work_.ExchangeFolder()));
+    const auto path =
+        Dialogs().OpenFile(this, ui::StartingIn(dialog, DialogFolder(work_.ExchangeFolder())));
     if (!path) return;
     work_.UsedForExchange(*path);
     ShowWait();

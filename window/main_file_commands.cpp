@@ -50,7 +50,8 @@ void TmainF::OpenGxtFile(const QString& path) {
 
 void TmainF::OpenGXT1Click() {
     if (!ConfirmLeavingFile()) return;
-    const auto chosen = Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, work_.GxtFolder()));
+    const auto chosen =
+        Dialogs().OpenFile(this, ui::StartingIn(OpenDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
     OpenGxtFile(ui::FromPath(*chosen));
 }
@@ -83,7 +84,8 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
 
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
-    const auto chosen = Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, work_.GxtFolder()));
+    const auto chosen =
+        Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
 
     Busy = true;

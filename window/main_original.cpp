@@ -11,7 +11,8 @@
 namespace korvat {
 
 void TmainF::OpenOriginal1Click() {
-    const auto chosen = Dialogs().OpenFile(this, OpenDialog4);
+    const auto chosen =
+        Dialogs().OpenFile(this, ui::StartingIn(OpenDialog4, DialogFolder(work_.OriginalFolder())));
     if (!chosen) return;
     Show(work_.OpenOriginal(*chosen));
     ShowOriginalLayout();
@@ -68,7 +69,7 @@ void TmainF::ShowOriginalLayout() {
     Label2->setVisible(open);
     ProgressPanel->setVisible(open);
     // The window grows by the pane's width while an original is open.
-    SetClientSize(kClientWidth + (open ? kPaneWidth + 6 : 0), Client->height());
+    ApplyWindowSizing();
     ShowMarks();
     ShowProgress();
     ShowOriginal();

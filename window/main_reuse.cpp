@@ -21,7 +21,6 @@ namespace korvat {
 
 void TmainF::BuildReuseControls() {
     FilterBar = new EntryFilterBar(Panel1);
-    FilterBar->move(0, kFilterTop);
     connect(FilterBar, &EntryFilterBar::changed, this,
             [this] { RunCommand(&TmainF::EntryFilterChanged); });
     connect(FilterBar, &EntryFilterBar::allTablesRequested, this,
@@ -57,8 +56,11 @@ void TmainF::BuildReuseMenu(QMenu* edit) {
 }
 
 void TmainF::PlaceReuseControls() {
-    ListBox2->setGeometry(0, kFilterTop + EntryFilterBar::kHeight, 129,
-                          std::max(0, Panel1->height() - kFilterTop - EntryFilterBar::kHeight));
+    // The filter box takes the top of the entry list's place.
+    const QRect list = ListBox2->geometry();
+    FilterBar->setGeometry(list.x(), list.y(), list.width(), EntryFilterBar::kHeight);
+    ListBox2->setGeometry(list.x(), list.y() + EntryFilterBar::kHeight, list.width(),
+                          std::max(0, list.height() - EntryFilterBar::kHeight));
     const bool pane = RichEdit2->isVisibleTo(this);
     Suggestions->setVisible(pane);
     if (!pane) return;

@@ -22,10 +22,15 @@ void TmainF::FormCreate() {
 
     const Notices started = work_.Start();
     ShowSettings();
+    if (work_.Resizable()) {
+        ApplyWindowSizing();
+        CentreOnScreen();
+    }
     BuildReopenMenu();
     ListBox2->SetMarkStyles({{QColor(0xE0, 0x80, 0x00), QStringLiteral("untranslated")},
                              {QColor(0xD0, 0x00, 0x00), QStringLiteral("tokens differ")},
-                             {QColor(0x90, 0x90, 0x90), QStringLiteral("not in the original")}});
+                             {QColor(0x90, 0x90, 0x90), QStringLiteral("not in the original")},
+                             {QColor(0x20, 0x60, 0xD0), QStringLiteral("needs review")}});
 
     ClearControls();
     SetLabel1(QStringLiteral("Korvat_Editor by Ostrin "));
@@ -52,6 +57,7 @@ void TmainF::FormCreate() {
 void TmainF::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    KeepWindowSize();
     Show(work_.Finish());
     BuildReopenMenu();
 }
@@ -62,6 +68,7 @@ void TmainF::ShowSettings() {
     GTASA1->setChecked(work_.GTASA());
     DecodeOriginal1->setChecked(work_.DecodeOriginal());
     AskToSave1->setChecked(work_.AskToSave());
+    ResizableWindow1->setChecked(work_.Resizable());
 }
 
 void TmainF::AskToSave1Click() {

@@ -11,6 +11,12 @@ void TmainF::StatusBar() {
     StatusPanels[1]->setText(work_.GTASA() ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
     StatusPanels[2]->setText(work_.Usedecoding() ? QStringLiteral(" decoding : Yes")
                                                  : QStringLiteral(" decoding : No"));
+    // Information only: a missing FONTS.fmp is no error.
+    QString fontMap;
+    if (work_.GTASA())
+        fontMap = work_.FontMapFromFile() ? QStringLiteral("font map: FONTS.fmp")
+                                          : QStringLiteral("font map: default");
+    FontMapPanel->setText(fontMap);
     ShowTitle();
 }
 

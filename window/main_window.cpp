@@ -13,6 +13,7 @@
 #include "window/AddNameU.h"
 #include "window/alfabet.h"
 #include "window/command_guard.h"
+#include "window/eliding_label.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 #include "window/replasU.h"
@@ -88,7 +89,9 @@ void TmainF::BuildControls() {
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(136, 0, 545, 393);
     RichEdit1->setFont(PixelFont(QStringLiteral("Courier New"), 15));
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long texts wrap at word boundaries, as a rich text box does.
+    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->OnKeyPress = [this](QChar& key) { RichEdit1KeyPress(key); };
@@ -122,28 +125,30 @@ void TmainF::BuildControls() {
     StatusBar1->setFixedHeight(21);
     const int panelWidths[3] = {340, 60, 100};
     for (int i = 0; i < 3; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i] = new ui::ElidingLabel(StatusBar1);
         StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         StatusPanels[i]->setFixedWidth(panelWidths[i]);
-        StatusPanels[i]->setFrameShape(QFrame::Panel);
-        StatusPanels[i]->setFrameShadow(QFrame::Sunken);
         StatusBar1->addWidget(StatusPanels[i]);
     }
+    FontMapPanel = new ui::ElidingLabel(StatusBar1);
+    FontMapPanel->setObjectName(QStringLiteral("FontMapPanel"));
+    FontMapPanel->setFixedWidth(kFontMapPanelWidth);
+    FontMapPanel->setIndent(3);
+    StatusBar1->addWidget(FontMapPanel);
 
     RichEdit2 = new QPlainTextEdit(Client);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setFont(RichEdit1->font());
-    RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEdit2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     RichEdit2->hide();
     Label2 = new QLabel(Client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
-    ProgressPanel = new QLabel(StatusBar1);
+    ProgressPanel = new ui::ElidingLabel(StatusBar1);
     ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
     ProgressPanel->setFixedWidth(kProgressWidth);
-    ProgressPanel->setFrameShape(QFrame::Panel);
-    ProgressPanel->setFrameShadow(QFrame::Sunken);
     StatusBar1->addWidget(ProgressPanel);
     ProgressPanel->hide();
 
@@ -201,6 +206,8 @@ void TmainF::BuildMenu() {
     SaveAndNextUntranslated1 = AddMenuItem(
         file, "SaveAndNextUntranslated1", QStringLiteral("Save and &Next Untranslated"),
         QKeySequence(Qt::CTRL | Qt::Key_Return), &TmainF::SaveAndNextUntranslated1Click);
+    SaveAndNextUntranslated1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     SaveAs1 =
         AddMenuItem(file, "SaveAs1", QStringLiteral("Save &As..."), {}, &TmainF::SaveAs1Click);
     CloseFile1 = AddMenuItem(file, "CloseFile1", QStringLiteral("&Close File"), {},
@@ -258,6 +265,8 @@ void TmainF::BuildMenu() {
                                 &TmainF::Usedecoding1Click);
     AskToSave1 = AddCheckItem(config, "AskToSave1", QStringLiteral("Ask to save &typed text"),
                               &TmainF::AskToSave1Click);
+    ResizableWindow1 = AddCheckItem(config, "ResizableWindow1", QStringLiteral("&Resizable window"),
+                                    &TmainF::ResizableWindow1Click);
     config->addSeparator();
     AddKeyName1 = AddMenuItem(config, "AddKeyName1", QStringLiteral("Add &Key Name"), {},
                               &TmainF::AddKeyName1Click);
@@ -296,23 +305,33 @@ void TmainF::FormResize() {
     const int H = Client->height();
     const int W = Client->width();
     const int S = StatusBar1->height();
-    Panel1->setGeometry(0, 0, 129, H - S);
-    ListBox2->setGeometry(0, 239, 129, std::max(0, H - S - 239));
+    // At the fixed size every control has its place of the design; a
+    // resizable window gives the lists a share of what it grew by.
+    const bool grows = work_.Resizable();
+    const int listWidth = 129 + (grows ? std::max(0, W - kClientWidth - PaneRoom()) / 4 : 0);
+    const int tablesHeight = 224 + (grows ? std::max(0, H - kClientHeight) / 3 : 0);
+    Panel1->setGeometry(0, 0, listWidth, H - S);
+    ListBox1->setGeometry(0, 0, listWidth, tablesHeight);
+    Panel2->setGeometry(0, tablesHeight, listWidth, 15);
+    ListBox2->setGeometry(0, tablesHeight + 15, listWidth, std::max(0, H - S - tablesHeight - 15));
     StatusBar1->setGeometry(0, H - S, W, S);
 
     Label1->move(W / 2, H - Label1->height() - S - 10);
     Image1->move(W - Image1->width() - 10, H - Image1->height() - S - 10);
     // With an original open the pane takes the right end, beside the text box.
-    const bool pane = RichEdit2->isVisibleTo(this);
-    const int paneRoom = pane ? kPaneWidth + 6 : 0;
-    RichEdit1->resize(frameGeometry().width() - RichEdit1->x() - 10 - paneRoom, H - S - 50);
-    RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), kPaneWidth,
+    const int left = listWidth + 7;
+    const int paneWidth = PaneWidthFor(W - left - 10);
+    const int paneRoom = RichEdit2->isVisibleTo(this) ? paneWidth + 6 : 0;
+    RichEdit1->setGeometry(left, 0, std::max(0, frameGeometry().width() - left - 10 - paneRoom),
+                           H - S - 50);
+    RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), paneWidth,
                            RichEdit1->height());
     Label2->setGeometry(RichEdit1->x(), RichEdit1->y() + RichEdit1->height() + 2,
                         std::max(0, W / 2 - RichEdit1->x() - 4), 15);
     const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;
-    StatusPanels[0]->setFixedWidth(W - StatusPanels[1]->width() - 105 - progressRoom);
-    Edit1->move(Edit1->x(), H - Edit1->height() - S - 10);
+    StatusPanels[0]->setFixedWidth(
+        std::max(0, W - StatusPanels[1]->width() - 105 - progressRoom - kFontMapPanelWidth));
+    Edit1->move(left, H - Edit1->height() - S - 10);
     PlaceReuseControls();
 }
 

@@ -82,6 +82,9 @@ void TreplasF::FormActivate() {
     ReplaBTN->setEnabled(true);
     ExitBTN->setEnabled(true);
     ReplaceCount = 0;
+    // Qt would give the focus back to whatever had it when the dialog last
+    // closed (the Replace All button, after a run).
+    FindEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TreplasF::ExitBTNClick() { close(); }

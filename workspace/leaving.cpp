@@ -21,6 +21,10 @@ std::filesystem::path Workspace::GxtFolder() const {
     return HasFile() ? current_file_.parent_path() : last_gxt_folder_;
 }
 
+std::filesystem::path Workspace::OriginalFolder() const {
+    return original_folder_.empty() ? GxtFolder() : original_folder_;
+}
+
 std::filesystem::path Workspace::ExchangeFolder() const {
     return exchange_folder_.empty() ? GxtFolder() : exchange_folder_;
 }

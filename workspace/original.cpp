@@ -32,7 +32,9 @@ bool UntranslatedAgainst(const GxtViewTable& original, std::size_t key, std::str
 
 }  // namespace
 
-bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view text) const {
+bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view text,
+                                          EntryState state) const {
+    if (ExemptFromTranslation(state)) return false;
     const std::optional<std::size_t> key = KeyFor(hash);
     return key && UntranslatedAgainst(*Table, *key, text);
 }
@@ -86,10 +88,23 @@ void ForEachPaired(const Original::TablePairing& pairing, const TTable& translat
 
 }  // namespace
 
-std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
+namespace {
+
+EntryState StateAt(KeyStates states, std::size_t key) {
+    return states != nullptr ? (*states)[key] : EntryState::None;
+}
+
+}  // namespace
+
+std::vector<EntryMark> Original::KeyMarks(const TTable& translation, KeyStates states) const {
     const TablePairing pairing = Pair(TableName(translation));
     std::vector<EntryMark> marks(translation.Keys().size());
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        const EntryState state = StateAt(states, k);
+        if (state == EntryState::NeedsReview) {
+            marks[k] = EntryMark::NeedsReview;
+            return;
+        }
         if (!original) {
             marks[k] = EntryMark::NotInOriginal;
             return;
@@ -97,8 +112,11 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
         const std::string_view text = translation.Key(k).Text();
         switch (LikenessOf(text, *pairing.Table, *original)) {
             case Likeness::Untranslated:
-                marks[k] = EntryMark::Untranslated;
-                break;
+                if (!ExemptFromTranslation(state)) {
+                    marks[k] = EntryMark::Untranslated;
+                    break;
+                }
+                [[fallthrough]];
             // Byte-equal and no letter: only an odd "~" can mark it.
             case Likeness::Unchanged:
                 marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None;
@@ -111,13 +129,17 @@ std::vector<EntryMark> Original::KeyMarks(const TTable& translation) const {
     return marks;
 }
 
-Progress Original::ProgressOf(const TTable& translation) const {
+Progress Original::ProgressOf(const TTable& translation, KeyStates states) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
-    progress.Total = translation.Keys().size();
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
+        const EntryState state = StateAt(states, k);
+        if (!CountsInProgress(state)) return;
+        ++progress.Total;
+        if (state == EntryState::NeedsReview) return;
         const std::string_view text = translation.Key(k).Text();
-        if (!original || !UntranslatedAgainst(*pairing.Table, *original, text))
+        if (!original || ExemptFromTranslation(state) ||
+            !UntranslatedAgainst(*pairing.Table, *original, text))
             ++progress.Translated;
     });
     return progress;

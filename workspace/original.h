@@ -22,11 +22,16 @@ namespace korvat {
 
 // How an entry of the translation stands against the original, as the entry
 // list marks it.
-enum class EntryMark : std::uint8_t { None, Untranslated, Tokens, NotInOriginal };
+enum class EntryMark : std::uint8_t { None, Untranslated, Tokens, NotInOriginal, NeedsReview };
+
+// The states of a table's entries by key index (document/entry_state.h);
+// nullptr: none has a state.
+using KeyStates = const std::vector<EntryState>*;
 
 struct Progress {
-    std::size_t Translated = 0;  // entries that are not untranslated
-    std::size_t Total = 0;
+    // Entries that are neither untranslated nor in need of review.
+    std::size_t Translated = 0;
+    std::size_t Total = 0;  // entries not left out of translation
     Progress& operator+=(const Progress& other) {
         Translated += other.Translated;
         Total += other.Total;
@@ -50,15 +55,17 @@ class Original {
         std::optional<std::size_t> KeyFor(std::uint32_t hash) const;
         std::optional<std::string_view> TextFor(std::uint32_t hash) const;
         // Whether the translation's entry of this hash, holding `text`, is untranslated.
-        bool Untranslated(std::uint32_t hash, std::string_view text) const;
+        bool Untranslated(std::uint32_t hash, std::string_view text,
+                          EntryState state = EntryState::None) const;
 
         const GxtViewTable* Table = nullptr;  // the original's table, nullptr when none
     };
     TablePairing Pair(std::string_view tableName) const;
 
-    // What each entry of the table shows, in key order.
-    std::vector<EntryMark> KeyMarks(const TTable& translation) const;
-    Progress ProgressOf(const TTable& translation) const;
+    // What each entry of the table shows, in key order: an entry that needs
+    // review is marked so before anything else.
+    std::vector<EntryMark> KeyMarks(const TTable& translation, KeyStates states = nullptr) const;
+    Progress ProgressOf(const TTable& translation, KeyStates states = nullptr) const;
 
     // The translation memory over the original's texts, built on first use
     // and kept while the original is open.

@@ -35,10 +35,25 @@ std::string TokenLine(std::string_view translation, std::string_view original) {
     return line;
 }
 
+// The states of a table's entries by key; empty when none has one.
+std::vector<EntryState> KeyStatesOf(const EntryStates& states, const TTable& table) {
+    if (states.TableNamed(TableName(table)) == nullptr) return {};
+    return StatesOf(states, table);
+}
+
+KeyStates Given(const std::vector<EntryState>& states) {
+    return states.empty() ? nullptr : &states;
+}
+
+EntryState StateAt(const std::vector<EntryState>& states, std::size_t key) {
+    return states.empty() ? EntryState::None : states[key];
+}
+
 }  // namespace
 
 Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
     Notices shown;
+    original_folder_ = path.parent_path();
     Attempt(shown, [&] {
         GxtView view;
         const ReadOutcome outcome = view.Read(path);
@@ -69,23 +84,38 @@ OriginalPane Workspace::OriginalOf(int tableRow, int entryRow) const {
     TextSettings settings = CurrentTextSettings();
     settings.Usedecoding = decode_original_;
     pane.Text = DecodeForDisplay(*text, settings);
-    if (!IsUntranslated(entry.Text(), *text)) pane.Tokens = TokenLine(entry.Text(), *text);
+    const EntryState state = states_.StateOf(AddressOf(*table, static_cast<std::size_t>(key)));
+    if (!IsUntranslated(entry.Text(), *text, state)) pane.Tokens = TokenLine(entry.Text(), *text);
     return pane;
 }
 
 std::vector<EntryMark> Workspace::MarksOf(int tableRow) const {
     const TTable* table = TableAt(tableRow);
-    if (!original_ || table == nullptr) return {};
-    // The status bar shows the file's progress beside the marks: the tables
-    // not counted yet are counted with them.
-    const std::vector<EntryMark> byKey = MarkAndCountUncounted(table);
-    // The marks count the table's progress too: an entry is untranslated
-    // exactly when it is marked so.
-    Progress counted;
-    counted.Total = byKey.size();
-    counted.Translated = counted.Total - static_cast<std::size_t>(std::count(
-                                             byKey.begin(), byKey.end(), EntryMark::Untranslated));
-    ProgressSlot(tableRow) = counted;
+    if (table == nullptr) return {};
+    const std::vector<EntryState> states = KeyStatesOf(states_, *table);
+    std::vector<EntryMark> byKey;
+    if (original_) {
+        // The status bar shows the file's progress beside the marks: the
+        // tables not counted yet are counted with them.
+        byKey = MarkAndCountUncounted(table, Given(states));
+        // The marks count the table's progress too: an entry is untranslated
+        // or needs review exactly when it is marked so.
+        Progress counted;
+        for (std::size_t k = 0; k < byKey.size(); ++k) {
+            if (!CountsInProgress(StateAt(states, k))) continue;
+            ++counted.Total;
+            if (byKey[k] != EntryMark::Untranslated && byKey[k] != EntryMark::NeedsReview)
+                ++counted.Translated;
+        }
+        ProgressSlot(tableRow) = counted;
+    } else {
+        // Without an original only the entries that need review are marked.
+        if (std::find(states.begin(), states.end(), EntryState::NeedsReview) == states.end())
+            return {};
+        byKey.assign(states.size(), EntryMark::None);
+        for (std::size_t k = 0; k < states.size(); ++k)
+            if (states[k] == EntryState::NeedsReview) byKey[k] = EntryMark::NeedsReview;
+    }
     std::vector<EntryMark> marks;
     marks.reserve(table->Order().size());
     for (const std::int32_t key : table->Order())
@@ -108,17 +138,19 @@ Progress Workspace::TableProgress(int tableRow) const {
     const TTable* table = TableAt(tableRow);
     if (!original_ || table == nullptr) return {};
     auto& counted = ProgressSlot(tableRow);
-    if (!counted) counted = original_->ProgressOf(*table);
+    if (!counted) counted = original_->ProgressOf(*table, Given(KeyStatesOf(states_, *table)));
     return *counted;
 }
 
-std::vector<EntryMark> Workspace::MarkAndCountUncounted(const TTable* marked) const {
+std::vector<EntryMark> Workspace::MarkAndCountUncounted(const TTable* marked,
+                                                        KeyStates markedStates) const {
     for (int t = 0; t < document_.TableCount(); ++t) {
         const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
-        if (&table != marked && !ProgressSlot(t)) ProgressSlot(t) = original_->ProgressOf(table);
+        if (&table != marked && !ProgressSlot(t))
+            ProgressSlot(t) = original_->ProgressOf(table, Given(KeyStatesOf(states_, table)));
     }
     if (marked == nullptr) return {};
-    return original_->KeyMarks(*marked);
+    return original_->KeyMarks(*marked, markedStates);
 }
 
 Progress Workspace::FileProgress() const {
@@ -133,12 +165,15 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
     const int tables = document_.TableCount();
     if (!original_ || tables == 0) return std::nullopt;
     const int firstTable = tableRow < 0 || tableRow >= tables ? 0 : tableRow;
+    // Stops at untranslated entries and at entries that need review.
     const auto untranslatedAt = [&](const TTable& table, const Original::TablePairing& pairing,
-                                    int row) {
+                                    const std::vector<EntryState>& states, int row) {
         const int key = KeyAtRow(table, row);
         if (key < 0) return false;
         const KeyView entry = table.Key(static_cast<std::size_t>(key));
-        return pairing.Untranslated(entry.Hash(), entry.Text());
+        const EntryState state = StateAt(states, static_cast<std::size_t>(key));
+        return state == EntryState::NeedsReview ||
+               pairing.Untranslated(entry.Hash(), entry.Text(), state);
     };
     // Every table once from the chosen one on, and the chosen one again for
     // the rows up to the chosen row.
@@ -146,11 +181,12 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
         const int t = (firstTable + step) % tables;
         const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
         const auto pairing = original_->Pair(TableName(table));
+        const std::vector<EntryState> states = KeyStatesOf(states_, table);
         const int rows = static_cast<int>(table.Order().size());
         const int from = step == 0 ? std::max(entryRow + 1, 0) : 0;
         const int to = step == tables ? std::min(std::max(entryRow + 1, 0), rows) : rows;
         for (int row = from; row < to; ++row)
-            if (untranslatedAt(table, pairing, row)) return RowRef{t, row};
+            if (untranslatedAt(table, pairing, states, row)) return RowRef{t, row};
     }
     return std::nullopt;
 }

@@ -7,6 +7,8 @@
 // The file is read once when the workspace starts and written once, in one
 // step, when it finishes.
 
+#include <algorithm>
+#include <string>
 #include <system_error>
 
 #include "base/errors.h"
@@ -24,6 +26,8 @@ constexpr const char* kFiles = "FILES";
 constexpr const char* kEditor = "EDITOR";
 constexpr const char* kAskToSave = "AskToSave";
 constexpr const char* kOriginal = "ORIGINAL";
+constexpr const char* kOriginalFolder = "OriginalFolder";
+constexpr const char* kWindow = "WINDOW";
 
 }  // namespace
 
@@ -34,11 +38,13 @@ std::filesystem::path Workspace::SettingsReadPath() const {
 Notices Workspace::Start() {
     current_file_.clear();
     ClearGxt(document_);
+    changes_.Clear();
     find_resume_index_ = 0;
     key_names_active_ = false;
     recent_.Clear();
     last_gxt_folder_.clear();
     exchange_folder_.clear();
+    original_folder_.clear();
     original_.reset();
     InitFixedTables();
     const IniFile ini(SettingsReadPath());
@@ -60,6 +66,11 @@ void Workspace::LoadSettings(const IniFile& ini) {
     recent_.Assign(ReadStoredPathList(ini, kFiles));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
     ask_to_save_ = ini.ReadInteger(kEditor, kAskToSave, 0) != 0;
+    resizable_ = ini.ReadInteger(kWindow, "Resizable", 0) != 0;
+    window_size_ = {std::max(0, ini.ReadInteger(kWindow, "Width", 0)),
+                    std::max(0, ini.ReadInteger(kWindow, "Height", 0))};
+    if (const auto folder = ReadStoredPath(ini, kEditor, kOriginalFolder))
+        original_folder_ = *folder;
 }
 
 Notices Workspace::Finish() {
@@ -78,6 +89,15 @@ Notices Workspace::Finish() {
         WriteStoredPathList(ini, kFiles, recent_.Entries());
         if (ask_to_save_ || !ini.ReadString(kEditor, kAskToSave, "").empty())
             ini.WriteString(kEditor, kAskToSave, flag(ask_to_save_));
+        if (resizable_ || !ini.ReadSectionKeys(kWindow).empty()) {
+            ini.WriteString(kWindow, "Resizable", flag(resizable_));
+            if (window_size_.Width > 0 && window_size_.Height > 0) {
+                ini.WriteString(kWindow, "Width", std::to_string(window_size_.Width));
+                ini.WriteString(kWindow, "Height", std::to_string(window_size_.Height));
+            }
+        }
+        if (!original_folder_.empty())
+            WriteStoredPath(ini, kEditor, kOriginalFolder, original_folder_);
         if (original_) {
             WriteStoredPath(ini, kOriginal, "File", original_->File());
             if (ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);

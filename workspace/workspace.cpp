@@ -107,6 +107,7 @@ void Workspace::WarnIfTruncated(const std::filesystem::path& path,
 OpenResult Workspace::Open(const std::filesystem::path& path) {
     OpenResult result;
     changes_.Clear();
+    states_ = {};
     current_file_ = path;
     last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
@@ -119,12 +120,15 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     }
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    LoadStates(path, result.Shown);
     result.Opened = true;
     return result;
 }
 
 void Workspace::Close() {
     changes_.Clear();
+    states_ = {};
+    states_unreadable_ = false;
     ForgetProgress();
     current_file_.clear();
     ClearGxt(document_);
@@ -136,9 +140,12 @@ void Workspace::StoreText(const TypedText& typed) {
     const int key = KeyAt(typed.TableRow, typed.EntryRow);
     if (key < 0 || typed.Bytes.empty()) return;
     std::string stored = EncodeForStorage(TrimBlanks(typed.Bytes), CurrentTextSettings());
-    if (stored == TableAt(typed.TableRow)->Key(static_cast<std::size_t>(key)).Text()) return;
+    const bool changed =
+        stored != TableAt(typed.TableRow)->Key(static_cast<std::size_t>(key)).Text();
     Change change;
-    change.SetText(typed.TableRow, key, std::move(stored));
+    if (changed) change.SetText(typed.TableRow, key, std::move(stored));
+    change.Append(StatesOnSave(typed.TableRow, key, changed));  // a saved entry is reviewed
+    if (change.Empty()) return;
     Commit(std::move(change));
 }
 
@@ -146,7 +153,10 @@ Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
-    if (Attempt(shown, [&] { WriteGxt(document_, current_file_, create_bak_); })) {
+    if (Attempt(shown, [&] {
+            WriteGxt(document_, current_file_, create_bak_);
+            SaveStates(current_file_, shown);
+        })) {
         opened_identity_ = files::IdentityOf(current_file_);
         changes_.MarkSaved();
     }
@@ -160,6 +170,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     if (!Attempt(result.Shown, [&] {
             StoreText(typed);
             WriteGxt(document_, path, false);
+            SaveStates(path, result.Shown);
         })) {
         // The document in memory is whole: the previous file stays open as
         // it was, so the user can try again.
@@ -342,7 +353,10 @@ ImportOutcome Workspace::ImportFile(const std::filesystem::path& file, ExchangeF
 
 Notices Workspace::ReloadFontMap() {
     Notices shown;
-    Attempt(shown, [&] { LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile), font_map_); });
+    font_map_from_file_ = false;
+    Attempt(shown, [&] {
+        font_map_from_file_ = LoadFontMapOrDefault(places_.ReadFolder(kFontMapFile), font_map_);
+    });
     return shown;
 }
 

@@ -66,6 +66,7 @@
 #include "transcoding/text_rule.h"
 #include "workspace/change_record.h"
 #include "workspace/config_places.h"
+#include "workspace/entry_status.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
 #include "workspace/recent_files.h"
@@ -155,6 +156,8 @@ class Workspace {
     const GxtDocument& Document() const { return document_; }
     // The default map until ReloadFontMap reads FONTS.fmp.
     const FontMapTable& FontMap() const { return font_map_; }
+    // Whether FontMap() was read from FONTS.fmp (false: the default map).
+    bool FontMapFromFile() const { return font_map_from_file_; }
     const WorkspaceFolders& Folders() const { return folders_; }
     // Where the settings file, FONTS.fmp and the dictionaries are read and written.
     const ConfigPlaces& Places() const { return places_; }
@@ -200,6 +203,19 @@ class Workspace {
     void UsedForExchange(const std::filesystem::path& file) {
         exchange_folder_ = file.parent_path();
     }
+    // Open Original: the folder of the original chosen last (kept in the
+    // settings file), else GxtFolder().
+    std::filesystem::path OriginalFolder() const;
+
+    // ---- The window's size ("Resizable window", kept in a section of its own)
+    struct ClientSize {
+        int Width = 0;  // 0: never kept
+        int Height = 0;
+    };
+    bool Resizable() const { return resizable_; }
+    void ChooseResizable(bool on) { resizable_ = on; }
+    ClientSize WindowSize() const { return window_size_; }
+    void KeepWindowSize(ClientSize size) { window_size_ = size; }
 
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
@@ -295,7 +311,8 @@ class Workspace {
     void ChooseDecodeOriginal(bool on) { decode_original_ = on; }
     // The pane and the token line for an entry row.
     OriginalPane OriginalOf(int tableRow, int entryRow) const;
-    // The marks of a table's rows, in display order; empty without an original.
+    // The marks of a table's rows, in display order; without an original only
+    // the entries that need review are marked (empty when none does).
     std::vector<EntryMark> MarksOf(int tableRow) const;
     Progress TableProgress(int tableRow) const;
     Progress FileProgress() const;
@@ -310,6 +327,22 @@ class Workspace {
     // The document was changed other than through these commands: what was
     // counted against the original is counted again.
     void DocumentChanged() { ForgetProgress(); }
+
+    // ---- Entry states, notes and updates to a new original (workspace_states.cpp)
+    // The states read with the file from its project file (NAME.gxt.korvat)
+    // and written with it; each change of them is a step of Undo.
+    const EntryStates& States() const { return states_; }
+    EntryStatus StatusOf(int tableRow, int entryRow) const;
+    // The entry no longer needs review.
+    void MarkReviewed(int tableRow, int entryRow);
+    // KeepOriginal or NotForTranslation given again (or None) takes it off.
+    void ToggleEntryState(int tableRow, int entryRow, EntryState state);
+    // `note`: screen bytes; blanks around it are trimmed, an empty one removes it.
+    void SetNote(int tableRow, int entryRow, std::string_view note);
+    // Brings the document up to the new original (document/source_update.h)
+    // as one step of Undo, the original open beside taken as the previous
+    // one; `file` is then the original beside the result.
+    UpdateResult UpdateToNewOriginal(const std::filesystem::path& file);
 
     // ---- The record of changes (workspace_changes.cpp)
     // Makes `change` on the document as one step of Undo; the display order,
@@ -341,6 +374,12 @@ class Workspace {
     void Follow(const ChangeEffect& effect);
     std::optional<RowRef> RowToShow(const ChangeEffect& effect) const;
     TTable* WritableTableAt(int tableRow);
+    // The states: read with an opened file, written beside a saved one, and
+    // what saving an entry does to its record.
+    void LoadStates(const std::filesystem::path& gxt, Notices& shown);
+    void SaveStates(const std::filesystem::path& gxt, Notices& shown);
+    Change StatesOnSave(int tableRow, int key, bool textChanged);
+    Change RecordChange(int tableRow, int key, const EntryRecord& after);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
@@ -355,11 +394,13 @@ class Workspace {
     std::optional<Progress>& ProgressSlot(int tableRow) const;
     // The marks of `marked` (nullptr: none), made while every other table
     // not counted yet is counted; the counts are kept.
-    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked) const;
+    std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked,
+                                                 KeyStates markedStates = nullptr) const;
     std::filesystem::path SettingsReadPath() const;
 
     GxtDocument document_;
     FontMapTable font_map_;
+    bool font_map_from_file_ = false;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
     std::filesystem::path current_file_;
@@ -370,14 +411,21 @@ class Workspace {
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
     bool ask_to_save_ = false;
+    bool resizable_ = false;
+    ClientSize window_size_;
     std::filesystem::path last_gxt_folder_;
     std::filesystem::path exchange_folder_;
+    std::filesystem::path original_folder_;
     int find_resume_index_ = 0;
     RecentFiles recent_;
     std::optional<Original> original_;
     mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
     ChangeRecord changes_;
+    EntryStates states_;
+    // The project file of the open file could not be read: it is not
+    // written over, so that nothing in it is lost.
+    bool states_unreadable_ = false;
 };
 
 }  // namespace korvat

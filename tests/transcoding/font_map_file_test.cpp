@@ -103,7 +103,7 @@ TEST_F(FontMapFile, FileCutShortIsAnErrorAndLeavesSpaces) {
 }
 
 TEST_F(FontMapFile, DefaultRulePutsTheDefaultMapInPlaceAndRethrows) {
-    LoadFontMapOrDefault(folder.Path(), map);  // missing
+    EXPECT_FALSE(LoadFontMapOrDefault(folder.Path(), map));  // missing
     EXPECT_EQ(map.Slots(), MapCodes);
 
     PutMap("FONT\x90\x00");
@@ -114,11 +114,11 @@ TEST_F(FontMapFile, DefaultRulePutsTheDefaultMapInPlaceAndRethrows) {
 
     PutMap(Header("font", 144) + SlotBytes(144));
     map = Scribbled();
-    LoadFontMapOrDefault(folder.Path(), map);
+    EXPECT_FALSE(LoadFontMapOrDefault(folder.Path(), map));
     EXPECT_EQ(map.Slots(), MapCodes);
 
     PutMap(Header("FONT", 0));
-    LoadFontMapOrDefault(folder.Path(), map);
+    EXPECT_TRUE(LoadFontMapOrDefault(folder.Path(), map));
     EXPECT_EQ(map.Slots(), SlotsWithFirst(0));  // loaded: the rule does not apply
 }
 

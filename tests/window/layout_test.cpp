@@ -22,7 +22,8 @@ TEST_F(Layout, InitialClientAreaFigures) {
     EXPECT_EQ(Image1()->pos(), QPoint(645, 397));
     EXPECT_EQ(RichEdit1()->height(), 389);
     EXPECT_EQ(RichEdit1()->x(), 136);
-    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 522);
+    // The file name's panel fills what the others leave, the font map's note included.
+    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 522 - TmainF::kFontMapPanelWidth);
     EXPECT_EQ(Find<QLabel>("StatusPanel1")->width(), 60);
     EXPECT_EQ(Find<QLabel>("StatusPanel2")->width(), 100);
     EXPECT_EQ(Edit1()->geometry(), QRect(136, 408, 161, 21));
@@ -38,7 +39,7 @@ TEST_F(Layout, ResizedClientAreaFigures) {
     EXPECT_EQ(RichEdit1()->height(), 529);
     EXPECT_EQ(Label1()->y(), 600 - 27 - 21 - 10);
     EXPECT_EQ(Image1()->pos(), QPoint(800 - 42, 600 - 63));
-    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 800 - 165);
+    EXPECT_EQ(Find<QLabel>("StatusPanel0")->width(), 800 - 165 - TmainF::kFontMapPanelWidth);
     EXPECT_EQ(StatusBar1()->geometry(), QRect(0, 579, 800, 21));
 }
 
@@ -88,6 +89,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"GTASA1", "&GTASA", ""},
          {"Usedecoding1", "&Use decoding", ""},
          {"AskToSave1", "Ask to save &typed text", ""},
+         {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
          {"DecodeOriginal1", "&Decode original", ""}},
     };

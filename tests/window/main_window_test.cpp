@@ -382,8 +382,8 @@ TEST_F(MainWindow, GxtDialogsStartInTheFolderOfTheOpenOrLastFile) {
 
     std::vector<std::filesystem::path> folders;
     for (const auto& shown : dialogs_.Shown()) folders.push_back(shown.Folder);
-    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{
-                           {}, Data("sub"), Data("sub"), Data("sub"), Data("other")}));
+    EXPECT_EQ(folders, (std::vector<std::filesystem::path>{DocumentsDir(), Data("sub"), Data("sub"),
+                                                           Data("sub"), Data("other")}));
     EXPECT_EQ(dialogs_.Shown()[1].FileName, "*.gxt") << "Save As still proposes its name";
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -36,7 +38,9 @@ class OriginalWindow : public WindowTest {
 TEST_F(OriginalWindow, ThePaneShowsTheChosenEntrysOriginalAndTheWindowGrows) {
     EXPECT_TRUE(RichEdit2()->isVisibleTo(&W()));
     EXPECT_TRUE(RichEdit2()->isReadOnly());
-    EXPECT_EQ(Client()->width(), TmainF::kClientWidth + TmainF::kPaneWidth + 6);
+    // Grown by the pane, within the screen (the test platform's is 800 wide).
+    const int room = W().screen()->availableGeometry().width();
+    EXPECT_EQ(Client()->width(), std::min(TmainF::kClientWidth + TmainF::kPaneWidth + 6, room));
     EXPECT_LE(RichEdit1()->geometry().right(), RichEdit2()->x());
     EXPECT_EQ(Pane(), "Hello");
     ClickEntry(1);

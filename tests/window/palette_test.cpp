@@ -124,8 +124,9 @@ TEST_F(PaletteTest, OpensBelowTheCaretInsideTheTextBox) {
 }
 
 TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
-    RichEdit1()->setPlainText(QString(60, QLatin1Char('x')));
-    SetCaret(60);
+    // One line that the box does not wrap, its end near the right edge.
+    RichEdit1()->setPlainText(QString(45, QLatin1Char('x')));
+    SetCaret(45);
     ASSERT_GT(RichEdit1()->cursorRect().x() + Palette().width(), RichEdit1()->width());
     const int top = BelowCaret().y();
     TypeTilde();

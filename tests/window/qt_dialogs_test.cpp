@@ -13,6 +13,18 @@ TEST(QtDialogs, FiltersBecomeQtFilters) {
     EXPECT_EQ(QtFilter(""), "");
 }
 
+TEST(QtDialogs, EveryDialogOffersAllFilesAfterItsOwnFilters) {
+#ifdef _WIN32
+    const QString all = QStringLiteral("All files (*.*)");
+#else
+    const QString all = QStringLiteral("All files (*)");
+#endif
+    EXPECT_EQ(DialogFilters("GXT(SA/IV)|*.gxt"), "GXT(SA/IV) (*.gxt);;" + all);
+    EXPECT_EQ(DialogFilters("text|*.txt|all|*.txt;*.ntxt"),
+              "text (*.txt);;all (*.txt *.ntxt);;" + all);
+    EXPECT_EQ(DialogFilters(""), all);
+}
+
 TEST(QtDialogs, ADialogStartsWithItsNameInItsFolder) {
     EXPECT_EQ(StartPath({"text|*.txt", "MAIN.txt", {}}), "MAIN.txt");
     EXPECT_EQ(StartPath({"text|*.txt", "", {}}), "");

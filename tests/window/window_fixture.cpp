@@ -29,6 +29,7 @@ TmainF& WindowTest::Start() {
     environment.ProgramDir = program_dir_;
     environment.WorkingDir = data_dir_;
     environment.DataDir = user_data_dir_;
+    environment.DocumentsDir = DocumentsDir();
     environment.Dialogs = &dialogs_;
     window_ = std::make_unique<TmainF>(environment);
     window_->CreateDialogs();

@@ -100,6 +100,8 @@ class WindowTest : public ::testing::Test {
     // The user's data folder of the program (earlier versions); made by the
     // program when it keeps something there.
     std::filesystem::path UserDataDir() const { return user_data_dir_; }
+    // Where file dialogs start before anything was opened (never created).
+    std::filesystem::path DocumentsDir() const { return data_dir_.parent_path() / "Documents"; }
     // A path in the data folder.
     std::filesystem::path Data(const std::string& name) const { return data_dir_ / name; }
     // Writes a GXT file into the data folder and returns its path.

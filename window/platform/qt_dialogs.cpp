@@ -18,6 +18,16 @@ QString QtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString DialogFilters(const QString& filter) {
+#ifdef _WIN32
+    const QString all = QStringLiteral("All files (*.*)");
+#else
+    const QString all = QStringLiteral("All files (*)");
+#endif
+    const QString own = QtFilter(filter);
+    return own.isEmpty() ? all : own + QStringLiteral(";;") + all;
+}
+
 QString StartPath(const FileDialogSpec& dialog) {
     if (dialog.Folder.empty()) return dialog.FileName;
     return QDir(FromPath(dialog.Folder)).filePath(dialog.FileName);
@@ -64,17 +74,17 @@ Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name =
-        QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog), QtFilter(dialog.Filter));
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog),
+                                                      DialogFilters(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
     return NativePath(name);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
                                                          const FileDialogSpec& dialog) {
-    const QString name =
-        QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog), QtFilter(dialog.Filter),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog),
+                                                      DialogFilters(dialog.Filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
     return NativePath(name);
 }

@@ -21,6 +21,10 @@ class QtDialogs final : public Dialogs {
 // "GXT(SA/IV)|*.gxt" -> "GXT(SA/IV) (*.gxt)", one Qt filter per pair.
 QString QtFilter(const QString& filter);
 
+// The filters a file dialog offers: the window's, then every file ("All
+// files (*.*)"; the pattern is "*" outside Windows, where "*.*" would need a dot).
+QString DialogFilters(const QString& filter);
+
 // Where a file dialog starts: the proposed name in the dialog's folder.
 QString StartPath(const FileDialogSpec& dialog);
 
