@@ -21,12 +21,12 @@ EntryFilterBar::EntryFilterBar(QWidget* parent)
     text_->setPlaceholderText(QStringLiteral("Filter (Ctrl+L)"));
     text_->setClearButtonEnabled(true);
     field_->setObjectName(QStringLiteral("FilterField"));
-    field_->addItems(
-        {QStringLiteral("Translation"), QStringLiteral("Original"), QStringLiteral("Key name")});
+    field_->addItems({QStringLiteral("in the translation"), QStringLiteral("in the original"),
+                      QStringLiteral("in the key name")});
     field_->setToolTip(QStringLiteral("The text the filter looks in"));
     state_->setObjectName(QStringLiteral("FilterState"));
-    state_->addItems(
-        {QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("With problems")});
+    state_->addItems({QStringLiteral("all entries"), QStringLiteral("untranslated"),
+                      QStringLiteral("with problems")});
     state_->setToolTip(QStringLiteral("Entries in this state against the original"));
     count_->setObjectName(QStringLiteral("FilterCount"));
     allTables_->setObjectName(QStringLiteral("FilterAllTables"));
@@ -52,10 +52,10 @@ void EntryFilterBar::resizeEvent(QResizeEvent* event) {
     const int w = width();
     const int half = w / 2;
     text_->setGeometry(0, 0, w, kRow);
-    field_->setGeometry(0, kRow, half, kRow);
-    state_->setGeometry(half + 1, kRow, w - half - 1, kRow);
-    count_->setGeometry(2, 2 * kRow, half + 2, kRow);
-    allTables_->setGeometry(half + 4, 2 * kRow, w - half - 4, kRow);
+    field_->setGeometry(0, kRow, w, kRow);
+    state_->setGeometry(0, 2 * kRow, w, kRow);
+    count_->setGeometry(2, 3 * kRow, half + 2, kRow);
+    allTables_->setGeometry(half + 4, 3 * kRow, w - half - 4, kRow);
 }
 
 void EntryFilterBar::ShowCount(int shown, int total) {

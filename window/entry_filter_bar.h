@@ -19,7 +19,7 @@ class EntryFilterBar : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kRow = 21;
-    static constexpr int kHeight = 3 * kRow;
+    static constexpr int kHeight = 4 * kRow;
 
     explicit EntryFilterBar(QWidget* parent);
 

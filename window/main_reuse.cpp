@@ -27,7 +27,6 @@ void TmainF::BuildReuseControls() {
             [this] { RunCommand(&TmainF::FilterAllTablesClick); });
 
     Results = new ResultsPanel(this);
-    Results->setFloating(true);
     Results->resize(640, 240);
     Results->hide();
     connect(Results, &ResultsPanel::chosen, this, [this](const RowRef& row) {

@@ -22,12 +22,11 @@ QString OneLine(const std::string& text) {
 }  // namespace
 
 ResultsPanel::ResultsPanel(QWidget* parent)
-    : QDockWidget(QStringLiteral("Results"), parent),
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       title_(new QLabel(this)),
       list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("ResultsPanel"));
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
+    setWindowTitle(QStringLiteral("Results"));
     title_->setObjectName(QStringLiteral("ResultsTitle"));
     list_->setObjectName(QStringLiteral("ResultsList"));
     list_->setColumnCount(3);
@@ -38,12 +37,10 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     list_->header()->setStretchLastSection(true);
     list_->setColumnWidth(0, 90);
     list_->setColumnWidth(1, 110);
-    auto* content = new QWidget(this);
-    auto* layout = new QVBoxLayout(content);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(title_);
     layout->addWidget(list_);
-    setWidget(content);
     connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item, int) { Choose(item); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
@@ -64,6 +61,7 @@ void ResultsPanel::ShowRows(const QString& title, const std::vector<FoundRow>& r
     title_->setText(title);
     show();
     raise();
+    activateWindow();
 }
 
 int ResultsPanel::Count() const { return list_->topLevelItemCount(); }

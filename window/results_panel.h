@@ -1,10 +1,10 @@
 #pragma once
-// The results panel under the editor: the entries that Find All or the
+// The results panel, a tool window beside the editor: the entries that Find All or the
 // filter's "All tables" found, one line each (table, key, text), until the
 // next list replaces them. A double-click or Enter on a line asks the window
 // to go to that entry.
 
-#include <QDockWidget>
+#include <QWidget>
 #include <vector>
 
 #include "workspace/find_commands.h"
@@ -15,7 +15,7 @@ class QTreeWidgetItem;
 
 namespace korvat {
 
-class ResultsPanel : public QDockWidget {
+class ResultsPanel : public QWidget {
     Q_OBJECT
   public:
     explicit ResultsPanel(QWidget* parent);
