@@ -40,10 +40,10 @@ void TreplasF::AddOptions(QGridLayout* grid) {
 
 ReplaceScope TreplasF::Scope() const { return static_cast<ReplaceScope>(ScopeBox->currentIndex()); }
 
-void TreplasF::ReplaceAllWithOptions() {
+void TreplasF::ReplaceAllWithOptions(const std::string& replacement) {
     const ReplacePreview preview =
-        PreviewReplace(work_, start_table_, ui::QStringToBytes(FindEdit->text()),
-                       ui::QStringToBytes(RepEdit->text()), Options->Options(), Scope());
+        PreviewReplace(work_, start_table_, ui::QStringToBytes(FindEdit->text()), replacement,
+                       Options->Options(), Scope());
     if (!preview.Shown.empty()) {
         for (const Notice& notice : preview.Shown)
             dialogs_.Message(this, QString::fromUtf8(notice.Text));
@@ -54,9 +54,11 @@ void TreplasF::ReplaceAllWithOptions() {
 
 void TreplasF::PreviewBTNClick() {
     if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
+    const std::optional<std::string> replacement = ConfirmedReplacement();
+    if (!replacement) return;
     const ReplacePreview preview =
-        PreviewReplace(work_, start_table_, ui::QStringToBytes(FindEdit->text()),
-                       ui::QStringToBytes(RepEdit->text()), Options->Options(), Scope());
+        PreviewReplace(work_, start_table_, ui::QStringToBytes(FindEdit->text()), *replacement,
+                       Options->Options(), Scope());
     for (const Notice& notice : preview.Shown)
         dialogs_.Message(this, QString::fromUtf8(notice.Text));
     if (!preview.Shown.empty()) return;

@@ -9,6 +9,7 @@
 #include "window/command_guard.h"
 #include "window/find_options_box.h"
 #include "window/platform/cp1251_text.h"
+#include "window/storable_prompt.h"
 
 namespace korvat {
 
@@ -89,17 +90,27 @@ void TreplasF::FormActivate() {
 
 void TreplasF::ExitBTNClick() { close(); }
 
+std::optional<std::string> TreplasF::ConfirmedReplacement() {
+    // Back leaves the dialog open with both texts, to change the replacement.
+    return ConfirmStoring(dialogs_, this, work_,
+                          QuestionBeforeReplacing(work_, ui::QStringToBytes(RepEdit->text()),
+                                                  CharactersWithoutByte(RepEdit->text())),
+                          ui::QStringToBytes(RepEdit->text()));
+}
+
 void TreplasF::ReplaBTNClick() {
     if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
+    const std::optional<std::string> replacement = ConfirmedReplacement();
+    if (!replacement) return;
     if (Options->Options() != FindOptions{} || Scope() != ReplaceScope::ToLastTable) {
-        ReplaceAllWithOptions();
+        ReplaceAllWithOptions(*replacement);
         return;
     }
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
-    const ReplaceRun run = work_.ReplaceAll(
-        start_table_, ui::QStringToBytes(FindEdit->text()), ui::QStringToBytes(RepEdit->text()),
-        [this](const EntryRef& changed) { emit entryReplaced(changed); });
+    const ReplaceRun run =
+        work_.ReplaceAll(start_table_, ui::QStringToBytes(FindEdit->text()), *replacement,
+                         [this](const EntryRef& changed) { emit entryReplaced(changed); });
     if (!run.Changed.empty()) emit lastEntryReplaced(run.Changed.back());
     ReplaceCount = static_cast<int>(run.Changed.size());
     dialogs_.Message(this, QString::fromUtf8(ReplaceReport(run)));

@@ -58,7 +58,10 @@ class TreplasF : public QDialog {
     void AddOptions(QGridLayout* grid);
     ReplaceScope Scope() const;
     // Replace All under options or another scope: every hit, as one change.
-    void ReplaceAllWithOptions();
+    void ReplaceAllWithOptions(const std::string& replacement);
+    // The replacement as it will be stored, asked about when storing would
+    // alter it; nullopt when the user goes back.
+    std::optional<std::string> ConfirmedReplacement();
     void PreviewBTNClick();
     // Applies the chosen hits as one change and reports as Replace All does.
     void ApplyChosen(const ReplacePreview& preview, const std::vector<bool>& chosen);
