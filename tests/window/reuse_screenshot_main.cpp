@@ -14,10 +14,10 @@
 
 #include "found_controls.h"
 #include "gxt_samples.h"
+#include "scripted_dialogs.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
-#include "window/platform/qt_dialogs.h"
 
 namespace {
 
@@ -58,37 +58,6 @@ std::vector<TableSpec> TranslationTables() {
     return tables;
 }
 
-// Qt's own boxes, but the open dialog answers with the file chosen last.
-class ChosenFile final : public korvat::ui::Dialogs {
-  public:
-    void Choose(std::filesystem::path path) { chosen_ = std::move(path); }
-    void Message(QWidget* parent, const QString& text) override { shown_.Message(parent, text); }
-    void Warning(QWidget* parent, const QString& text) override { shown_.Warning(parent, text); }
-    void Error(QWidget* parent, const QString& text) override { shown_.Error(parent, text); }
-    bool AskYesNo(QWidget* parent, const QString& text) override {
-        return shown_.AskYesNo(parent, text);
-    }
-    korvat::ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
-        return shown_.AskYesNoCancel(parent, text);
-    }
-    int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
-               int safe) override {
-        return shown_.Choose(parent, text, buttons, safe);
-    }
-    std::optional<std::filesystem::path> OpenFile(QWidget*,
-                                                  const korvat::ui::FileDialogSpec&) override {
-        return chosen_;
-    }
-    std::optional<std::filesystem::path> SaveFile(
-        QWidget* parent, const korvat::ui::FileDialogSpec& dialog) override {
-        return shown_.SaveFile(parent, dialog);
-    }
-
-  private:
-    korvat::ui::QtDialogs shown_;
-    std::optional<std::filesystem::path> chosen_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,15 +79,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    ChosenFile dialogs;
+    korvat::testing::ScriptedDialogs dialogs;  // answers the two open dialogs
     korvat::WindowEnvironment environment{work, work, &dialogs};
     korvat::TmainF window(environment);
     window.CreateDialogs();
     window.show();
     using korvat::testing::FindNamed;
-    dialogs.Choose(translation);
+    dialogs.AnswerOpenFile(translation);
     korvat::testing::TriggerNamed(window, "OpenGXT1");
-    dialogs.Choose(original);
+    dialogs.AnswerOpenFile(original);
     korvat::testing::TriggerNamed(window, "OpenOriginal1");
     korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox1"), 3);
     FindNamed<QComboBox>(window, "FilterField")->setCurrentIndex(1);  // the original's text
