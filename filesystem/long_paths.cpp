@@ -38,18 +38,17 @@ std::wstring Normalized(std::wstring_view rest) {
 }  // namespace
 
 std::wstring ExtendedLengthPath(std::wstring_view path) {
-    const std::wstring unchanged(path);
-    if (path.size() < kLongPathFrom) return unchanged;
+    if (path.size() < kLongPathFrom) return std::wstring(path);
     if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == L':' && IsSeparator(path[2]))
         return L"\\\\?\\" + std::wstring(path.substr(0, 2)) + L"\\" + Normalized(path.substr(3));
     if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
         // "\\?\" and "\\.\" are already literal; anything else is a share.
-        if (path.size() >= 3 && (path[2] == L'?' || path[2] == L'.')) return unchanged;
+        if (path.size() >= 3 && (path[2] == L'?' || path[2] == L'.')) return std::wstring(path);
         const std::wstring share = Normalized(path.substr(2));
-        if (share.find(L'\\') == std::wstring::npos) return unchanged;  // no share name
+        if (share.find(L'\\') == std::wstring::npos) return std::wstring(path);  // no share name
         return L"\\\\?\\UNC\\" + share;
     }
-    return unchanged;
+    return std::wstring(path);
 }
 
 }  // namespace korvat::files
