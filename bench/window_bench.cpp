@@ -26,6 +26,7 @@ class SilentDialogs final : public ui::Dialogs {
     void Error(QWidget*, const QString& text) override { last = text; }
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::No; }
+    int Choose(QWidget*, const QString&, const QStringList&, int safe) override { return safe; }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
         return nextOpen;
     }

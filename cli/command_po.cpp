@@ -56,16 +56,20 @@ int RunPoExport(const Arguments& args, Context& context) {
     const TablesByName originals(original.Doc);
     const auto dir = ExportFolder(args);
     bool leftOut = false;
-    const int refused = ExportEachTable(doc, chosen, dir, ".po", context,
-                                        [&](const TTable& table, const std::filesystem::path& path,
-                                            const files::WriteOptions& how) {
-                                            const PoExport written = ExportPoTable(
-                                                table, PairedTable(original.Doc, originals, table),
-                                                options, path, how);
-                                            ReportLeftOut(table, written, context);
-                                            leftOut = leftOut || !written.LeftOut.empty();
-                                            return written.ReplacedLink;
-                                        });
+    const int refused = ExportEachTable(
+        doc, chosen, dir, ".po", context,
+        [&](const TTable& table, const std::filesystem::path& path,
+            const files::WriteOptions& how) {
+            const PoExport written = ExportPoTable(
+                table, PairedTable(original.Doc, originals, table), options, path, how);
+            ReportLeftOut(table, written, context);
+            leftOut = leftOut || !written.LeftOut.empty();
+            if (!written.Written) {
+                context.Err << "korvat-gxt: " << PrintableName(TableName(table))
+                            << ": nothing to translate, no PO file\n";
+            }
+            return written.ReplacedLink;
+        });
     return refused || leftOut || truncated ? kExitFailure : kExitOk;
 }
 

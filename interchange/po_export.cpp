@@ -127,6 +127,7 @@ PoExport ExportPoBytes(const TTable& translation, const TTable* original,
         entry.Context = PoContext(tableName, hash, occurrence);
         if (options.NameComments) entry.Name = CommentName(key);
         AppendEntry(result.Bytes, entry);
+        ++result.Entries;
     }
     return result;
 }
@@ -135,7 +136,9 @@ PoExport ExportPoTable(const TTable& translation, const TTable* original,
                        const PoExportOptions& options, const std::filesystem::path& file,
                        const files::WriteOptions& how) {
     PoExport result = ExportPoBytes(translation, original, options);
+    if (result.Entries == 0) return result;
     result.ReplacedLink = files::SafeWriteFile(file, result.Bytes, how).ReplacedLink;
+    result.Written = true;
     return result;
 }
 

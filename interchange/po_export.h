@@ -25,6 +25,8 @@ struct PoExport {
     // Entries left out because their text holds the byte 0x04, which gettext
     // reserves as the context separator: no PO file can hold it.
     std::vector<std::uint32_t> LeftOut;
+    std::size_t Entries = 0;    // entries written (the header aside)
+    bool Written = false;       // ExportPoTable wrote the file
     bool ReplacedLink = false;  // a symbolic link at the file's name was replaced, not followed
 };
 
@@ -40,7 +42,9 @@ const char* PoGenerator();
 PoExport ExportPoBytes(const TTable& translation, const TTable* original,
                        const PoExportOptions& options);
 
-// Writes ExportPoBytes with a safe save, as the .txt export does. Throws GxtError.
+// Writes ExportPoBytes with a safe save, as the .txt export does, unless it
+// holds no entry: a file of a header alone names nothing to translate, and
+// an import refuses it. Throws GxtError.
 PoExport ExportPoTable(const TTable& translation, const TTable* original,
                        const PoExportOptions& options, const std::filesystem::path& file,
                        const files::WriteOptions& how = files::kExportWrite);

@@ -73,6 +73,7 @@ class PoImportPlan {
         : doc_(doc),
           settings_(settings),
           options_(options),
+          display_(DisplayTable(settings)),
           storable_(StorableCharacters(settings)),
           tables_(doc),
           indexes_(doc.Tables.size()),
@@ -173,14 +174,17 @@ class PoImportPlan {
                             Location(first->second.File, first->second.Line) + ")");
         }
         if (message.Str.empty()) return true;  // untranslated: nothing changes
-        if (Unchanged(message, doc_.Tables[*table].Key(*entry).Text())) return true;
+        Cp1251FromUtf8 screen = Utf8ToCp1251Exact(message.Str);
+        if (!screen.Failure &&
+            Unchanged(message, screen.Bytes, doc_.Tables[*table].Key(*entry).Text()))
+            return true;
         if (message.Fuzzy && !options_.UseFuzzy) {
             if (fuzzyLeft_++ == 0)
                 firstFuzzyLeft_ =
                     files::MessagePath(files_.back()) + ":" + std::to_string(message.StrLine);
             return true;
         }
-        std::optional<std::string> text = CheckedText(message);
+        std::optional<std::string> text = CheckedText(message, screen);
         if (!text) return false;
         planned_.back().push_back({*table, *entry, std::move(*text)});
         return true;
@@ -188,14 +192,24 @@ class PoImportPlan {
 
     // Whether the msgstr is what the entry holds already: its shown text, or
     // the msgid when the entry holds the msgid's very bytes.
-    bool Unchanged(const PoMessage& message, std::string_view stored) const {
-        if (message.Str == Cp1251ToUtf8(DecodeForDisplay(stored, settings_))) return true;
-        return message.Str == message.Id && Cp1251ToUtf8(stored) == message.Id;
+    // `screen` is the msgstr in Windows-1251, which holds each character in
+    // one byte as the shown text does.
+    bool Unchanged(const PoMessage& message, std::string_view screen,
+                   std::string_view stored) const {
+        if (screen.size() != stored.size()) return false;
+        if (message.Str == message.Id && screen == stored) return true;
+        if (display_ == nullptr) return screen == stored;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if ((*display_)[static_cast<unsigned char>(stored[i])] !=
+                static_cast<unsigned char>(screen[i]))
+                return false;
+        }
+        return true;
     }
 
     // The msgstr as the screen text to store, trimmed; nullopt (with the
     // error) when it cannot be stored.
-    std::optional<std::string> CheckedText(const PoMessage& message) {
+    std::optional<std::string> CheckedText(const PoMessage& message, const Cp1251FromUtf8& bytes) {
         const std::string& str = message.Str;
         if (const std::size_t at = str.find_first_of("\r\n"); at != std::string::npos) {
             Fail(message.StrLineAt(at), std::string("msgstr holds a ") +
@@ -204,7 +218,6 @@ class PoImportPlan {
                                             "exchange");
             return std::nullopt;
         }
-        Cp1251FromUtf8 bytes = Utf8ToCp1251Exact(str);
         if (bytes.Failure) {
             Fail(message.StrLineAt(bytes.Failure->Offset),
                  bytes.Failure->Code == kNotUtf8
@@ -260,6 +273,7 @@ class PoImportPlan {
     const GxtDocument& doc_;
     const TextSettings& settings_;
     const PoImportOptions& options_;
+    const ByteTable* display_;  // stored byte -> shown byte, or nullptr: the same
     std::array<bool, 256> storable_;
     TablesByName tables_;
     std::vector<std::optional<HashIndex>> indexes_;

@@ -1,5 +1,6 @@
 #include "interchange/po_reader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "interchange/message_quote.h"
@@ -192,8 +193,10 @@ class PoParser {
         if (field_ == Field::Str) current_.StrPieces.push_back({target.size(), line_});
         std::size_t i = 0;
         while (i < text.size() && text[i] != '"') {
-            if (text[i] != '\\') {
-                target += text[i++];
+            if (text[i] != '\\') {  // a run of plain characters, up to a quote or an escape
+                const std::size_t stop = std::min(text.find_first_of("\"\\", i), text.size());
+                target.append(text.substr(i, stop - i));
+                i = stop;
                 continue;
             }
             const std::size_t backslash = i;

@@ -42,6 +42,21 @@ const std::array<ReverseEntry, 128>& ReverseHighHalf() {
     return table;
 }
 
+// The byte of each code point from U+0080 to U+04FF that the high half holds
+// (0: none), so that a Russian text is converted back without a search.
+constexpr char32_t kDirectEnd = 0x500;
+const std::array<unsigned char, kDirectEnd - 0x80>& DirectHighHalf() {
+    static const std::array<unsigned char, kDirectEnd - 0x80> table = [] {
+        std::array<unsigned char, kDirectEnd - 0x80> bytes{};
+        for (int i = 0; i < 128; ++i) {
+            if (kHighHalf[i] >= 0x80 && kHighHalf[i] < kDirectEnd)
+                bytes[kHighHalf[i] - 0x80] = static_cast<unsigned char>(0x80 + i);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
 // Unicode upper case of the letters the code page holds.
 char32_t UpperOfLetter(char32_t code) {
     if (code >= U'a' && code <= U'z') return code - 0x20;
@@ -73,6 +88,12 @@ char32_t Cp1251ToUnicode(unsigned char byte) {
 bool UnicodeToCp1251(char32_t code, unsigned char& byte) {
     if (code < 0x80) {
         byte = static_cast<unsigned char>(code);
+        return true;
+    }
+    if (code < kDirectEnd) {
+        const unsigned char direct = DirectHighHalf()[code - 0x80];
+        if (direct == 0) return false;
+        byte = direct;
         return true;
     }
     if (code > 0xFFFF) return false;
@@ -109,6 +130,10 @@ Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8) {
     result.Bytes.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // ASCII stands for itself
+            result.Bytes += utf8[pos++];
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t code = NextUtf8CodePoint(utf8, pos);
         unsigned char byte = 0;

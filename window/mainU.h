@@ -327,6 +327,8 @@ class TmainF : public QMainWindow {
     // whole changes of the document, one step at a time.
     void Undo1Click();
     void Redo1Click();
+    // A step shows its entry afresh: the question before typing is dropped.
+    bool ConfirmLeavingTypingForStep();
     // After a step of Undo or Redo: the lists and the text box at the row
     // the step touched (nullopt: where they were).
     void ShowAfterStep(const std::optional<RowRef>& row);
@@ -381,6 +383,9 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // The typed text as the user wants it stored, after the question about
+    // characters that storing would alter; nullopt: back to the text.
+    std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
 

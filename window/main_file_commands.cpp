@@ -61,14 +61,16 @@ void TmainF::Save1Click() {
     SaveTypedText(TextBoxContents());
 }
 
-bool TmainF::SaveTypedText(const TypedText& typed) {
+bool TmainF::SaveTypedText(const TypedText& asTyped) {
+    const std::optional<TypedText> typed = StorableTypedText(asTyped);
+    if (!typed) return false;
     // No leaves the file and the document as they are.
     if (work_.ChangedOnDisk() &&
         !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
         return false;
     Busy = true;
     ShowWait();
-    const Notices shown = work_.Save(typed);
+    const Notices shown = work_.Save(*typed);
     Show(shown);
     ShowMarks();  // the saved text may have changed the entry's mark
     ShowProgress();
@@ -84,6 +86,8 @@ bool TmainF::SaveTypedText(const TypedText& typed) {
 
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
+    const std::optional<TypedText> typed = StorableTypedText(TextBoxContents());
+    if (!typed) return;
     const auto chosen =
         Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
     if (!chosen) return;
@@ -94,11 +98,10 @@ void TmainF::SaveAs1Click() {
     Edit1->clear();
     const int tableRow = ListBox1->ItemIndex();
     const int entryRow = ListBox2->ItemIndex();
-    const TypedText typed = TextBoxContents();
     ClearControls();
     ProcessMessages();
 
-    const SaveAsResult saved = work_.SaveAs(*chosen, typed);
+    const SaveAsResult saved = work_.SaveAs(*chosen, *typed);
     ShowSettings();
     GTASA1->setEnabled(!work_.GtasaLocked());
     switch (saved.Status) {

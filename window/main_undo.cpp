@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "window/mainU.h"
+#include "workspace/display.h"
 
 namespace korvat {
 namespace {
@@ -33,7 +34,22 @@ class UndoKeysPastTextBox final : public QObject {
     QAction* redo_;
 };
 
+// Whether the box holds typing that showing the entry afresh would drop: the
+// save prompt also follows changes the record keeps (a delete), which a
+// step loses nothing of.
+bool HoldsTyping(const Workspace& work, int tableRow, int entryRow, const std::string& box) {
+    const auto shown = ShownText(work, tableRow, entryRow);
+    return shown && *shown != box;
+}
+
 }  // namespace
+
+bool TmainF::ConfirmLeavingTypingForStep() {
+    if (Label1->text() != kSavePrompt ||
+        !HoldsTyping(work_, shown_table_row_, shown_entry_row_, RichEdit1Bytes()))
+        return true;
+    return ConfirmLeavingTypedText();
+}
 
 void TmainF::BuildUndoItems(QMenu* edit) {
     Undo1 = AddMenuItem(edit, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
@@ -47,9 +63,12 @@ void TmainF::BuildUndoItems(QMenu* edit) {
 void TmainF::Undo1Click() {
     if (RichEdit1->document()->isUndoAvailable()) {
         RichEdit1->undo();
+        // The box's history starts where its text was shown or stored last:
+        // with all the typing undone, nothing is left unsaved.
+        if (!RichEdit1->document()->isUndoAvailable()) SetLabel1(QString());
         return;
     }
-    if (!work_.HasFile() || !work_.CanUndo()) return;
+    if (!work_.HasFile() || !work_.CanUndo() || !ConfirmLeavingTypingForStep()) return;
     ShowWait();
     ShowAfterStep(work_.Undo());
 }
@@ -59,7 +78,7 @@ void TmainF::Redo1Click() {
         RichEdit1->redo();
         return;
     }
-    if (!work_.HasFile() || !work_.CanRedo()) return;
+    if (!work_.HasFile() || !work_.CanRedo() || !ConfirmLeavingTypingForStep()) return;
     ShowWait();
     ShowAfterStep(work_.Redo());
 }

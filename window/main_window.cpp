@@ -17,6 +17,7 @@
 #include "window/mainU.h"
 #include "window/program_resources.h"
 #include "window/replasU.h"
+#include "window/storable_marks.h"
 
 namespace korvat {
 namespace {
@@ -96,6 +97,7 @@ void TmainF::BuildControls() {
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->OnKeyPress = [this](QChar& key) { RichEdit1KeyPress(key); };
     connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TmainF::RichEdit1Change);
+    MarkUnstorableCharacters(*RichEdit1, work_);
 
     Edit1 = new ui::TNameEdit(Client);
     Edit1->setObjectName(QStringLiteral("Edit1"));

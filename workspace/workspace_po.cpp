@@ -35,6 +35,10 @@ bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, N
             korvat::ExportPoTable(*table, originalTable ? &*originalTable : nullptr, options, file);
         if (!written.LeftOut.empty())
             shown.push_back({Notice::Kind::Message, LeftOutMessage(*table, written.LeftOut)});
+        if (!written.Written)
+            shown.push_back({Notice::Kind::Message, "Nothing to translate in " +
+                                                        Cp1251ToUtf8(TableName(*table)) +
+                                                        ": no PO file was written."});
         replacedLink = written.ReplacedLink;
     });
     return replacedLink;

@@ -149,6 +149,25 @@ TEST(PoCommands, AnOriginalCutShortIsAWarningAndTheExportFails) {
     EXPECT_EQ(FolderEntries(folder / "po"), (Strings{"AUD.po", "MAIN.po"}));
 }
 
+// A table with nothing to translate would give a header alone, which the
+// import refuses: no file, a note, and the rest of the export as it is.
+TEST(PoCommands, ATableWithNothingToTranslateGetsNoFile) {
+    TempFolder folder;
+    const std::string gxt = Gxt({MakeTable("MAIN", {{0x10, "Hello"}}), MakeTable("EMPTY", {})});
+    WriteFile(folder / "orig.gxt", gxt);
+    WriteFile(folder / "ru.gxt", gxt);
+    const auto exported =
+        RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    EXPECT_EQ(exported.ExitCode, 0) << exported.Err;
+    EXPECT_EQ(exported.Err, "korvat-gxt: EMPTY: nothing to translate, no PO file\n");
+    EXPECT_EQ(FolderEntries(folder / "po"), Strings{"MAIN.po"});
+    const auto imported =
+        RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po")});
+    EXPECT_EQ(imported.ExitCode, 0) << imported.Err;
+    EXPECT_EQ(ReadFile(folder / "ru.gxt"), gxt);
+}
+
 TEST(PoCommands, ErrorsNameFileAndLineAndWriteNothing) {
     const struct {
         std::string po;

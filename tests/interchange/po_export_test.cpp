@@ -131,6 +131,14 @@ TEST(PoExport, WritesTheFileWithASafeSave) {
     testing::WriteFile(file, "old");
     const TTable translation = MakeTable("MAIN", {{0x10, "a"}});
     const PoExport written = ExportPoTable(translation, nullptr, {}, file);
+    EXPECT_TRUE(written.Written);
+    EXPECT_EQ(written.Entries, 1u);
+    EXPECT_EQ(testing::ReadFile(file), written.Bytes);
+    // Nothing to translate: a header alone names no entry, and is not written.
+    const TTable empty = MakeTable("MAIN", {{0x10, ""}});
+    const PoExport none = ExportPoTable(empty, nullptr, {}, file);
+    EXPECT_FALSE(none.Written);
+    EXPECT_EQ(none.Entries, 0u);
     EXPECT_EQ(testing::ReadFile(file), written.Bytes);
     EXPECT_THROW(ExportPoTable(translation, nullptr, {}, folder / "missing" / "MAIN.po"), GxtError);
 }

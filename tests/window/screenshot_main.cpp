@@ -107,6 +107,10 @@ class ChosenFiles final : public korvat::ui::Dialogs {
     korvat::ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
         return shown_.AskYesNoCancel(parent, text);
     }
+    int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
+               int safe) override {
+        return shown_.Choose(parent, text, buttons, safe);
+    }
     std::optional<std::filesystem::path> OpenFile(QWidget*,
                                                   const korvat::ui::FileDialogSpec&) override {
         return chosen_;

@@ -38,6 +38,10 @@ void ScriptedDialogs::AnswerYesNoCancel(ui::Answer answer) {
     answers_.push_back({DialogKind::Question, false, answer, {}});
 }
 
+void ScriptedDialogs::AnswerChoice(const QString& button) {
+    answers_.push_back({DialogKind::Question, false, ui::Answer::Cancel, {}, button});
+}
+
 void ScriptedDialogs::AnswerOpenFile(std::optional<std::filesystem::path> path) {
     answers_.push_back({DialogKind::OpenFile, false, ui::Answer::Cancel, std::move(path)});
 }
@@ -85,6 +89,19 @@ ui::Answer ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
     shown_.push_back({DialogKind::Question, text, {}, {}});
     const auto answer = Take(DialogKind::Question);
     return answer ? answer->Choice : ui::Answer::Cancel;
+}
+
+int ScriptedDialogs::Choose(QWidget*, const QString& text, const QStringList& buttons, int safe) {
+    shown_.push_back({DialogKind::Question, text, {}, {}});
+    choices_.push_back({text, buttons, safe});
+    const auto answer = Take(DialogKind::Question);
+    if (!answer) return safe;
+    const auto chosen = buttons.indexOf(answer->Button);
+    if (chosen < 0) {
+        ADD_FAILURE() << "no button " << answer->Button.toStdString() << " in the question";
+        return safe;
+    }
+    return static_cast<int>(chosen);
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*,

@@ -97,6 +97,37 @@ TEST_F(UndoWindow, CtrlZUndoesTheTypingFirstThenTheDocumentsChanges) {
     EXPECT_TRUE(Action("Undo1")->isEnabled());
 }
 
+// A step shows its entry afresh: with the option on it asks first when the
+// box holds typing, and not when the prompt only follows a change of the
+// document (a delete) or the typing was undone to the end.
+TEST_F(UndoWindow, AStepOverTypedTextAsksWithTheOptionOn) {
+    OpenSample(true);
+    DeleteSelected();
+    ASSERT_EQ(Label1()->text(), kSavePrompt);
+    dialogs_.ClearShown();
+    Idle();
+    Trigger("Undo1");
+    EXPECT_TRUE(Questions().isEmpty()) << "no typing to lose";
+    EXPECT_EQ(ListBox2()->Count(), 3);
+
+    Type("typed");
+    Idle();
+    dialogs_.AnswerYesNoCancel(Answer::Cancel);
+    Trigger("Redo1");
+    EXPECT_EQ(Questions(), QStringList{kQuestion});
+    EXPECT_EQ(ListBox2()->Count(), 3) << "Cancel: the step is not made";
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firsttyped");
+
+    Trigger("Undo1");  // the typing
+    EXPECT_EQ(RichEdit1()->toPlainText(), "first");
+    EXPECT_EQ(Label1()->text(), "") << "nothing typed is left";
+    Idle();
+    Trigger("Redo1");  // the typing again
+    EXPECT_EQ(RichEdit1()->toPlainText(), "firsttyped");
+    EXPECT_EQ(Label1()->text(), kSavePrompt);
+    EXPECT_EQ(Questions().size(), 1);
+}
+
 TEST_F(UndoWindow, TheTitleNamesTheFileAndMarksWhatIsNotOnDisk) {
     Start();
     EXPECT_EQ(Title(), "Korvat_Editor");

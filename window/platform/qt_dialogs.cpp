@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "window/platform/paths.h"
@@ -70,6 +71,23 @@ Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
     if (button == QMessageBox::Yes) return Answer::Yes;
     if (button == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
+}
+
+int QtDialogs::Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton,
+                    parent);
+    QList<QAbstractButton*> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const auto role = i == safe ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        made.push_back(box.addButton(buttons[i], role));
+    }
+    if (safe >= 0 && safe < made.size()) {
+        box.setDefaultButton(static_cast<QPushButton*>(made[safe]));
+        box.setEscapeButton(made[safe]);
+    }
+    box.exec();
+    const auto chosen = made.indexOf(box.clickedButton());
+    return chosen < 0 ? safe : static_cast<int>(chosen);
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
