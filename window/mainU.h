@@ -29,6 +29,10 @@ class QMenu;
 
 namespace korvat {
 
+namespace ui {
+class EntryStatePanel;
+}
+
 class TFonts;
 class TreplasF;
 class TAddNameF;
@@ -344,6 +348,25 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file as Save does, then goes
     // where Find Next Untranslated goes.
     void SaveAndNextUntranslated1Click();
+
+    // ---- Entry states, notes and the update to a new original (main_states.cpp)
+    QAction* UpdatetoNewOriginal1 = nullptr;
+    QAction* MarkasReviewed1 = nullptr;
+    QAction* KeepasOriginal1 = nullptr;         // checked: the selected entry stays as the original
+    QAction* NotforTranslation1 = nullptr;      // checked: left out of the counts
+    ui::EntryStatePanel* StatePanel = nullptr;  // under the original pane
+    void BuildStateItems(QMenu* edit);
+    void CreateStatePanel();
+    void UpdatetoNewOriginal1Click();
+    void MarkasReviewed1Click();
+    void KeepasOriginal1Click();
+    void NotforTranslation1Click();
+    void StatePanelNoteEdited(const QString& note);
+    // The selected entry's state: the panel, its changed words in the pane,
+    // the Edit menu's check marks.
+    void ShowEntryState();
+    // After a command changed a state: the marks, the counts and the panel.
+    void ShowStateChange();
 
     // ---- Font map
     void Fonts1Click();

@@ -351,7 +351,15 @@ void TakeBackAll(GxtDocument& doc, Change& change, Touched& touched) {
 ChangeEffect ChangeRecord::Commit(GxtDocument& doc, Change change, std::size_t made) {
     Touched touched;
     made = std::min(made, change.Edits.size());
-    for (std::size_t i = 0; i < made; ++i) touched.Note(change.Edits[i]);
+    try {
+        // Room for the step first: keeping it cannot fail once its edits are made.
+        steps_.reserve(done_ + 1);
+        for (std::size_t i = 0; i < made; ++i) touched.Note(change.Edits[i]);
+    } catch (...) {
+        Touched ignored;
+        TakeBackFirst(doc, change, made, ignored);
+        throw;
+    }
     MakeFrom(doc, change, made, touched);
     if (change.Empty()) return std::move(touched).Done();
     if (saved_ != kLost && saved_ > done_) {
