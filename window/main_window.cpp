@@ -203,6 +203,8 @@ void TmainF::BuildMenu() {
     Reopen1 = file->addMenu(QStringLiteral("&Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     Reopen1->setToolTipsVisible(true);  // each item's whole path
+    EarlierVersions1 = AddMenuItem(file, "EarlierVersions1", QStringLiteral("Earlier &Versions..."),
+                                   {}, &TmainF::EarlierVersions1Click);
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);

@@ -61,6 +61,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
     const std::vector<std::vector<Item>> menus = {
         {{"OpenGXT1", "&Open GXT", "Ctrl+O"},
          {"Reopen1", "&Reopen", ""},
+         {"EarlierVersions1", "Earlier &Versions...", ""},
          {"Save1", "&Save", "Ctrl+S"},
          {"SaveAndNextUntranslated1", "Save and &Next Untranslated", "Ctrl+Return"},
          {"SaveAs1", "Save &As...", ""},
