@@ -37,6 +37,15 @@ class TFonts;
 class TreplasF;
 class TAddNameF;
 class FindDialog;
+class EntryFilterBar;
+class ResultsPanel;
+class SuggestionsPane;
+class ProblemsDock;
+class ChecksDialog;
+class SpellingSupport;
+class SpellingHighlighter;
+class SpellingMenu;
+class StatisticsDialog;
 
 // What the window needs from the outside world; tests point it at
 // temporary folders and scripted dialogs.
@@ -84,6 +93,7 @@ class TmainF : public QMainWindow {
     static constexpr int kClientHeight = 460;
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
+    static constexpr int kProblemsHeight = 180;  // the Problems panel, docked
     static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
     // "Resizable window": the border may be dragged, above the fixed size.
@@ -122,6 +132,7 @@ class TmainF : public QMainWindow {
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
     QMenu* Reopen1 = nullptr;
+    QAction* EarlierVersions1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
@@ -291,6 +302,37 @@ class TmainF : public QMainWindow {
     // With key names shown, the name box shows the selected entry's name.
     void ShowNameOfSelectedEntry();
 
+    // ---- Finding and reusing translations (main_reuse.cpp)
+    EntryFilterBar* FilterBar = nullptr;
+    ResultsPanel* Results = nullptr;
+    SuggestionsPane* Suggestions = nullptr;
+    QAction* Filter1 = nullptr;
+    QAction* FillIdentical1 = nullptr;
+    RowRef chosen_result_;
+    void BuildReuseControls();
+    void BuildReuseMenu(QMenu* edit);
+    void PlaceReuseControls();
+    bool FilterActive() const;
+    // The rows the filter leaves out are hidden; the count shows.
+    void HideFilteredRows();
+    // The first row the filter shows, -1 when none.
+    int FirstShownRow() const;
+    void EntryFilterChanged();
+    void Filter1Click();
+    void FilterAllTablesClick();
+    bool RowPassesFilter(const RowRef& row) const;
+    // Find Next Untranslated among the entries the filter shows.
+    std::optional<RowRef> NextUntranslatedWithinFilter() const;
+    void FindAllClick();
+    // Find String / Find Next with options or within the filter.
+    void FindWithOptions();
+    // Selects bytes [start, start + length) of the shown text in the text box.
+    void SelectShownBytes(std::size_t start, std::size_t length);
+    void ResultChosen();
+    void ShowSuggestions();
+    void InsertSuggestion(int index);
+    void FillIdentical1Click();
+
     // ---- Entry commands
     void AddTab1Click();
     void Delete1Click();
@@ -319,6 +361,29 @@ class TmainF : public QMainWindow {
     void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
     void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
 
+    // ---- Checks (main_checks.cpp): the Problems panel, Config -> Checks,
+    // the text box's spelling underline and menu, statistics
+    QAction* Problems1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* Checks1 = nullptr;
+    ProblemsDock* ProblemsDock1 = nullptr;
+    ChecksDialog* ChecksDialog1 = nullptr;
+    StatisticsDialog* StatisticsDialog1 = nullptr;
+    SpellingSupport* Spelling = nullptr;
+    SpellingHighlighter* SpellingHighlighter1 = nullptr;
+    SpellingMenu* SpellingMenu1 = nullptr;
+    void BuildChecks(QMenu* config);
+    void Problems1Click();
+    void Statistics1Click();
+    void Checks1Click();
+    void ChecksChosen(const CheckSettings& settings);
+    // After any command: the Problems panel and the underline follow.
+    void FollowChecks();
+    void ShowProblemEntry(int tableRow, int entryRow);
+    // The room the docked Problems panel takes below the client area, and
+    // the window sized for the client area with that room.
+    int ProblemsRoom() const;
+    void KeepClientHeight(int clientHeight);
     // ---- The record of changes, the title and leaving the file
     //      (main_undo.cpp, main_title.cpp, main_leaving.cpp, main_save_next.cpp)
     QAction* Undo1 = nullptr;
@@ -406,11 +471,18 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // Before the document is written to `target`: false when the user
+    // answers No to writing a document opened cut short over its file.
+    bool ConfirmWritingCutShort(const std::filesystem::path& target);
     // The typed text as the user wants it stored, after the question about
     // characters that storing would alter; nullopt: back to the text.
     std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
+    // File > Earlier Versions: the versions kept of the open file (or, with
+    // none open, of the file opened last); the one chosen opens as Open GXT
+    // opens a file.
+    void EarlierVersions1Click();
 
     WindowEnvironment env_;
     // The rows of the entry whose text the text box was last filled with:

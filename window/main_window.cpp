@@ -162,6 +162,7 @@ void TmainF::BuildControls() {
     ListBox3->setMouseTracking(true);
     ListBox3->viewport()->installEventFilter(this);
     ListBox3->raise();
+    BuildReuseControls();
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
@@ -203,6 +204,8 @@ void TmainF::BuildMenu() {
     Reopen1 = file->addMenu(QStringLiteral("&Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     Reopen1->setToolTipsVisible(true);  // each item's whole path
+    EarlierVersions1 = AddMenuItem(file, "EarlierVersions1", QStringLiteral("Earlier &Versions..."),
+                                   {}, &TmainF::EarlierVersions1Click);
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
@@ -242,6 +245,7 @@ void TmainF::BuildMenu() {
     FindNextUntranslated1 =
         AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Un&translated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
+    BuildReuseMenu(edit);
     BuildStateItems(edit);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
@@ -279,6 +283,7 @@ void TmainF::BuildMenu() {
     config->addSeparator();
     DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("&Decode original"),
                                    &TmainF::DecodeOriginal1Click);
+    BuildChecks(config);
 }
 
 QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& caption,
@@ -297,7 +302,7 @@ QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& capt
 
 void TmainF::SetClientSize(int width, int height) {
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(width, height + menuHeight);
+    setFixedSize(width, height + menuHeight + ProblemsRoom());
     Client->setGeometry(0, menuHeight, width, height);
     FormResize();
 }
@@ -341,6 +346,7 @@ void TmainF::FormResize() {
     StatusPanels[0]->setFixedWidth(
         std::max(0, W - StatusPanels[1]->width() - 105 - progressRoom - kFontMapPanelWidth));
     Edit1->move(left, H - Edit1->height() - S - 10);
+    PlaceReuseControls();
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {

@@ -61,6 +61,7 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
     const std::vector<std::vector<Item>> menus = {
         {{"OpenGXT1", "&Open GXT", "Ctrl+O"},
          {"Reopen1", "&Reopen", ""},
+         {"EarlierVersions1", "Earlier &Versions...", ""},
          {"Save1", "&Save", "Ctrl+S"},
          {"SaveAndNextUntranslated1", "Save and &Next Untranslated", "Ctrl+Return"},
          {"SaveAs1", "Save &As...", ""},
@@ -77,6 +78,8 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"Findnext1", "Find Ne&xt", "F3"},
          {"Replase1", "&Replase...", "Ctrl+R"},
          {"FindNextUntranslated1", "Find Next Un&translated", "F4"},
+         {"Filter1", "Fi&lter Entries", "Ctrl+L"},
+         {"FillIdentical1", "Fill Identi&cal", ""},
          {"MarkasReviewed1", "Mark as Re&viewed", ""},
          {"KeepasOriginal1", "&Keep as Original", ""},
          {"NotforTranslation1", "Not for Tr&anslation", ""},
@@ -93,12 +96,14 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"AskToSave1", "Ask to save &typed text", ""},
          {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
-         {"DecodeOriginal1", "&Decode original", ""}},
+         {"DecodeOriginal1", "&Decode original", ""},
+         {"Checks1", "C&hecks...", ""}},
+        {{"Problems1", "&Problems", ""}, {"Statistics1", "&Statistics...", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();
     QStringList titles;
     for (QAction* menu : bar) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config", "&View"}));
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
 
     for (std::size_t m = 0; m < menus.size(); ++m) {
