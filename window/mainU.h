@@ -29,10 +29,20 @@ class QMenu;
 
 namespace korvat {
 
+namespace ui {
+class EntryStatePanel;
+}
+
 class TFonts;
 class TreplasF;
 class TAddNameF;
 class FindDialog;
+class ProblemsDock;
+class ChecksDialog;
+class SpellingSupport;
+class SpellingHighlighter;
+class SpellingMenu;
+class StatisticsDialog;
 
 // What the window needs from the outside world; tests point it at
 // temporary folders and scripted dialogs.
@@ -80,6 +90,7 @@ class TmainF : public QMainWindow {
     static constexpr int kClientHeight = 460;
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
+    static constexpr int kProblemsHeight = 180;  // the Problems panel, docked
     static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
     // "Resizable window": the border may be dragged, above the fixed size.
@@ -118,6 +129,7 @@ class TmainF : public QMainWindow {
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
     QMenu* Reopen1 = nullptr;
+    QAction* EarlierVersions1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
@@ -315,6 +327,29 @@ class TmainF : public QMainWindow {
     void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
     void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
 
+    // ---- Checks (main_checks.cpp): the Problems panel, Config -> Checks,
+    // the text box's spelling underline and menu, statistics
+    QAction* Problems1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* Checks1 = nullptr;
+    ProblemsDock* ProblemsDock1 = nullptr;
+    ChecksDialog* ChecksDialog1 = nullptr;
+    StatisticsDialog* StatisticsDialog1 = nullptr;
+    SpellingSupport* Spelling = nullptr;
+    SpellingHighlighter* SpellingHighlighter1 = nullptr;
+    SpellingMenu* SpellingMenu1 = nullptr;
+    void BuildChecks(QMenu* config);
+    void Problems1Click();
+    void Statistics1Click();
+    void Checks1Click();
+    void ChecksChosen(const CheckSettings& settings);
+    // After any command: the Problems panel and the underline follow.
+    void FollowChecks();
+    void ShowProblemEntry(int tableRow, int entryRow);
+    // The room the docked Problems panel takes below the client area, and
+    // the window sized for the client area with that room.
+    int ProblemsRoom() const;
+    void KeepClientHeight(int clientHeight);
     // ---- The record of changes, the title and leaving the file
     //      (main_undo.cpp, main_title.cpp, main_leaving.cpp, main_save_next.cpp)
     QAction* Undo1 = nullptr;
@@ -344,6 +379,25 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file as Save does, then goes
     // where Find Next Untranslated goes.
     void SaveAndNextUntranslated1Click();
+
+    // ---- Entry states, notes and the update to a new original (main_states.cpp)
+    QAction* UpdatetoNewOriginal1 = nullptr;
+    QAction* MarkasReviewed1 = nullptr;
+    QAction* KeepasOriginal1 = nullptr;         // checked: the selected entry stays as the original
+    QAction* NotforTranslation1 = nullptr;      // checked: left out of the counts
+    ui::EntryStatePanel* StatePanel = nullptr;  // under the original pane
+    void BuildStateItems(QMenu* edit);
+    void CreateStatePanel();
+    void UpdatetoNewOriginal1Click();
+    void MarkasReviewed1Click();
+    void KeepasOriginal1Click();
+    void NotforTranslation1Click();
+    void StatePanelNoteEdited(const QString& note);
+    // The selected entry's state: the panel, its changed words in the pane,
+    // the Edit menu's check marks.
+    void ShowEntryState();
+    // After a command changed a state: the marks, the counts and the panel.
+    void ShowStateChange();
 
     // ---- Font map
     void Fonts1Click();
@@ -383,8 +437,18 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // Before the document is written to `target`: false when the user
+    // answers No to writing a document opened cut short over its file.
+    bool ConfirmWritingCutShort(const std::filesystem::path& target);
+    // The typed text as the user wants it stored, after the question about
+    // characters that storing would alter; nullopt: back to the text.
+    std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
+    // File > Earlier Versions: the versions kept of the open file (or, with
+    // none open, of the file opened last); the one chosen opens as Open GXT
+    // opens a file.
+    void EarlierVersions1Click();
 
     WindowEnvironment env_;
     // The rows of the entry whose text the text box was last filled with:

@@ -1,6 +1,7 @@
 // The File menu: open, save, save under a new name, close, exit.
 
 #include <QTextDocument>
+#include <algorithm>
 
 #include "window/mainU.h"
 #include "window/platform/paths.h"
@@ -58,35 +59,49 @@ void TmainF::OpenGXT1Click() {
 
 void TmainF::Save1Click() {
     if (!work_.HasFile()) return;
+    // A version kept in the data folder stays as it was kept: it goes elsewhere.
+    if (work_.OpenedEarlierVersion()) {
+        SaveAs1Click();
+        return;
+    }
     SaveTypedText(TextBoxContents());
 }
 
-bool TmainF::SaveTypedText(const TypedText& typed) {
+bool TmainF::SaveTypedText(const TypedText& asTyped) {
+    if (!ConfirmWritingCutShort(work_.CurrentFile())) return false;
+    const std::optional<TypedText> typed = StorableTypedText(asTyped);
+    if (!typed) return false;
     // No leaves the file and the document as they are.
     if (work_.ChangedOnDisk() &&
         !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
         return false;
     Busy = true;
     ShowWait();
-    const Notices shown = work_.Save(typed);
+    const Notices shown = work_.Save(*typed);
     Show(shown);
     ShowMarks();  // the saved text may have changed the entry's mark
     ShowProgress();
     ShowOriginal();
     // After a failed write the prompt stays: what was typed is not on disk.
-    // Busy is cleared either way, or typing would never prompt again.
-    SetLabel1(shown.empty() ? QString() : kSavePrompt);
+    // Busy is cleared either way, or typing would never prompt again. A
+    // warning (an earlier version not kept) does not stop the save.
+    const bool written = std::none_of(shown.begin(), shown.end(), [](const Notice& notice) {
+        return notice.What == Notice::Kind::Error;
+    });
+    SetLabel1(written ? QString() : kSavePrompt);
     // What was typed is stored: Ctrl+Z now reaches the document's changes.
-    if (shown.empty()) RichEdit1->document()->clearUndoRedoStacks();
+    if (written) RichEdit1->document()->clearUndoRedoStacks();
     Busy = false;
-    return shown.empty();
+    return written;
 }
 
 void TmainF::SaveAs1Click() {
     if (!work_.HasFile()) return;
+    const std::optional<TypedText> typed = StorableTypedText(TextBoxContents());
+    if (!typed) return;
     const auto chosen =
         Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
-    if (!chosen) return;
+    if (!chosen || !ConfirmWritingCutShort(*chosen)) return;
 
     Busy = true;
     ProcessMessages();
@@ -94,11 +109,10 @@ void TmainF::SaveAs1Click() {
     Edit1->clear();
     const int tableRow = ListBox1->ItemIndex();
     const int entryRow = ListBox2->ItemIndex();
-    const TypedText typed = TextBoxContents();
     ClearControls();
     ProcessMessages();
 
-    const SaveAsResult saved = work_.SaveAs(*chosen, typed);
+    const SaveAsResult saved = work_.SaveAs(*chosen, *typed);
     ShowSettings();
     GTASA1->setEnabled(!work_.GtasaLocked());
     switch (saved.Status) {
@@ -146,6 +160,9 @@ void TmainF::CloseFile1Click() {
 
 void TmainF::CloseOpenFile() {
     work_.Close();
+    // No file forces the mode any more: the user's own choice, to change at will.
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
     Edit1->clear();
     ClearControls();
     ShowOriginal();

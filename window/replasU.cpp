@@ -8,6 +8,7 @@
 
 #include "window/command_guard.h"
 #include "window/platform/cp1251_text.h"
+#include "window/storable_prompt.h"
 
 namespace korvat {
 
@@ -88,11 +89,18 @@ void TreplasF::ExitBTNClick() { close(); }
 
 void TreplasF::ReplaBTNClick() {
     if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
+    // Back leaves the dialog open with both texts, to change the replacement.
+    const std::optional<std::string> replacement =
+        ConfirmStoring(dialogs_, this, work_,
+                       QuestionBeforeReplacing(work_, ui::QStringToBytes(RepEdit->text()),
+                                               CharactersWithoutByte(RepEdit->text())),
+                       ui::QStringToBytes(RepEdit->text()));
+    if (!replacement) return;
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
-    const ReplaceRun run = work_.ReplaceAll(
-        start_table_, ui::QStringToBytes(FindEdit->text()), ui::QStringToBytes(RepEdit->text()),
-        [this](const EntryRef& changed) { emit entryReplaced(changed); });
+    const ReplaceRun run =
+        work_.ReplaceAll(start_table_, ui::QStringToBytes(FindEdit->text()), *replacement,
+                         [this](const EntryRef& changed) { emit entryReplaced(changed); });
     if (!run.Changed.empty()) emit lastEntryReplaced(run.Changed.back());
     ReplaceCount = static_cast<int>(run.Changed.size());
     dialogs_.Message(this, QString::fromUtf8(ReplaceReport(run)));

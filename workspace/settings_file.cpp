@@ -49,19 +49,21 @@ Notices Workspace::Start() {
     InitFixedTables();
     const IniFile ini(SettingsReadPath());
     LoadSettings(ini);
-
-    Notices shown;
+    Notices shown = ChooseChecks(ReadCheckSettings(ini));
     const auto original = ReadStoredPath(ini, kOriginal, "File");
     if (!original) return shown;
     std::error_code error;
-    if (std::filesystem::is_regular_file(*original, error)) shown = OpenOriginal(*original);
+    if (std::filesystem::is_regular_file(*original, error)) {
+        Append(shown, OpenOriginal(*original));
+    }
     return shown;
 }
 
 void Workspace::LoadSettings(const IniFile& ini) {
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
-    gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    gtasa_chosen_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    FollowChosenMode();
 
     recent_.Assign(ReadStoredPathList(ini, kFiles));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
@@ -83,7 +85,8 @@ Notices Workspace::Finish() {
         IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
-        ini.WriteString(kConfig, "GTASA", flag(gtasa_));
+        // The user's own choice: a 16-bit file open at the end forces nothing.
+        ini.WriteString(kConfig, "GTASA", flag(gtasa_chosen_));
         // A path Windows-1251 cannot hold is left out of "FILES" rather than
         // mangled; its UTF-8 copy keeps it.
         WriteStoredPathList(ini, kFiles, recent_.Entries());
@@ -105,6 +108,7 @@ Notices Workspace::Finish() {
             if (!ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);
             EraseStoredPath(ini, kOriginal, "File");
         }
+        WriteCheckSettings(ini, checks_);
         ini.Save();
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});

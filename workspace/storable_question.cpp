@@ -33,22 +33,9 @@ std::string Becomes(const AlteredCharacter& altered) {
     return Name(altered.Byte) + " becomes " + shown;
 }
 
-std::optional<StorableQuestion> Question(const Workspace& work, std::string_view text,
-                                         const std::string& holder) {
-    if (text.empty()) return std::nullopt;
-    const TextSettings settings = work.CurrentTextSettings();
-    const std::vector<AlteredCharacter> distinct = DistinctAltered(text, settings);
-    if (distinct.empty()) return std::nullopt;
-
-    StorableQuestion question;
-    question.Text = holder +
-                    " characters that cannot be stored as written with the current "
-                    "settings:\n";
-    for (std::size_t i = 0; i < distinct.size() && i < kNamedAtMost; ++i)
-        question.Text += "    " + Becomes(distinct[i]) + "\n";
-    if (distinct.size() > kNamedAtMost)
-        question.Text += "    and " + std::to_string(distinct.size() - kNamedAtMost) + " more\n";
-
+// "« as ", — as -": the substitutes the settings can store, empty when none.
+std::string StorableSubstitutes(const std::vector<AlteredCharacter>& distinct,
+                                const TextSettings& settings) {
     std::string substitutes;
     for (const AlteredCharacter& altered : distinct) {
         const std::string one(1, static_cast<char>(altered.Byte));
@@ -58,6 +45,31 @@ std::optional<StorableQuestion> Question(const Workspace& work, std::string_view
         substitutes += Name(altered.Byte) + " as ";
         for (const char c : substituted) substitutes += Name(static_cast<unsigned char>(c));
     }
+    return substitutes;
+}
+
+std::optional<StorableQuestion> Question(const Workspace& work, std::string_view text,
+                                         const std::string& holder,
+                                         const std::vector<std::string>& withoutByte) {
+    if (text.empty()) return std::nullopt;
+    const TextSettings settings = work.CurrentTextSettings();
+    const std::vector<AlteredCharacter> distinct = DistinctAltered(text, settings);
+    if (distinct.empty() && withoutByte.empty()) return std::nullopt;
+
+    std::vector<std::string> lines;
+    lines.reserve(withoutByte.size() + distinct.size());
+    for (const std::string& character : withoutByte) lines.push_back(character + " becomes ?");
+    for (const AlteredCharacter& altered : distinct) lines.push_back(Becomes(altered));
+    StorableQuestion question;
+    question.Text = holder +
+                    " characters that cannot be stored as written with the current "
+                    "settings:\n";
+    for (std::size_t i = 0; i < lines.size() && i < kNamedAtMost; ++i)
+        question.Text += "    " + lines[i] + "\n";
+    if (lines.size() > kNamedAtMost)
+        question.Text += "    and " + std::to_string(lines.size() - kNamedAtMost) + " more\n";
+
+    const std::string substitutes = StorableSubstitutes(distinct, settings);
     question.OffersSubstitutes = !substitutes.empty();
     question.Text += "\n";
     if (question.OffersSubstitutes) {
@@ -71,17 +83,18 @@ std::optional<StorableQuestion> Question(const Workspace& work, std::string_view
 
 }  // namespace
 
-std::optional<StorableQuestion> QuestionBeforeStoring(const Workspace& work,
-                                                      const TypedText& typed) {
+std::optional<StorableQuestion> QuestionBeforeStoring(const Workspace& work, const TypedText& typed,
+                                                      const std::vector<std::string>& withoutByte) {
     if (!work.HasFile() || work.KeyAt(typed.TableRow, typed.EntryRow) < 0) return std::nullopt;
     // Save stores the box without the blanks at its ends.
-    return Question(work, TrimBlanks(typed.Bytes), "The text holds");
+    return Question(work, TrimBlanks(typed.Bytes), "The text holds", withoutByte);
 }
 
-std::optional<StorableQuestion> QuestionBeforeReplacing(const Workspace& work,
-                                                        std::string_view replacement) {
+std::optional<StorableQuestion> QuestionBeforeReplacing(
+    const Workspace& work, std::string_view replacement,
+    const std::vector<std::string>& withoutByte) {
     if (!work.HasFile()) return std::nullopt;
-    return Question(work, replacement, "The replacement holds");
+    return Question(work, replacement, "The replacement holds", withoutByte);
 }
 
 std::string WithStorableSubstitutes(const Workspace& work, std::string_view text) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workspace/workspace.h"
 
@@ -29,12 +30,16 @@ struct StorableQuestion {
 
 // The question before Save stores the typed text; nullopt when Save stores
 // nothing of it (no file, no entry, an empty box) or every character of it
-// reads as written once stored.
-std::optional<StorableQuestion> QuestionBeforeStoring(const Workspace& work,
-                                                      const TypedText& typed);
+// reads as written once stored. `withoutByte` names (UTF-8) the characters
+// the box held that Windows-1251 has no byte for, which its bytes carry as
+// "?".
+std::optional<StorableQuestion> QuestionBeforeStoring(
+    const Workspace& work, const TypedText& typed,
+    const std::vector<std::string>& withoutByte = {});
 // The question before Replace All writes `replacement` into entries.
-std::optional<StorableQuestion> QuestionBeforeReplacing(const Workspace& work,
-                                                        std::string_view replacement);
+std::optional<StorableQuestion> QuestionBeforeReplacing(
+    const Workspace& work, std::string_view replacement,
+    const std::vector<std::string>& withoutByte = {});
 
 // `text` with the typographic substitutes the current settings can store.
 std::string WithStorableSubstitutes(const Workspace& work, std::string_view text);

@@ -141,6 +141,25 @@ TEST_F(ExchangeWindowTest, CountsEveryReplacedText) {
     EXPECT_EQ(table.Key(2).Text(), "second");
 }
 
+// Stored by the settings' rule as before, and said so in the import's box:
+// with the default map, л and к of «ёлка» come back as l and k, » as a space.
+TEST_F(ExchangeWindowTest, ImportReportsWhatStoringAltered) {
+    OpenTables(kTwoTables);
+    Action("Usedecoding1")->trigger();
+    const auto file = Data("MAIN.txt");
+    WriteFile(file,
+              TxtKeyField(Doc().Tables[1].Keys()[0].Hash) + " || \xAB\xB8\xEB\xEA\xE0\xBB\r\n");
+    dialogs_.AnswerOpenFile(file);
+    Trigger("Importtxt1");
+    EXPECT_EQ(TakeOnlyBox(DialogKind::Message),
+              Replaced("MAIN", 1) +
+                  QStringLiteral("\r\n3 characters could not be stored as written "
+                                 "(first at ") +
+                  QString::fromStdString(files::MessagePath(file)) + QString::fromUtf8(":1: л)"));
+    EXPECT_EQ(Doc().Tables[1].Key(0).Text(),
+              EncodeForStorage("\xAB\xB8\xEB\xEA\xE0\xBB", W().Work().CurrentTextSettings()));
+}
+
 TEST_F(ExchangeWindowTest, ExportWithNameNeedsKeyNamesFirst) {
     OpenTables(kTwoTables);
     Type("untouched");  // the label shows the save prompt

@@ -61,12 +61,14 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
     const std::vector<std::vector<Item>> menus = {
         {{"OpenGXT1", "&Open GXT", "Ctrl+O"},
          {"Reopen1", "&Reopen", ""},
+         {"EarlierVersions1", "Earlier &Versions...", ""},
          {"Save1", "&Save", "Ctrl+S"},
          {"SaveAndNextUntranslated1", "Save and &Next Untranslated", "Ctrl+Return"},
          {"SaveAs1", "Save &As...", ""},
          {"CloseFile1", "&Close File", ""},
          {"OpenOriginal1", "Open Or&iginal...", ""},
          {"CloseOriginal1", "Close Origina&l", ""},
+         {"UpdatetoNewOriginal1", "Update to New Ori&ginal...", ""},
          {"Exit1", "E&xit", "Ctrl+Q"}},
         {{"Undo1", "&Undo", "Ctrl+Z"},
          {"Redo1", "Re&do", "Ctrl+Y"},
@@ -76,6 +78,9 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"Findnext1", "Find Ne&xt", "F3"},
          {"Replase1", "&Replase...", "Ctrl+R"},
          {"FindNextUntranslated1", "Find Next Un&translated", "F4"},
+         {"MarkasReviewed1", "Mark as Re&viewed", ""},
+         {"KeepasOriginal1", "&Keep as Original", ""},
+         {"NotforTranslation1", "Not for Tr&anslation", ""},
          {"Exporttxt1", "&Export (txt)", ""},
          {"Importtxt1", "&Import (txt)", ""},
          {"Exportwithname1", "Export &with name", ""},
@@ -89,12 +94,14 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"AskToSave1", "Ask to save &typed text", ""},
          {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
-         {"DecodeOriginal1", "&Decode original", ""}},
+         {"DecodeOriginal1", "&Decode original", ""},
+         {"Checks1", "C&hecks...", ""}},
+        {{"Problems1", "&Problems", ""}, {"Statistics1", "&Statistics...", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();
     QStringList titles;
     for (QAction* menu : bar) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config", "&View"}));
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
 
     for (std::size_t m = 0; m < menus.size(); ++m) {

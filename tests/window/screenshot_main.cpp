@@ -107,6 +107,13 @@ class ChosenFiles final : public korvat::ui::Dialogs {
     korvat::ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
         return shown_.AskYesNoCancel(parent, text);
     }
+    int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
+               int safe) override {
+        return shown_.Choose(parent, text, buttons, safe);
+    }
+    void Report(QWidget* parent, const QString& text, const QStringList& lines) override {
+        shown_.Report(parent, text, lines);
+    }
     std::optional<std::filesystem::path> OpenFile(QWidget*,
                                                   const korvat::ui::FileDialogSpec&) override {
         return chosen_;

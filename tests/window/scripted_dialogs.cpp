@@ -19,6 +19,8 @@ const char* KindName(DialogKind kind) {
             return "open-file dialog";
         case DialogKind::SaveFile:
             return "save-file dialog";
+        case DialogKind::Report:
+            return "report";
     }
     return "dialog";
 }
@@ -36,6 +38,10 @@ void ScriptedDialogs::AnswerQuestion(bool yes) {
 
 void ScriptedDialogs::AnswerYesNoCancel(ui::Answer answer) {
     answers_.push_back({DialogKind::Question, false, answer, {}});
+}
+
+void ScriptedDialogs::AnswerChoice(const QString& button) {
+    answers_.push_back({DialogKind::Question, false, ui::Answer::Cancel, {}, button});
 }
 
 void ScriptedDialogs::AnswerOpenFile(std::optional<std::filesystem::path> path) {
@@ -85,6 +91,24 @@ ui::Answer ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
     shown_.push_back({DialogKind::Question, text, {}, {}});
     const auto answer = Take(DialogKind::Question);
     return answer ? answer->Choice : ui::Answer::Cancel;
+}
+
+int ScriptedDialogs::Choose(QWidget*, const QString& text, const QStringList& buttons, int safe) {
+    shown_.push_back({DialogKind::Question, text, {}, {}});
+    choices_.push_back({text, buttons, safe});
+    const auto answer = Take(DialogKind::Question);
+    if (!answer) return safe;
+    const auto chosen = buttons.indexOf(answer->Button);
+    if (chosen < 0) {
+        ADD_FAILURE() << "no button " << answer->Button.toStdString() << " in the question";
+        return safe;
+    }
+    return static_cast<int>(chosen);
+}
+
+void ScriptedDialogs::Report(QWidget*, const QString& text, const QStringList& lines) {
+    shown_.push_back({DialogKind::Report, text, {}, {}});
+    reports_.push_back({text, lines, -1});
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*,

@@ -14,7 +14,14 @@
 
 namespace korvat::testing {
 
-enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile };
+enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile, Report };
+
+// A question with buttons of its own, or a report's list, as it was shown.
+struct ShownChoice {
+    QString Text;
+    QStringList Buttons;  // a question's buttons, or a report's lines
+    int Safe = -1;        // the default button; -1 for a report
+};
 
 struct ShownDialog {
     DialogKind Kind;
@@ -29,6 +36,8 @@ class ScriptedDialogs final : public ui::Dialogs {
 
     void AnswerQuestion(bool yes);
     void AnswerYesNoCancel(ui::Answer answer);
+    // A question with buttons of its own: the button so captioned is chosen.
+    void AnswerChoice(const QString& button);
     // nullopt: the user cancels.
     void AnswerOpenFile(std::optional<std::filesystem::path> path);
     void AnswerSaveFile(std::optional<std::filesystem::path> path);
@@ -36,7 +45,14 @@ class ScriptedDialogs final : public ui::Dialogs {
     const std::vector<ShownDialog>& Shown() const { return shown_; }
     // The texts of the boxes of one kind, in the order shown.
     QStringList Texts(DialogKind kind) const;
-    void ClearShown() { shown_.clear(); }
+    // The questions with buttons of their own and the reports, in order.
+    const std::vector<ShownChoice>& Choices() const { return choices_; }
+    const std::vector<ShownChoice>& Reports() const { return reports_; }
+    void ClearShown() {
+        shown_.clear();
+        choices_.clear();
+        reports_.clear();
+    }
     bool AllAnswersUsed() const { return answers_.empty(); }
 
     void Message(QWidget* parent, const QString& text) override;
@@ -44,6 +60,8 @@ class ScriptedDialogs final : public ui::Dialogs {
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    int Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) override;
+    void Report(QWidget* parent, const QString& text, const QStringList& lines) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
                                                   const ui::FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
@@ -55,11 +73,14 @@ class ScriptedDialogs final : public ui::Dialogs {
         bool Yes = false;
         ui::Answer Choice = ui::Answer::Cancel;
         std::optional<std::filesystem::path> Path;
+        QString Button = {};
     };
     std::optional<Answer> Take(DialogKind kind);
 
     std::deque<Answer> answers_;
     std::vector<ShownDialog> shown_;
+    std::vector<ShownChoice> choices_;
+    std::vector<ShownChoice> reports_;
 };
 
 }  // namespace korvat::testing

@@ -5,6 +5,7 @@
 // message, so the real windows can be driven without a person.
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 
@@ -38,6 +39,13 @@ class Dialogs {
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;  // true: Yes
     // Yes, No and Cancel; closing the box is Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+    // A question with buttons of its own, captioned `buttons`; the index of
+    // the one chosen. Button `safe` is the default, so that Enter never
+    // takes the step that may lose work, and closing the box chooses it too.
+    virtual int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
+                       int safe) = 0;
+    // A plain box with a scrollable list of lines under its text.
+    virtual void Report(QWidget* parent, const QString& text, const QStringList& lines) = 0;
 
     // The chosen path, or nullopt when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,

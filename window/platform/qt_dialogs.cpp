@@ -1,10 +1,16 @@
 #include "window/platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "window/platform/paths.h"
 
@@ -70,6 +76,42 @@ Answer QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
     if (button == QMessageBox::Yes) return Answer::Yes;
     if (button == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
+}
+
+int QtDialogs::Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton,
+                    parent);
+    QList<QAbstractButton*> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const auto role = i == safe ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        made.push_back(box.addButton(buttons[i], role));
+    }
+    if (safe >= 0 && safe < made.size()) {
+        box.setDefaultButton(static_cast<QPushButton*>(made[safe]));
+        box.setEscapeButton(made[safe]);
+    }
+    box.exec();
+    const auto chosen = made.indexOf(box.clickedButton());
+    return chosen < 0 ? safe : static_cast<int>(chosen);
+}
+
+void QtDialogs::Report(QWidget* parent, const QString& text, const QStringList& lines) {
+    QDialog box(parent);
+    box.setWindowTitle(QApplication::applicationName());
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(text, &box);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&box);
+    list->setObjectName(QStringLiteral("ReportLines"));
+    list->addItems(lines);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(list);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(ok);
+    box.resize(420, 320);
+    box.exec();
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
