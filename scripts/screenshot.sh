@@ -19,3 +19,8 @@ beside="$(dirname "$out")/original-beside.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/window_screenshot" "$beside" "$work" --original
 echo "screenshot: $beside"
+# The entry list filtered, with the suggestions under the original's pane.
+reuse="$(dirname "$out")/filter-and-suggestions.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/reuse_screenshot" "$reuse" "$work/reuse"
+echo "screenshot: $reuse"
