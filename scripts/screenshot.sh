@@ -19,3 +19,8 @@ beside="$(dirname "$out")/original-beside.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/window_screenshot" "$beside" "$work" --original
 echo "screenshot: $beside"
+# The question before storing characters that storing would alter.
+question="$(dirname "$out")/storable-question.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/storable_screenshot" "$question" "$work/storable"
+echo "screenshot: $question"
