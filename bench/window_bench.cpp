@@ -27,6 +27,9 @@ class SilentDialogs final : public ui::Dialogs {
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     ui::Answer AskYesNoCancel(QWidget*, const QString&) override { return ui::Answer::No; }
     int Choose(QWidget*, const QString&, const QStringList&, int safe) override { return safe; }
+    void Report(QWidget*, const QString& text, const QStringList& lines) override {
+        last = text + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    }
     std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
         return nextOpen;
     }

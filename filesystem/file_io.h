@@ -179,6 +179,11 @@ void SafeWriteFile(const Path& target, std::string_view bytes,
 // (used to append to a dictionary in place). The file is never created.
 void WriteAt(const Path& path, std::uint64_t offset, std::string_view bytes);
 
+// Removes a file the program keeps in a folder of its own (an earlier
+// version beyond the number kept); a link is removed, never followed, and a
+// file already gone is no error.
+void RemoveFile(const Path& path);
+
 // Size in bytes, or nullopt when the file does not exist or cannot be examined.
 std::optional<std::uint64_t> FileSize(const Path& path);
 

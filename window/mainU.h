@@ -29,6 +29,10 @@ class QMenu;
 
 namespace korvat {
 
+namespace ui {
+class EntryStatePanel;
+}
+
 class TFonts;
 class TreplasF;
 class TAddNameF;
@@ -118,6 +122,7 @@ class TmainF : public QMainWindow {
     // ---- Menu
     QAction* OpenGXT1 = nullptr;
     QMenu* Reopen1 = nullptr;
+    QAction* EarlierVersions1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* CloseFile1 = nullptr;
@@ -345,6 +350,25 @@ class TmainF : public QMainWindow {
     // where Find Next Untranslated goes.
     void SaveAndNextUntranslated1Click();
 
+    // ---- Entry states, notes and the update to a new original (main_states.cpp)
+    QAction* UpdatetoNewOriginal1 = nullptr;
+    QAction* MarkasReviewed1 = nullptr;
+    QAction* KeepasOriginal1 = nullptr;         // checked: the selected entry stays as the original
+    QAction* NotforTranslation1 = nullptr;      // checked: left out of the counts
+    ui::EntryStatePanel* StatePanel = nullptr;  // under the original pane
+    void BuildStateItems(QMenu* edit);
+    void CreateStatePanel();
+    void UpdatetoNewOriginal1Click();
+    void MarkasReviewed1Click();
+    void KeepasOriginal1Click();
+    void NotforTranslation1Click();
+    void StatePanelNoteEdited(const QString& note);
+    // The selected entry's state: the panel, its changed words in the pane,
+    // the Edit menu's check marks.
+    void ShowEntryState();
+    // After a command changed a state: the marks, the counts and the panel.
+    void ShowStateChange();
+
     // ---- Font map
     void Fonts1Click();
 
@@ -383,11 +407,18 @@ class TmainF : public QMainWindow {
     // Stores the typed text and writes the file, as Save does; false (the
     // save prompt kept) when the write failed.
     bool SaveTypedText(const TypedText& typed);
+    // Before the document is written to `target`: false when the user
+    // answers No to writing a document opened cut short over its file.
+    bool ConfirmWritingCutShort(const std::filesystem::path& target);
     // The typed text as the user wants it stored, after the question about
     // characters that storing would alter; nullopt: back to the text.
     std::optional<TypedText> StorableTypedText(const TypedText& typed);
     // "Close File" without the question (Reopen has asked already).
     void CloseOpenFile();
+    // File > Earlier Versions: the versions kept of the open file (or, with
+    // none open, of the file opened last); the one chosen opens as Open GXT
+    // opens a file.
+    void EarlierVersions1Click();
 
     WindowEnvironment env_;
     // The rows of the entry whose text the text box was last filled with:

@@ -1,6 +1,7 @@
 // The File menu: open, save, save under a new name, close, exit.
 
 #include <QTextDocument>
+#include <algorithm>
 
 #include "window/mainU.h"
 #include "window/platform/paths.h"
@@ -58,10 +59,16 @@ void TmainF::OpenGXT1Click() {
 
 void TmainF::Save1Click() {
     if (!work_.HasFile()) return;
+    // A version kept in the data folder stays as it was kept: it goes elsewhere.
+    if (work_.OpenedEarlierVersion()) {
+        SaveAs1Click();
+        return;
+    }
     SaveTypedText(TextBoxContents());
 }
 
 bool TmainF::SaveTypedText(const TypedText& asTyped) {
+    if (!ConfirmWritingCutShort(work_.CurrentFile())) return false;
     const std::optional<TypedText> typed = StorableTypedText(asTyped);
     if (!typed) return false;
     // No leaves the file and the document as they are.
@@ -76,12 +83,16 @@ bool TmainF::SaveTypedText(const TypedText& asTyped) {
     ShowProgress();
     ShowOriginal();
     // After a failed write the prompt stays: what was typed is not on disk.
-    // Busy is cleared either way, or typing would never prompt again.
-    SetLabel1(shown.empty() ? QString() : kSavePrompt);
+    // Busy is cleared either way, or typing would never prompt again. A
+    // warning (an earlier version not kept) does not stop the save.
+    const bool written = std::none_of(shown.begin(), shown.end(), [](const Notice& notice) {
+        return notice.What == Notice::Kind::Error;
+    });
+    SetLabel1(written ? QString() : kSavePrompt);
     // What was typed is stored: Ctrl+Z now reaches the document's changes.
-    if (shown.empty()) RichEdit1->document()->clearUndoRedoStacks();
+    if (written) RichEdit1->document()->clearUndoRedoStacks();
     Busy = false;
-    return shown.empty();
+    return written;
 }
 
 void TmainF::SaveAs1Click() {
@@ -90,7 +101,7 @@ void TmainF::SaveAs1Click() {
     if (!typed) return;
     const auto chosen =
         Dialogs().SaveFile(this, ui::StartingIn(SaveDialog1, DialogFolder(work_.GxtFolder())));
-    if (!chosen) return;
+    if (!chosen || !ConfirmWritingCutShort(*chosen)) return;
 
     Busy = true;
     ProcessMessages();
@@ -149,6 +160,9 @@ void TmainF::CloseFile1Click() {
 
 void TmainF::CloseOpenFile() {
     work_.Close();
+    // No file forces the mode any more: the user's own choice, to change at will.
+    ShowSettings();
+    GTASA1->setEnabled(!work_.GtasaLocked());
     Edit1->clear();
     ClearControls();
     ShowOriginal();

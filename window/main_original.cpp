@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+#include "window/entry_state_panel.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
 #include "window/platform/paths.h"
@@ -61,6 +62,7 @@ void TmainF::ShowOriginalLayout() {
     const bool open = work_.HasOriginal();
     EnableOriginalCommands();
     RichEdit2->setVisible(open);
+    StatePanel->setVisible(open);
     Label2->setVisible(open);
     ProgressPanel->setVisible(open);
     // The window grows by the pane's width while an original is open.
@@ -74,11 +76,13 @@ void TmainF::ShowOriginal() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
         RichEdit2->clear();
         Label2->clear();
+        ShowEntryState();
         return;
     }
     const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     ui::SetTextBoxBytes(*RichEdit2, pane.Text);
     Label2->setText(QString::fromUtf8(pane.Tokens));
+    ShowEntryState();
 }
 
 void TmainF::ShowMarks() {

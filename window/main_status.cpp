@@ -1,13 +1,13 @@
-// The status bar, refreshed whenever the event queue runs empty.
+// The status bar and the window's caption, refreshed whenever the event
+// queue runs empty.
 
 #include "window/mainU.h"
-#include "window/platform/paths.h"
+#include "workspace/window_title.h"
 
 namespace korvat {
 
 void TmainF::StatusBar() {
-    const QString name = work_.HasFile() ? ui::FromPath(work_.CurrentFile().filename()) : QString();
-    StatusPanels[0]->setText(QStringLiteral("  ") + name);
+    StatusPanels[0]->setText(QStringLiteral("  ") + QString::fromUtf8(FileNameShown(work_)));
     StatusPanels[1]->setText(work_.GTASA() ? QStringLiteral(" GTA SA") : QStringLiteral(" GTA IV"));
     StatusPanels[2]->setText(work_.Usedecoding() ? QStringLiteral(" decoding : Yes")
                                                  : QStringLiteral(" decoding : No"));

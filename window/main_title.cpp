@@ -4,17 +4,14 @@
 #include <QTextDocument>
 
 #include "window/mainU.h"
-#include "window/platform/paths.h"
+#include "workspace/window_title.h"
 
 namespace korvat {
 
 void TmainF::ShowTitle() {
-    QString title = QStringLiteral("Korvat_Editor");
-    if (work_.HasFile()) {
-        const bool differs = work_.DiffersFromFile() || Label1->text() == kSavePrompt;
-        title = ui::FromPath(work_.CurrentFile().filename()) +
-                (differs ? QStringLiteral("* - ") : QStringLiteral(" - ")) + title;
-    }
+    const bool differs =
+        work_.HasFile() && (work_.DiffersFromFile() || Label1->text() == kSavePrompt);
+    const QString title = QString::fromUtf8(WindowTitle(work_, differs));
     if (windowTitle() != title) setWindowTitle(title);
     const QTextDocument* typing = RichEdit1->document();
     Undo1->setEnabled(typing->isUndoAvailable() || (work_.HasFile() && work_.CanUndo()));

@@ -87,6 +87,9 @@ void TmainF::ShowAfterStep(const std::optional<RowRef>& row) {
     const RowRef at = row.value_or(RowRef{ListBox1->ItemIndex(), ListBox2->ItemIndex()});
     Busy = true;
     ShowRows(std::max(at.TableRow, 0), at.EntryRow);
+    // A step of an update takes the original beside with it.
+    if (RichEdit2->isVisibleTo(this) != work_.HasOriginal()) ShowOriginalLayout();
+    ShowStateChange();
     ShowNameOfSelectedEntry();
     SetLabel1(QString());
     Busy = false;

@@ -14,6 +14,7 @@
 #include "window/alfabet.h"
 #include "window/command_guard.h"
 #include "window/eliding_label.h"
+#include "window/entry_state_panel.h"
 #include "window/mainU.h"
 #include "window/program_resources.h"
 #include "window/replasU.h"
@@ -148,6 +149,7 @@ void TmainF::BuildControls() {
     Label2 = new QLabel(Client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->hide();
+    CreateStatePanel();
     ProgressPanel = new ui::ElidingLabel(StatusBar1);
     ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
     ProgressPanel->setFixedWidth(kProgressWidth);
@@ -201,6 +203,8 @@ void TmainF::BuildMenu() {
     Reopen1 = file->addMenu(QStringLiteral("&Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     Reopen1->setToolTipsVisible(true);  // each item's whole path
+    EarlierVersions1 = AddMenuItem(file, "EarlierVersions1", QStringLiteral("Earlier &Versions..."),
+                                   {}, &TmainF::EarlierVersions1Click);
     file->addSeparator();
     Save1 = AddMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TmainF::Save1Click);
@@ -218,6 +222,9 @@ void TmainF::BuildMenu() {
                                 &TmainF::OpenOriginal1Click);
     CloseOriginal1 = AddMenuItem(file, "CloseOriginal1", QStringLiteral("Close Origina&l"), {},
                                  &TmainF::CloseOriginal1Click);
+    UpdatetoNewOriginal1 =
+        AddMenuItem(file, "UpdatetoNewOriginal1", QStringLiteral("Update to New Ori&ginal..."), {},
+                    &TmainF::UpdatetoNewOriginal1Click);
     file->addSeparator();
     Exit1 = AddMenuItem(file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                         &TmainF::Exit1Click);
@@ -237,6 +244,7 @@ void TmainF::BuildMenu() {
     FindNextUntranslated1 =
         AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Un&translated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
+    BuildStateItems(edit);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
                              &TmainF::Exporttxt1Click);
@@ -324,8 +332,11 @@ void TmainF::FormResize() {
     const int paneRoom = RichEdit2->isVisibleTo(this) ? paneWidth + 6 : 0;
     RichEdit1->setGeometry(left, 0, std::max(0, frameGeometry().width() - left - 10 - paneRoom),
                            H - S - 50);
+    // The state panel takes the pane's foot.
+    const int stateRoom = StatePanel->isVisibleTo(this) ? StatePanel->WantedHeight() + 4 : 0;
     RichEdit2->setGeometry(RichEdit1->x() + RichEdit1->width() + 6, RichEdit1->y(), paneWidth,
-                           RichEdit1->height());
+                           std::max(0, RichEdit1->height() - stateRoom));
+    StatePanel->Place(RichEdit2->x(), RichEdit2->y() + RichEdit2->height() + 4, paneWidth);
     Label2->setGeometry(RichEdit1->x(), RichEdit1->y() + RichEdit1->height() + 2,
                         std::max(0, W / 2 - RichEdit1->x() - 4), 15);
     const int progressRoom = ProgressPanel->isVisibleTo(this) ? kProgressWidth : 0;

@@ -140,8 +140,8 @@ class Touched {
   public:
     explicit Touched(bool takingBack = false) : taking_back_(takingBack) {}
 
-    void Text(int table) { effect_.TextTables.push_back(table); }
-    void Order(int table) { effect_.OrderTables.push_back(table); }
+    void Text(int table) { Add(effect_.TextTables, table); }
+    void Order(int table) { Add(effect_.OrderTables, table); }
     void Entry(int table, int key) {
         Text(table);
         Order(table);
@@ -151,14 +151,18 @@ class Touched {
         if (taking_back_ || !effect_.First) effect_.First = EntryRef{table, key};
     }
     void TableInserted(int table) {
-        Shift(table, +1);
+        Shift([table](int& index) {
+            if (index >= table) ++index;
+        });
         effect_.TablesChanged = true;
         Entry(table, 0);
     }
     void TableRemoved(int table) {
         for (std::vector<int>* tables : {&effect_.TextTables, &effect_.OrderTables})
             std::erase(*tables, table);
-        Shift(table, -1);
+        Shift([table](int& index) {
+            if (index > table) --index;
+        });
         effect_.TablesChanged = true;
         First(table, 0);
     }
@@ -193,11 +197,16 @@ class Touched {
     }
 
   private:
-    void Shift(int from, int by) {
+    // Edits in a row mostly touch one table: it is kept once for them.
+    static void Add(std::vector<int>& tables, int table) {
+        if (tables.empty() || tables.back() != table) tables.push_back(table);
+    }
+    // The indices kept so far, as a table inserted or removed moves them.
+    template <class Move>
+    void Shift(const Move& move) {
         for (std::vector<int>* tables : {&effect_.TextTables, &effect_.OrderTables})
-            for (int& table : *tables)
-                if (table >= from) table += by;
-        if (effect_.First && effect_.First->Table >= from) effect_.First->Table += by;
+            for (int& table : *tables) move(table);
+        if (effect_.First) move(effect_.First->Table);
     }
 
     ChangeEffect effect_;
@@ -351,7 +360,15 @@ void TakeBackAll(GxtDocument& doc, Change& change, Touched& touched) {
 ChangeEffect ChangeRecord::Commit(GxtDocument& doc, Change change, std::size_t made) {
     Touched touched;
     made = std::min(made, change.Edits.size());
-    for (std::size_t i = 0; i < made; ++i) touched.Note(change.Edits[i]);
+    try {
+        // Room for the step first: keeping it cannot fail once its edits are made.
+        steps_.reserve(done_ + 1);
+        for (std::size_t i = 0; i < made; ++i) touched.Note(change.Edits[i]);
+    } catch (...) {
+        Touched ignored;
+        TakeBackFirst(doc, change, made, ignored);
+        throw;
+    }
     MakeFrom(doc, change, made, touched);
     if (change.Empty()) return std::move(touched).Done();
     if (saved_ != kLost && saved_ > done_) {

@@ -178,6 +178,10 @@ class ChangeRecord {
 
     // The document was written to its file / read from it.
     void MarkSaved() { saved_ = done_; }
+    // The document changed and the change could not be kept (memory ran
+    // out while it was being recorded): it differs from its file until the
+    // next save.
+    void MarkUnrecordedChange() { saved_ = kLost; }
     bool DiffersFromFile() const;
 
     // A file was opened or closed: no steps, the document is the file.

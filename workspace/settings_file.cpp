@@ -61,7 +61,8 @@ Notices Workspace::Start() {
 void Workspace::LoadSettings(const IniFile& ini) {
     usedecoding_ = ini.ReadInteger(kConfig, "Usedecoding", 0) != 0;
     create_bak_ = ini.ReadInteger(kConfig, "CreateBak", 0) != 0;
-    gtasa_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    gtasa_chosen_ = ini.ReadInteger(kConfig, "GTASA", 1) != 0;
+    FollowChosenMode();
 
     recent_.Assign(ReadStoredPathList(ini, kFiles));
     if (recent_.Size() > 0) last_gxt_folder_ = recent_[0].parent_path();
@@ -83,7 +84,8 @@ Notices Workspace::Finish() {
         IniFile ini(places_.WriteFolder(kIniName, true) / kIniName);
         ini.WriteString(kConfig, "Usedecoding", flag(usedecoding_));
         ini.WriteString(kConfig, "CreateBak", flag(create_bak_));
-        ini.WriteString(kConfig, "GTASA", flag(gtasa_));
+        // The user's own choice: a 16-bit file open at the end forces nothing.
+        ini.WriteString(kConfig, "GTASA", flag(gtasa_chosen_));
         // A path Windows-1251 cannot hold is left out of "FILES" rather than
         // mangled; its UTF-8 copy keeps it.
         WriteStoredPathList(ini, kFiles, recent_.Entries());

@@ -26,7 +26,7 @@ Workspace::Workspace(const WorkspaceFolders& folders)
     : Workspace(folders, ConfigPlaces::Find(folders.ProgramDir, folders.UserDir)) {}
 
 Workspace::Workspace(WorkspaceFolders folders, ConfigPlaces places)
-    : folders_(std::move(folders)), places_(std::move(places)) {}
+    : folders_(std::move(folders)), places_(std::move(places)), versions_(folders_.DataDir) {}
 
 TextSettings Workspace::CurrentTextSettings() const {
     TextSettings settings;
@@ -61,6 +61,7 @@ int Workspace::KeyAt(int tableRow, int entryRow) const {
 
 void Workspace::ChooseGTASA(bool on) {
     gtasa_ = on;
+    gtasa_chosen_ = on;
     key_names_active_ = false;
 }
 
@@ -69,7 +70,10 @@ void Workspace::ChooseGTASA(bool on) {
 bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                                  std::optional<int>& truncatedTable) {
     truncatedTable.reset();
+    cut_short_tables_.reset();
+    cut_short_saved_ = false;
     ForgetProgress();
+    FollowChosenMode();
     ReadObserver observer;
     observer.OnSixteenBitHeader = [this] {
         gtasa_ = false;
@@ -81,14 +85,17 @@ bool Workspace::ReadIntoDocument(const std::filesystem::path& path, Notices& sho
     files::RemoveStaleTemporaries(path);  // left by a save that was killed
     if (!Attempt(shown, [&] { outcome = ReadGxt(document_, path, observer); })) {
         ClearGxt(document_);
+        FollowChosenMode();
         return false;
     }
     if (!outcome.Accepted) {
         ClearGxt(document_);
+        FollowChosenMode();
         shown.push_back(Message(outcome.RejectMessage));
         return false;
     }
     truncatedTable = outcome.TruncatedTable;
+    if (truncatedTable) cut_short_tables_ = *truncatedTable + 1;
     return true;
 }
 
@@ -112,7 +119,6 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     last_gxt_folder_ = path.parent_path();
     key_names_active_ = false;
     find_resume_index_ = 0;
-    gtasa_locked_ = false;
     std::optional<int> truncatedTable;
     if (!ReadIntoDocument(path, result.Shown, truncatedTable)) {
         current_file_.clear();
@@ -120,6 +126,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     }
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    version_kept_ = false;
     LoadStates(path, result.Shown);
     result.Opened = true;
     return result;
@@ -134,6 +141,8 @@ void Workspace::Close() {
     ClearGxt(document_);
     find_resume_index_ = 0;
     key_names_active_ = false;
+    cut_short_tables_.reset();
+    FollowChosenMode();
 }
 
 void Workspace::StoreText(const TypedText& typed) {
@@ -153,11 +162,14 @@ Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
+    KeepEarlierVersion(current_file_, shown);
     if (Attempt(shown, [&] {
             WriteGxt(document_, current_file_, create_bak_);
             SaveStates(current_file_, shown);
         })) {
+        version_kept_ = true;
         opened_identity_ = files::IdentityOf(current_file_);
+        cut_short_saved_ = OpenedCutShort();
         changes_.MarkSaved();
     }
     return shown;
@@ -169,6 +181,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     key_names_active_ = false;
     if (!Attempt(result.Shown, [&] {
             StoreText(typed);
+            KeepEarlierVersion(path, result.Shown);
             WriteGxt(document_, path, false);
             SaveStates(path, result.Shown);
         })) {
@@ -192,6 +205,7 @@ SaveAsResult Workspace::SaveAs(const std::filesystem::path& path, const TypedTex
     recent_.Add(path);
     last_gxt_folder_ = path.parent_path();
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    version_kept_ = true;  // the file is this program's own write
     return result;
 }
 

@@ -12,8 +12,9 @@
 //   AskToSave()         "Ask to save typed text", kept in a section of its own
 //   GxtFolder(), ExchangeFolder()         where the file dialogs start
 //   KeyNamesActive()    the entries carry dictionary names, sorted by name
-//   GtasaLocked()       the last file read was 16-bit: GTASA is off and the
-//                       window disables its item until the next open
+//   GtasaLocked()       the open file is 16-bit: GTASA is off and the window
+//                       disables its item; otherwise GTASA is the user's own
+//                       choice, which is also what the settings file keeps
 //   FindResumeIndex()   the key where Find Next goes on in its table
 //   Recent()            the recent-file list
 //   Source()            the original, nullptr when none is open; DecodeOriginal()
@@ -66,6 +67,7 @@
 #include "transcoding/text_rule.h"
 #include "workspace/change_record.h"
 #include "workspace/config_places.h"
+#include "workspace/earlier_versions.h"
 #include "workspace/entry_status.h"
 #include "workspace/notice.h"
 #include "workspace/original.h"
@@ -216,6 +218,27 @@ class Workspace {
     void ChooseResizable(bool on) { resizable_ = on; }
     ClientSize WindowSize() const { return window_size_; }
     void KeepWindowSize(ClientSize size) { window_size_ = size; }
+
+    // ---- A file opened cut short (cut_short.cpp)
+    // The open file was cut short when it was opened: the document holds
+    // only the tables read, and writing it over the file loses the rest.
+    bool OpenedCutShort() const { return cut_short_tables_.has_value(); }
+    // The question before `target` is written with a document opened cut
+    // short from it (UTF-8); nullopt once a save over it has been made, or
+    // when the target is another file.
+    std::optional<std::string> CutShortQuestion(const std::filesystem::path& target) const;
+
+    // ---- Earlier versions (earlier_versions_commands.cpp)
+    // The first Save after a file is opened keeps the file as it stood on
+    // disk in the user's data folder (earlier_versions.h), and Save As keeps
+    // the file it replaces; a failure to keep one is a Warning notice and the
+    // save goes on.
+    // The versions kept of `file`, newest first; of the file it is a version
+    // of, when it is one.
+    std::vector<EarlierVersion> EarlierVersionsOf(const std::filesystem::path& file) const;
+    // Whether the open file is a version kept in the data folder: Save then
+    // writes it elsewhere, so that the versions themselves never change.
+    bool OpenedEarlierVersion() const { return HasFile() && versions_.IsVersion(current_file_); }
 
     // ---- Set-up and tear-down
     // Empties the document and the state, then reads the settings file and
@@ -386,6 +409,11 @@ class Workspace {
     void WarnIfTruncated(const std::filesystem::path& path,
                          const std::optional<int>& truncatedTable, Notices& shown) const;
     void LoadSettings(const IniFile& ini);
+    // No 16-bit file forces the mode: GTASA is the user's own choice again.
+    void FollowChosenMode() {
+        gtasa_ = gtasa_chosen_;
+        gtasa_locked_ = false;
+    }
     // The counts against the original are kept per table until a command
     // changes the table's texts.
     void ForgetProgress() { progress_.clear(); }
@@ -397,19 +425,27 @@ class Workspace {
     std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked,
                                                  KeyStates markedStates = nullptr) const;
     std::filesystem::path SettingsReadPath() const;
+    // Before `target` is written over: its bytes kept as an earlier version
+    // when the versions ask for it; a failure becomes a Warning notice.
+    void KeepEarlierVersion(const std::filesystem::path& target, Notices& shown);
 
     GxtDocument document_;
     FontMapTable font_map_;
     bool font_map_from_file_ = false;
     WorkspaceFolders folders_;
     ConfigPlaces places_;
+    EarlierVersions versions_;
+    bool version_kept_ = true;  // the open file's state before this session is kept
     std::filesystem::path current_file_;
     std::optional<files::FileIdentity> opened_identity_;  // the file as read or last saved
+    std::optional<int> cut_short_tables_;  // of a file opened cut short: the tables read
+    bool cut_short_saved_ = false;         // ... and written over it since
     bool gtasa_ = true;
     bool usedecoding_ = false;
     bool create_bak_ = false;
     bool key_names_active_ = false;
     bool gtasa_locked_ = false;
+    bool gtasa_chosen_ = true;  // the user's own choice, whatever a 16-bit file forces
     bool ask_to_save_ = false;
     bool resizable_ = false;
     ClientSize window_size_;

@@ -2,6 +2,7 @@
 // and what follows each of them in the workspace's own state.
 
 #include <algorithm>
+#include <new>
 
 #include "document/display_rows.h"
 #include "workspace/text_capture.h"
@@ -18,15 +19,20 @@ void Workspace::KeepMade(Change change) {
 
 void Workspace::CommitTextChanges(const std::function<void(GxtDocument&)>& edit, Change alongside) {
     Change change;
-    {
-        const TextCapture before(document_);
+    const TextCapture before(document_);
+    try {
         edit(document_);
         change = before.ChangedTexts(document_);
+        if (change.Empty()) return;
+        const std::size_t made = change.Edits.size();
+        change.Append(std::move(alongside));
+        Follow(changes_.Commit(document_, std::move(change), made));
+    } catch (const std::bad_alloc&) {
+        // Texts may have changed without being kept: the document is taken
+        // to differ, so that leaving it asks.
+        changes_.MarkUnrecordedChange();
+        throw;
     }
-    if (change.Empty()) return;
-    const std::size_t made = change.Edits.size();
-    change.Append(std::move(alongside));
-    Follow(changes_.Commit(document_, std::move(change), made));
 }
 
 std::optional<RowRef> Workspace::Undo() {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
+#include "workspace/earlier_versions.h"
 #include "workspace/ini_file.h"
 
 namespace korvat::reliability {
@@ -305,6 +307,56 @@ WriteCase SaveSettings() {
     return c;
 }
 
+// The first save of a session keeps the file as it stood in the data folder,
+// where the file has versions already (its folder and path.txt are there);
+// once kept, the oldest beyond the twenty kept is removed.
+// Versions are kept by the file's full path, which a fixed one keeps the
+// same in every folder of the walk (only its name is read).
+EarlierVersions VersionsIn(const fs::path& dir) { return EarlierVersions(dir / "data"); }
+const auto kFirstVersionTime = std::chrono::system_clock::from_time_t(1'800'000'000);
+const fs::path kVersionedFile = fs::path("/translations") / "main.gxt";
+
+void KeepVersions(const fs::path& dir, int count) {
+    for (int i = 0; i < count; ++i)
+        VersionsIn(dir).Keep(kVersionedFile, "kept " + std::to_string(i),
+                             kFirstVersionTime + std::chrono::seconds(i));
+}
+
+WriteCase KeepEarlierVersion() {
+    WriteCase c;
+    c.name = "KeepEarlierVersion";
+    c.arrange = [](const fs::path& dir) { KeepVersions(dir, 1); };
+    c.act = [](const fs::path& dir) {
+        return Succeeds([&] {
+            VersionsIn(dir).Keep(kVersionedFile, kOldGxt,
+                                 kFirstVersionTime + std::chrono::hours(1));
+        });
+    };
+    c.expectWritten = [](const fs::path& dir) {
+        const auto kept = VersionsIn(dir).Of(kVersionedFile);
+        ASSERT_EQ(kept.size(), 2u);
+        EXPECT_EQ(ReadFile(kept.front().File), kOldGxt);
+    };
+    return c;
+}
+
+WriteCase PruneEarlierVersions() {
+    WriteCase c;
+    c.name = "PruneEarlierVersions";
+    c.arrange = [](const fs::path& dir) {
+        KeepVersions(dir, static_cast<int>(EarlierVersions::kKept) + 1);
+    };
+    c.act = [](const fs::path& dir) {
+        return Succeeds([&] { VersionsIn(dir).Prune(kVersionedFile); });
+    };
+    c.expectWritten = [](const fs::path& dir) {
+        const auto kept = VersionsIn(dir).Of(kVersionedFile);
+        ASSERT_EQ(kept.size(), EarlierVersions::kKept);
+        EXPECT_EQ(ReadFile(kept.back().File), "kept 1");
+    };
+    return c;
+}
+
 std::vector<WriteCase> AllWrites() {
     return {SaveGxt(false, false),
             SaveGxt(false, true),
@@ -322,7 +374,9 @@ std::vector<WriteCase> AllWrites() {
             Export(ExchangeFormat::Txt, false),
             Export(ExchangeFormat::Txt, true),
             Export(ExchangeFormat::Ntxt, true),
-            SaveSettings()};
+            SaveSettings(),
+            KeepEarlierVersion(),
+            PruneEarlierVersions()};
 }
 
 // --- the walk -------------------------------------------------------------

@@ -356,10 +356,12 @@ TEST_F(MainWindow, SixteenBitFileSwitchesGtaSaOff) {
     Idle();
     EXPECT_EQ(Panel(1), " GTA IV");
 
-    Open(sa);  // enabled again, but the mark stays off
+    Open(sa);  // the user's own choice comes back, and can be changed again
     EXPECT_TRUE(Action("GTASA1")->isEnabled());
-    EXPECT_FALSE(Action("GTASA1")->isChecked());
-    EXPECT_FALSE(W().Work().GTASA());
+    EXPECT_TRUE(Action("GTASA1")->isChecked());
+    EXPECT_TRUE(W().Work().GTASA());
+    Idle();
+    EXPECT_EQ(Panel(1), " GTA SA");
 }
 
 TEST_F(MainWindow, GxtDialogsStartInTheFolderOfTheOpenOrLastFile) {

@@ -111,6 +111,9 @@ class ChosenFiles final : public korvat::ui::Dialogs {
                int safe) override {
         return shown_.Choose(parent, text, buttons, safe);
     }
+    void Report(QWidget* parent, const QString& text, const QStringList& lines) override {
+        shown_.Report(parent, text, lines);
+    }
     std::optional<std::filesystem::path> OpenFile(QWidget*,
                                                   const korvat::ui::FileDialogSpec&) override {
         return chosen_;

@@ -19,6 +19,8 @@ const char* KindName(DialogKind kind) {
             return "open-file dialog";
         case DialogKind::SaveFile:
             return "save-file dialog";
+        case DialogKind::Report:
+            return "report";
     }
     return "dialog";
 }
@@ -102,6 +104,11 @@ int ScriptedDialogs::Choose(QWidget*, const QString& text, const QStringList& bu
         return safe;
     }
     return static_cast<int>(chosen);
+}
+
+void ScriptedDialogs::Report(QWidget*, const QString& text, const QStringList& lines) {
+    shown_.push_back({DialogKind::Report, text, {}, {}});
+    reports_.push_back({text, lines, -1});
 }
 
 std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*,

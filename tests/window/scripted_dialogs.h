@@ -14,13 +14,13 @@
 
 namespace korvat::testing {
 
-enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile };
+enum class DialogKind { Message, Warning, Error, Question, OpenFile, SaveFile, Report };
 
-// A question with buttons of its own, as it was shown.
+// A question with buttons of its own, or a report's list, as it was shown.
 struct ShownChoice {
     QString Text;
-    QStringList Buttons;
-    int Safe = -1;  // the default button
+    QStringList Buttons;  // a question's buttons, or a report's lines
+    int Safe = -1;        // the default button; -1 for a report
 };
 
 struct ShownDialog {
@@ -45,11 +45,13 @@ class ScriptedDialogs final : public ui::Dialogs {
     const std::vector<ShownDialog>& Shown() const { return shown_; }
     // The texts of the boxes of one kind, in the order shown.
     QStringList Texts(DialogKind kind) const;
-    // The questions with buttons of their own, in order.
+    // The questions with buttons of their own and the reports, in order.
     const std::vector<ShownChoice>& Choices() const { return choices_; }
+    const std::vector<ShownChoice>& Reports() const { return reports_; }
     void ClearShown() {
         shown_.clear();
         choices_.clear();
+        reports_.clear();
     }
     bool AllAnswersUsed() const { return answers_.empty(); }
 
@@ -59,6 +61,7 @@ class ScriptedDialogs final : public ui::Dialogs {
     bool AskYesNo(QWidget* parent, const QString& text) override;
     ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     int Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) override;
+    void Report(QWidget* parent, const QString& text, const QStringList& lines) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
                                                   const ui::FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
@@ -77,6 +80,7 @@ class ScriptedDialogs final : public ui::Dialogs {
     std::deque<Answer> answers_;
     std::vector<ShownDialog> shown_;
     std::vector<ShownChoice> choices_;
+    std::vector<ShownChoice> reports_;
 };
 
 }  // namespace korvat::testing

@@ -303,12 +303,17 @@ TEST_F(ConfigItems, TogglingWithAFileShowsTheEntryAgain) {
     EXPECT_EQ(TextBoxBytes(), MapDecode(stored, W().Work().FontMap()));
 }
 
-TEST_F(ConfigItems, GtaIvFileStoresGtaSaOff) {
+TEST_F(ConfigItems, ClosingAGtaIvFileFreesTheItemAndTheSettingsFileKeepsTheUsersChoice) {
     const auto iv = MakeGxt("iv.gxt", {{"MAIN", {{5, "ab"}}}}, kGxtVersionIV);
     Start();
     Open(iv);
+    Trigger("CloseFile1");
+    EXPECT_TRUE(Action("GTASA1")->isChecked() && Action("GTASA1")->isEnabled())
+        << "no file forces the mode";
+    Open(iv);
     Finish();
-    EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "GTASA", ""), "0");
+    EXPECT_EQ(IniFile(IniPath()).ReadString("CONFIG", "GTASA", ""), "1")
+        << "exit with a 16-bit file open keeps the user's choice";
 }
 
 TEST_F(Settings, UnwritableSettingsFileIsReported) {

@@ -86,6 +86,7 @@ TEST_F(StorageWindow, ACommandThatRunsOutOfMemoryIsReportedAndTheEditorGoesOn) {
     const auto file = MakeSample();
     Start();
     Open(file);
+    Trigger("Save1");  // the file as opened is kept: Save's first operation is its write
     const QString outOfMemory = QString::fromUtf8(kOutOfMemoryMessage);
     for (QAction* command : {Action("Save1"), Action("AddKeyName1")}) {
         dialogs_.ClearShown();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/errors.h"
 #include "document/CRC32u.h"
@@ -13,6 +14,7 @@
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/font_map.h"
+#include "workspace/ini_file.h"
 
 namespace korvat {
 namespace {
@@ -166,18 +168,56 @@ TEST_F(WorkspaceTest, AFileThatCannotBeOpenedLeavesNoFileOpen) {
     }
 }
 
-TEST_F(WorkspaceTest, ASixteenBitFileSwitchesGtaSaModeOffUntilTheUserTurnsItOn) {
+TEST_F(WorkspaceTest, TheModeFollowsTheFileAndComesBackToTheUsersChoice) {
     const auto iv = WriteSample("iv.gxt", kGxtVersionIV);
     const auto sa = WriteSample("sa.gxt");
-    ASSERT_TRUE(work_.GTASA());
-    work_.Open(iv);
-    EXPECT_FALSE(work_.GTASA());
-    EXPECT_TRUE(work_.GtasaLocked());
-    work_.Open(sa);
-    EXPECT_FALSE(work_.GtasaLocked());
-    EXPECT_FALSE(work_.GTASA());
-    work_.ChooseGTASA(true);
-    EXPECT_TRUE(work_.GTASA());
+    const auto rejected = folder_.Put("bad.gxt", std::string("\x01\x02\x03\x04TABL", 8));
+    struct Step {
+        std::function<void()> act;
+        bool gtasa;
+        bool locked;
+        const char* what;
+    };
+    const Step steps[] = {
+        {[&] { work_.Open(iv); }, false, true, "a 16-bit file switches GTA SA mode off"},
+        {[&] { work_.Open(sa); }, true, false, "an 8-bit file after it: the user's choice"},
+        {[&] { work_.ChooseGTASA(false); }, false, false, "the user chooses GTA IV mode"},
+        {[&] { work_.Open(iv); }, false, true, "a 16-bit file again"},
+        {[&] { work_.Open(sa); }, false, false, "the user's choice was off: it stays off"},
+        {[&] { work_.ChooseGTASA(true); }, true, false, "the user turns it on"},
+        {[&] { work_.Open(iv); }, false, true, "a 16-bit file"},
+        {[&] { work_.Close(); }, true, false, "no file: the user's choice"},
+        {[&] { work_.Open(iv); }, false, true, "a 16-bit file"},
+        {[&] { work_.Open(rejected); }, true, false, "a rejected file leaves no file open"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(work_.GTASA(), step.gtasa) << step.what;
+        EXPECT_EQ(work_.GtasaLocked(), step.locked) << step.what;
+    }
+}
+
+TEST_F(WorkspaceTest, TheSettingsFileKeepsTheUsersChoiceNotTheModeAFileForced) {
+    const auto iv = WriteSample("iv.gxt", kGxtVersionIV);
+    const auto sa = WriteSample("sa.gxt");
+    const auto storedAfter = [&](const std::function<void()>& act) {
+        work_.Start();
+        act();
+        work_.Finish();
+        return IniFile(Ini()).ReadString("CONFIG", "GTASA", "");
+    };
+    EXPECT_EQ(storedAfter([&] { work_.Open(iv); }), "1") << "exit with a 16-bit file open";
+    EXPECT_EQ(storedAfter([&] {
+                  work_.Open(iv);
+                  work_.Open(sa);
+              }),
+              "1");
+    EXPECT_EQ(storedAfter([&] {
+                  work_.ChooseGTASA(false);
+                  work_.Open(iv);
+              }),
+              "0");
+    EXPECT_EQ(storedAfter([&] { work_.Open(iv); }), "0") << "the choice read back is kept";
 }
 
 TEST_F(WorkspaceTest, ATruncatedFileOpensWithAWarningNamingTheTable) {

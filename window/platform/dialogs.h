@@ -44,6 +44,8 @@ class Dialogs {
     // takes the step that may lose work, and closing the box chooses it too.
     virtual int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
                        int safe) = 0;
+    // A plain box with a scrollable list of lines under its text.
+    virtual void Report(QWidget* parent, const QString& text, const QStringList& lines) = 0;
 
     // The chosen path, or nullopt when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,

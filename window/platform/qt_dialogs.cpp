@@ -1,11 +1,16 @@
 #include "window/platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "window/platform/paths.h"
 
@@ -88,6 +93,25 @@ int QtDialogs::Choose(QWidget* parent, const QString& text, const QStringList& b
     box.exec();
     const auto chosen = made.indexOf(box.clickedButton());
     return chosen < 0 ? safe : static_cast<int>(chosen);
+}
+
+void QtDialogs::Report(QWidget* parent, const QString& text, const QStringList& lines) {
+    QDialog box(parent);
+    box.setWindowTitle(QApplication::applicationName());
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(text, &box);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&box);
+    list->setObjectName(QStringLiteral("ReportLines"));
+    list->addItems(lines);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(list);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(ok, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(ok);
+    box.resize(420, 320);
+    box.exec();
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,

@@ -13,6 +13,7 @@ class QtDialogs final : public Dialogs {
     bool AskYesNo(QWidget* parent, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     int Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) override;
+    void Report(QWidget* parent, const QString& text, const QStringList& lines) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
                                                   const FileDialogSpec& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
