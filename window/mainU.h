@@ -37,6 +37,12 @@ class TFonts;
 class TreplasF;
 class TAddNameF;
 class FindDialog;
+class ProblemsDock;
+class ChecksDialog;
+class SpellingSupport;
+class SpellingHighlighter;
+class SpellingMenu;
+class StatisticsDialog;
 
 // What the window needs from the outside world; tests point it at
 // temporary folders and scripted dialogs.
@@ -84,6 +90,7 @@ class TmainF : public QMainWindow {
     static constexpr int kClientHeight = 460;
     static constexpr int kPaneWidth = 400;
     static constexpr int kProgressWidth = 300;
+    static constexpr int kProblemsHeight = 180;  // the Problems panel, docked
     static constexpr int kFontMapPanelWidth = 130;
     void SetClientSize(int width, int height);
     // "Resizable window": the border may be dragged, above the fixed size.
@@ -320,6 +327,29 @@ class TmainF : public QMainWindow {
     void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
     void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
 
+    // ---- Checks (main_checks.cpp): the Problems panel, Config -> Checks,
+    // the text box's spelling underline and menu, statistics
+    QAction* Problems1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* Checks1 = nullptr;
+    ProblemsDock* ProblemsDock1 = nullptr;
+    ChecksDialog* ChecksDialog1 = nullptr;
+    StatisticsDialog* StatisticsDialog1 = nullptr;
+    SpellingSupport* Spelling = nullptr;
+    SpellingHighlighter* SpellingHighlighter1 = nullptr;
+    SpellingMenu* SpellingMenu1 = nullptr;
+    void BuildChecks(QMenu* config);
+    void Problems1Click();
+    void Statistics1Click();
+    void Checks1Click();
+    void ChecksChosen(const CheckSettings& settings);
+    // After any command: the Problems panel and the underline follow.
+    void FollowChecks();
+    void ShowProblemEntry(int tableRow, int entryRow);
+    // The room the docked Problems panel takes below the client area, and
+    // the window sized for the client area with that room.
+    int ProblemsRoom() const;
+    void KeepClientHeight(int clientHeight);
     // ---- The record of changes, the title and leaving the file
     //      (main_undo.cpp, main_title.cpp, main_leaving.cpp, main_save_next.cpp)
     QAction* Undo1 = nullptr;

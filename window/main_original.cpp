@@ -90,6 +90,7 @@ void TmainF::ShowMarks() {
     std::vector<std::uint8_t> rows(marks.size());
     for (std::size_t r = 0; r < marks.size(); ++r) rows[r] = static_cast<std::uint8_t>(marks[r]);
     ListBox2->SetMarks(std::move(rows));
+    FollowChecks();
 }
 
 void TmainF::ShowProgress() {

@@ -281,6 +281,7 @@ void TmainF::BuildMenu() {
     config->addSeparator();
     DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("&Decode original"),
                                    &TmainF::DecodeOriginal1Click);
+    BuildChecks(config);
 }
 
 QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& caption,
@@ -299,7 +300,7 @@ QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& capt
 
 void TmainF::SetClientSize(int width, int height) {
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(width, height + menuHeight);
+    setFixedSize(width, height + menuHeight + ProblemsRoom());
     Client->setGeometry(0, menuHeight, width, height);
     FormResize();
 }

@@ -52,9 +52,9 @@ void TmainF::ApplyWindowSizing() {
 
 void TmainF::ResizeClient(int width, int height) {
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumSize(std::min(width, kClientWidth), kClientHeight + menuHeight);
+    setMinimumSize(std::min(width, kClientWidth), kClientHeight + menuHeight + ProblemsRoom());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(width, height + menuHeight);
+    resize(width, height + menuHeight + ProblemsRoom());
     Client->setGeometry(0, menuHeight, width, height);
     FormResize();
 }

@@ -130,6 +130,7 @@ std::optional<Progress>& Workspace::ProgressSlot(int tableRow) const {
 }
 
 void Workspace::ForgetProgress(int tableRow) {
+    ++generation_;
     if (tableRow >= 0 && tableRow < static_cast<int>(progress_.size()))
         progress_[static_cast<std::size_t>(tableRow)].reset();
 }

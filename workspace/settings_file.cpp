@@ -49,12 +49,13 @@ Notices Workspace::Start() {
     InitFixedTables();
     const IniFile ini(SettingsReadPath());
     LoadSettings(ini);
-
-    Notices shown;
+    Notices shown = ChooseChecks(ReadCheckSettings(ini));
     const auto original = ReadStoredPath(ini, kOriginal, "File");
     if (!original) return shown;
     std::error_code error;
-    if (std::filesystem::is_regular_file(*original, error)) shown = OpenOriginal(*original);
+    if (std::filesystem::is_regular_file(*original, error)) {
+        Append(shown, OpenOriginal(*original));
+    }
     return shown;
 }
 
@@ -107,6 +108,7 @@ Notices Workspace::Finish() {
             if (!ini.ReadSectionKeys(kOriginal).empty()) ini.EraseSection(kOriginal);
             EraseStoredPath(ini, kOriginal, "File");
         }
+        WriteCheckSettings(ini, checks_);
         ini.Save();
     } catch (const GxtError& error) {
         shown.push_back({Notice::Kind::Error, error.what()});

@@ -15,6 +15,10 @@ std::vector<std::filesystem::path> DictionaryFolders(const std::filesystem::path
     return folders;
 }
 
+std::filesystem::path UserWordList(const std::filesystem::path& dataDir) {
+    return dataDir.empty() ? std::filesystem::path() : dataDir / kWordListName;
+}
+
 std::unique_ptr<Speller> OpenRussianSpeller(const std::filesystem::path& programDir,
                                             const std::filesystem::path& wordList) {
     const auto folder = FindDictionaryFolder(DictionaryFolders(programDir));

@@ -21,6 +21,9 @@ class SpellerJudge : public WordJudge {
 // system's own.
 std::vector<std::filesystem::path> DictionaryFolders(const std::filesystem::path& programDir);
 
+// The user's word list in the user's data folder; empty when there is none.
+std::filesystem::path UserWordList(const std::filesystem::path& dataDir);
+
 // Opens the dictionary from the first of those folders that has it and
 // teaches it the words of `wordList` (none when the path is empty); throws
 // GxtError when no folder has it.

@@ -66,6 +66,7 @@
 #include "transcoding/font_map.h"
 #include "transcoding/text_rule.h"
 #include "workspace/change_record.h"
+#include "workspace/check_settings.h"
 #include "workspace/config_places.h"
 #include "workspace/earlier_versions.h"
 #include "workspace/entry_status.h"
@@ -389,6 +390,18 @@ class Workspace {
     bool DiffersFromFile() const { return HasFile() && changes_.DiffersFromFile(); }
     const ChangeRecord& Changes() const { return changes_; }
 
+    // ---- Checks (workspace_checks.cpp): Config -> Checks
+    const CheckSettings& Checks() const { return checks_; }
+    // The rules of the rules file as last read; empty without one.
+    const std::vector<LengthRule>& LengthRules() const { return length_rules_; }
+    // Takes the settings and reads their rules file: an error is a notice,
+    // and the length check then has no rules.
+    Notices ChooseChecks(CheckSettings settings);
+    // Counts every change of the document's texts, entries or tables and
+    // every file opened or closed: what was worked out of the document
+    // before is stale once it moves.
+    std::uint64_t Generation() const { return generation_; }
+
   private:
     // Keeps a change whose edits the core made already.
     void KeepMade(Change change);
@@ -416,7 +429,10 @@ class Workspace {
     }
     // The counts against the original are kept per table until a command
     // changes the table's texts.
-    void ForgetProgress() { progress_.clear(); }
+    void ForgetProgress() {
+        progress_.clear();
+        ++generation_;
+    }
     void ForgetProgress(int tableRow);
     // The counts of a table, kept or not yet.
     std::optional<Progress>& ProgressSlot(int tableRow) const;
@@ -457,6 +473,9 @@ class Workspace {
     std::optional<Original> original_;
     mutable std::vector<std::optional<Progress>> progress_;
     bool decode_original_ = false;
+    CheckSettings checks_;
+    std::vector<LengthRule> length_rules_;
+    std::uint64_t generation_ = 0;
     ChangeRecord changes_;
     EntryStates states_;
     // The project file of the open file could not be read: it is not

@@ -30,7 +30,7 @@ TEST_F(Keyboard, AltAndALetterOpensEachMenu) {
     const struct {
         Qt::Key letter;
         int menu;
-    } cases[] = {{Qt::Key_F, 0}, {Qt::Key_E, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}};
+    } cases[] = {{Qt::Key_F, 0}, {Qt::Key_E, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}, {Qt::Key_V, 4}};
     for (const auto& c : cases) {
         QTest::keyClick(&W(), c.letter, Qt::AltModifier);
         ASSERT_EQ(OpenMenu(), BarMenu(c.menu)) << c.menu;

@@ -94,12 +94,14 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"AskToSave1", "Ask to save &typed text", ""},
          {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
-         {"DecodeOriginal1", "&Decode original", ""}},
+         {"DecodeOriginal1", "&Decode original", ""},
+         {"Checks1", "C&hecks...", ""}},
+        {{"Problems1", "&Problems", ""}, {"Statistics1", "&Statistics...", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();
     QStringList titles;
     for (QAction* menu : bar) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "E&ntry", "&Config", "&View"}));
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
 
     for (std::size_t m = 0; m < menus.size(); ++m) {

@@ -1,0 +1,18 @@
+// Config -> Checks: the kinds shown and the length rules, read when chosen.
+#include "interchange/length_rules.h"
+#include "workspace/attempt.h"
+#include "workspace/workspace.h"
+
+namespace korvat {
+
+Notices Workspace::ChooseChecks(CheckSettings settings) {
+    Notices shown;
+    checks_ = std::move(settings);
+    length_rules_.clear();
+    if (!checks_.RulesFile.empty())
+        Attempt(shown, [&] { length_rules_ = ReadLengthRules(checks_.RulesFile); });
+    ++generation_;
+    return shown;
+}
+
+}  // namespace korvat
