@@ -399,6 +399,8 @@ const char* HelpText() {
            "  --disable KIND,..      check: leave those kinds out\n"
            "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"
+           "Output is UTF-8. On Windows a console window shows it whatever its code page;\n"
+           "redirected to a file or a pipe it is UTF-8 bytes.\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }
 

@@ -24,3 +24,8 @@ question="$(dirname "$out")/storable-question.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/storable_screenshot" "$question" "$work/storable"
 echo "screenshot: $question"
+# The entry list filtered, with the suggestions under the original's pane.
+reuse="$(dirname "$out")/filter-and-suggestions.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/reuse_screenshot" "$reuse" "$work/reuse"
+echo "screenshot: $reuse"

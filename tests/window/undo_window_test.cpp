@@ -219,6 +219,19 @@ TEST_F(UndoWindow, LeavingAChangedFileAsksWhateverTheOptionSays) {
     }
 }
 
+// Opening an earlier version leaves the open file as Open GXT does.
+TEST_F(UndoWindow, EarlierVersionsAsksFirstAboutAChangedFile) {
+    OpenSample(false);
+    DeleteSelected();
+    dialogs_.ClearShown();
+    dialogs_.AnswerYesNoCancel(Answer::Cancel);
+    Trigger("EarlierVersions1");
+    EXPECT_EQ(Questions(), QStringList{kQuestion});
+    EXPECT_EQ(dialogs_.Shown().size(), 1u) << "Cancel: nothing listed";
+    EXPECT_EQ(W().CurrentFile(), PathText(file_));
+    EXPECT_EQ(ListBox2()->Count(), 2);
+}
+
 TEST_F(UndoWindow, AnUnchangedFileIsLeftWithoutAQuestion) {
     OpenSample(false);
     Type("typed, but the option is off");
