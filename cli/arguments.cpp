@@ -27,7 +27,8 @@ enum class Option {
     Disable,
     FailOnFindings,
     UseFuzzy,
-    Glossary
+    Glossary,
+    Overwrite
 };
 
 struct OptionSpec {
@@ -36,7 +37,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionSpec, 18> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -54,6 +55,7 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {"--fail-on-findings", Option::FailOnFindings, false},
     {"--use-fuzzy", Option::UseFuzzy, false},
     {"--glossary", Option::Glossary, true},
+    {"--overwrite", Option::Overwrite, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -94,7 +96,7 @@ const std::vector<CommandSpec>& Commands() {
          2,
          kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
-          Option::UseFuzzy}},
+          Option::UseFuzzy, Option::Overwrite}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check",
          CommandKind::Check,
@@ -198,6 +200,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::UseFuzzy:
             args.UseFuzzy = true;
+            return "";
+        case Option::Overwrite:
+            args.Overwrite = true;
             return "";
     }
     return "unknown option";
@@ -309,6 +314,7 @@ const char* UsageText() {
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
+           "                         [--overwrite]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
            "FILE]]\n"
@@ -395,6 +401,8 @@ const char* HelpText() {
            "  --bak                  import, po-import, fill-identical, update: keep the old\n"
            "                         file as .bak\n"
            "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
+           "  --overwrite            po-import: entries changed since the export get the PO\n"
+           "                         files' texts (without it such conflicts stop the import)\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
            "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"
