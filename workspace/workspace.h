@@ -60,6 +60,7 @@
 
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
+#include "document/glossary.h"
 #include "document/text_search.h"
 #include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
@@ -403,6 +404,8 @@ class Workspace {
     const CheckSettings& Checks() const { return checks_; }
     // The rules of the rules file as last read; empty without one.
     const std::vector<LengthRule>& LengthRules() const { return length_rules_; }
+    // The glossary of the settings' GlossaryFile; empty when none could be read.
+    const Glossary& GlossaryTerms() const { return glossary_; }
     // Takes the settings and reads their rules file: an error is a notice,
     // and the length check then has no rules.
     Notices ChooseChecks(CheckSettings settings);
@@ -487,6 +490,7 @@ class Workspace {
     bool decode_original_ = false;
     CheckSettings checks_;
     std::vector<LengthRule> length_rules_;
+    Glossary glossary_;
     std::uint64_t generation_ = 0;
     ChangeRecord changes_;
     EntryStates states_;
