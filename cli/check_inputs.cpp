@@ -4,11 +4,14 @@
 #include "cli/program_folder.h"
 #include "cli/table_files.h"
 #include "interchange/length_rules.h"
+#include "interchange/project_file.h"
 
 namespace korvat::cli {
 
 CheckSetup::CheckSetup(const Arguments& args, const Context& context,
-                       const GxtDocument& translation) {
+                       const GxtDocument& translation, const std::filesystem::path& translationFile)
+    : states_(ReadProjectFile(translationFile)) {
+    inputs_.States = &states_;
     for (const std::string& name : args.Disabled)
         inputs_.Enabled.Set(CheckKindNamed(name)->Kind, false);
     if (args.RulesPath) {
