@@ -28,7 +28,8 @@ CheckSetup::CheckSetup(const Arguments& args, const Context& context,
     speller_ = OpenRussianSpeller(
         ProgramFolder(), args.WordsPath ? PathFromUtf8(*args.WordsPath) : std::filesystem::path());
     judge_ = std::make_unique<SpellerJudge>(*speller_);
-    inputs_.Spelling = judge_.get();
+    remembering_ = std::make_unique<RememberingJudge>(*judge_);
+    inputs_.Spelling = remembering_.get();
 }
 
 }  // namespace korvat::cli

@@ -32,6 +32,7 @@ class CheckSetup {
     FontMapTable map_;
     std::unique_ptr<Speller> speller_;
     std::unique_ptr<SpellerJudge> judge_;
+    std::unique_ptr<RememberingJudge> remembering_;
     CheckInputs inputs_;
 };
 

@@ -26,14 +26,14 @@ class StatsCommand : public ::testing::Test {
                                                            {0x4, "CJ"},
                                                            {0x5, "Hide"}}),
                                         MakeTable("AUD", {{0x9, "Bang bang"}})}));
-        translation_ = Write(folder_, "russian.gxt",
-                             MakeDocument({MakeTable("MAIN", {{0x1, "Go home ~n~now"},
-                                                              {0x2, "~r~Beg!"},
-                                                              {0x3, "Stoj"},
-                                                              {0x4, "CJ"},
-                                                              {0x5, "Hide"}}),
-                                           MakeTable("AUD", {{0x9, "Bang bang"}}),
-                                           MakeTable("NEW", {{0x7, "x"}})}));
+        translation_ = Write(
+            folder_, "russian.gxt",
+            MakeDocument({MakeTable("MAIN", {{0x1, "Go home ~n~now"},
+                                             {0x2, "~r~Beg!"},
+                                             {0x3, "Stoj"},
+                                             {0x4, "CJ"},
+                                             {0x5, "Hide"}}),
+                          MakeTable("AUD", {{0x9, "Bang bang"}}), MakeTable("NEW", {{0x7, "x"}})}));
     }
     void KeepStates() {
         EntryStates states;
