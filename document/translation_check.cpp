@@ -153,6 +153,16 @@ void CheckPaired(std::string_view tableName, std::uint32_t hash, std::string_vie
     for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
 }
 
+// The states of a table's entries by key index; empty without states.
+std::vector<EntryState> StatesFor(const CheckInputs& inputs, const TTable& table) {
+    if (inputs.States == nullptr) return {};
+    return StatesOf(*inputs.States, table);
+}
+
+EntryState StateAt(const std::vector<EntryState>& states, std::size_t key) {
+    return key < states.size() ? states[key] : EntryState::None;
+}
+
 // The findings of one paired table, entries by hash.
 void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
                 const FindingSink& report) {
@@ -191,8 +201,8 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
                 continue;
             }
             CheckPaired(finding.Table, hash, translation.Key(right[r].second).Text(),
-                        original.Key(left[l].second).Text(), stateOf(right[r].second), tokens,
-                        inputs, add, added);
+                        original.Key(left[l].second).Text(), StateAt(states, right[r].second),
+                        tokens, inputs, add, added);
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
