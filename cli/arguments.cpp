@@ -26,7 +26,8 @@ enum class Option {
     Words,
     Disable,
     FailOnFindings,
-    UseFuzzy
+    UseFuzzy,
+    Overwrite
 };
 
 struct OptionSpec {
@@ -35,7 +36,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 16> kOptions{{
+constexpr std::array<OptionSpec, 17> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -52,6 +53,7 @@ constexpr std::array<OptionSpec, 16> kOptions{{
     {"--disable", Option::Disable, true},
     {"--fail-on-findings", Option::FailOnFindings, false},
     {"--use-fuzzy", Option::UseFuzzy, false},
+    {"--overwrite", Option::Overwrite, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -92,7 +94,7 @@ const std::vector<CommandSpec>& Commands() {
          2,
          kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
-          Option::UseFuzzy}},
+          Option::UseFuzzy, Option::Overwrite}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check",
          CommandKind::Check,
@@ -195,6 +197,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::UseFuzzy:
             args.UseFuzzy = true;
+            return "";
+        case Option::Overwrite:
+            args.Overwrite = true;
             return "";
     }
     return "unknown option";
@@ -306,6 +311,7 @@ const char* UsageText() {
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
+           "                         [--overwrite]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
            "FILE]]\n"
@@ -394,6 +400,8 @@ const char* HelpText() {
            "  --bak                  import, po-import, fill-identical, update: keep the old\n"
            "                         file as .bak\n"
            "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
+           "  --overwrite            po-import: entries changed since the export get the PO\n"
+           "                         files' texts (without it such conflicts stop the import)\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
            "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"
@@ -406,6 +414,8 @@ const char* HelpText() {
            "  --disable KIND,..      check: leave those kinds out\n"
            "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"
+           "Output is UTF-8. On Windows a console window shows it whatever its code page;\n"
+           "redirected to a file or a pipe it is UTF-8 bytes.\n"
            "Exit status: 0 success, 1 failure, 2 usage error.\n";
 }
 

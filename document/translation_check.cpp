@@ -172,12 +172,7 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
     Finding finding;
     finding.Table = TableName(translation);
     std::vector<EntryFinding> added;
-    const std::vector<EntryState> states = inputs.States != nullptr
-                                               ? StatesOf(*inputs.States, translation)
-                                               : std::vector<EntryState>{};
-    const auto stateOf = [&](std::size_t key) {
-        return key < states.size() ? states[key] : EntryState::None;
-    };
+    const std::vector<EntryState> states = StatesFor(inputs, translation);
     const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
         if (!inputs.Enabled.On(kind)) return;
         finding.Hash = hash;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "filesystem/long_paths.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -39,6 +41,15 @@ std::error_code LastErrno() { return Errno(errno != 0 ? errno : EIO); }
 #ifdef _WIN32
 std::error_code LastWindowsError() {
     return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+// The path as the system calls below take it: absolute, and in the extended
+// form when it is long (long_paths.h).
+std::wstring Native(const fs::path& path) {
+    std::error_code unknown;
+    fs::path whole = path.is_absolute() ? path : fs::absolute(path, unknown);
+    if (unknown || whole.empty()) whole = path;
+    return ExtendedLengthPath(whole.native());
 }
 #endif
 
@@ -280,8 +291,8 @@ int OpenRegularDescriptor(const Path& path, bool forUpdate, std::uint64_t& repor
     std::error_code statusError;
     if ((error = KindError(fs::status(path, statusError)))) return -1;
     int fd = -1;
-    const errno_t failed =
-        _wsopen_s(&fd, path.c_str(), (forUpdate ? _O_RDWR : _O_RDONLY) | _O_BINARY, _SH_DENYNO, 0);
+    const errno_t failed = _wsopen_s(&fd, Native(path).c_str(),
+                                     (forUpdate ? _O_RDWR : _O_RDONLY) | _O_BINARY, _SH_DENYNO, 0);
     if (failed != 0 || fd < 0) {
         error = Errno(failed != 0 ? failed : ENOENT);
         return -1;
@@ -331,8 +342,9 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::erro
     // Windows keeps no permission bits to inherit; a read-only file is
     // refused before a save starts (RefuseReadOnly).
     int fd = -1;
-    const errno_t failed = _wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                                     _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    const errno_t failed =
+        _wsopen_s(&fd, Native(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
+                  _S_IREAD | _S_IWRITE);
     if (failed != 0 || fd < 0) {
         error = Errno(failed != 0 ? failed : EIO);
         return nullptr;
@@ -347,7 +359,7 @@ std::FILE* CreateNewFile(const Path& path, const std::optional<Path>&, std::erro
 
 std::error_code CreateEmptyFile(const Path& path) {
     // CREATE_NEW fails on any entry at the name, a link included.
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE handle = CreateFileW(Native(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -366,7 +378,8 @@ std::error_code SyncToDisk(std::FILE* file) {
 std::error_code SyncFolder(const Path&) { return {}; }
 
 std::error_code RenameReplacing(const Path& from, const Path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (MoveFileExW(Native(from).c_str(), Native(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
     return LastWindowsError();
 }
@@ -381,12 +394,12 @@ bool NoExchange(const std::error_code& error) {
 }
 
 std::error_code RemoveFile(const Path& path) {
-    if (DeleteFileW(path.c_str())) return {};
+    if (DeleteFileW(Native(path).c_str())) return {};
     return LastWindowsError();
 }
 
 std::error_code HardLink(const Path& existing, const Path& newName) {
-    if (CreateHardLinkW(newName.c_str(), existing.c_str(), nullptr)) return {};
+    if (CreateHardLinkW(Native(newName).c_str(), Native(existing).c_str(), nullptr)) return {};
     return LastWindowsError();
 }
 
@@ -407,7 +420,7 @@ bool NoHardLinks(const std::error_code& error) {
 std::error_code RefuseReadOnly(const Path& path) {
     // Windows refuses to replace a read-only file only at the final move,
     // when the temporary copy exists; refuse before anything is written.
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Native(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
     }
@@ -429,7 +442,7 @@ bool ProcessIsGone(long pid) {
 
 std::optional<FileIdentity> IdentityOf(const Path& path) {
     const HANDLE file =
-        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        CreateFileW(Native(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};

@@ -10,7 +10,7 @@ set -euo pipefail
 
 editor_packages=(
   cmake ninja-build g++
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libpcre2-dev
   libhunspell-dev hunspell-ru
 )

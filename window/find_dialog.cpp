@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "window/find_options_box.h"
+
 namespace korvat {
 
 FindDialog::FindDialog(const QString& objectName, const QString& title, QWidget* parent)
@@ -47,6 +49,28 @@ FindDialog::FindDialog(const QString& objectName, const QString& title, QWidget*
 }
 
 QString FindDialog::FindText() const { return findEdit_->text(); }
+
+void FindDialog::EnableOptions() {
+    if (options_ != nullptr) return;
+    options_ = new FindOptionsBox(true, this);
+    auto* findAll = new QPushButton(QStringLiteral("Find &All"), this);
+    findAll->setObjectName(QStringLiteral("FindAll"));
+    findAll->setEnabled(!findEdit_->text().isEmpty());
+    connect(findEdit_, &QLineEdit::textChanged, findAll,
+            [findAll](const QString& text) { findAll->setEnabled(!text.isEmpty()); });
+    connect(findAll, &QPushButton::clicked, this, &FindDialog::findAll);
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    auto* row = static_cast<QHBoxLayout*>(layout->itemAt(0)->layout());
+    auto* column = new QVBoxLayout;
+    layout->removeItem(row);
+    column->addLayout(row);
+    column->addWidget(options_);
+    column->addStretch();
+    layout->insertLayout(0, column, 1);
+    static_cast<QVBoxLayout*>(layout->itemAt(1)->layout())->insertWidget(1, findAll);
+}
+
+FindOptions FindDialog::Options() const { return options_ ? options_->Options() : FindOptions{}; }
 
 void FindDialog::SetFindText(const QString& text) { findEdit_->setText(text); }
 

@@ -6,10 +6,14 @@
 #include <QDialog>
 #include <QString>
 
+#include "workspace/find_commands.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace korvat {
+
+class FindOptionsBox;
 
 class FindDialog : public QDialog {
     Q_OBJECT
@@ -19,6 +23,11 @@ class FindDialog : public QDialog {
     FindDialog(const QString& objectName, const QString& title, QWidget* parent);
 
     QString FindText() const;
+    // Adds the find options and a "Find All" button (Find String has them,
+    // Find Name does not).
+    void EnableOptions();
+    // All off without the options.
+    FindOptions Options() const;
     void SetFindText(const QString& text);
 
     // Shows the dialog without blocking and brings it to the front.
@@ -33,13 +42,15 @@ class FindDialog : public QDialog {
     QPushButton* CancelButton() const { return cancel_; }
 
   signals:
-    void find();    // Find Next was pressed (or Enter in the field)
-    void closed();  // the dialog closed: Cancel, Escape, its close box or CloseDialog
+    void find();     // Find Next was pressed (or Enter in the field)
+    void closed();   // the dialog closed: Cancel, Escape, its close box or CloseDialog
+    void findAll();  // Find All was pressed
 
   private:
     QLineEdit* findEdit_;
     QPushButton* findNext_;
     QPushButton* cancel_;
+    FindOptionsBox* options_ = nullptr;
 };
 
 }  // namespace korvat

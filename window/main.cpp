@@ -10,11 +10,13 @@
 #include "window/mainU.h"
 #include "window/platform/paths.h"
 #include "window/platform/qt_dialogs.h"
+#include "window/qt_translations.h"
 #include "workspace/config_places.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
+    korvat::ui::InstallQtTranslations(app, QLocale::system());
 
     korvat::ui::QtDialogs dialogs;
     korvat::WindowEnvironment environment;

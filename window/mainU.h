@@ -37,6 +37,9 @@ class TFonts;
 class TreplasF;
 class TAddNameF;
 class FindDialog;
+class EntryFilterBar;
+class ResultsPanel;
+class SuggestionsPane;
 class ProblemsDock;
 class ChecksDialog;
 class SpellingSupport;
@@ -298,6 +301,37 @@ class TmainF : public QMainWindow {
     void FollowReplacedEntry(const EntryRef& changed);
     // With key names shown, the name box shows the selected entry's name.
     void ShowNameOfSelectedEntry();
+
+    // ---- Finding and reusing translations (main_reuse.cpp)
+    EntryFilterBar* FilterBar = nullptr;
+    ResultsPanel* Results = nullptr;
+    SuggestionsPane* Suggestions = nullptr;
+    QAction* Filter1 = nullptr;
+    QAction* FillIdentical1 = nullptr;
+    RowRef chosen_result_;
+    void BuildReuseControls();
+    void BuildReuseMenu(QMenu* edit);
+    void PlaceReuseControls();
+    bool FilterActive() const;
+    // The rows the filter leaves out are hidden; the count shows.
+    void HideFilteredRows();
+    // The first row the filter shows, -1 when none.
+    int FirstShownRow() const;
+    void EntryFilterChanged();
+    void Filter1Click();
+    void FilterAllTablesClick();
+    bool RowPassesFilter(const RowRef& row) const;
+    // Find Next Untranslated among the entries the filter shows.
+    std::optional<RowRef> NextUntranslatedWithinFilter() const;
+    void FindAllClick();
+    // Find String / Find Next with options or within the filter.
+    void FindWithOptions();
+    // Selects bytes [start, start + length) of the shown text in the text box.
+    void SelectShownBytes(std::size_t start, std::size_t length);
+    void ResultChosen();
+    void ShowSuggestions();
+    void InsertSuggestion(int index);
+    void FillIdentical1Click();
 
     // ---- Entry commands
     void AddTab1Click();

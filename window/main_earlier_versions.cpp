@@ -15,7 +15,7 @@ void TmainF::EarlierVersions1Click() {
         file = work_.Recent()[0];
     // Asked first, as Open GXT does: saving what was typed may keep a
     // version and let the oldest go, so the list is made after it.
-    if (file.empty() || !ConfirmLeavingTypedText()) return;
+    if (file.empty() || !ConfirmLeavingFile()) return;
     const std::vector<EarlierVersion> versions = work_.EarlierVersionsOf(file);
     const QString name = ui::FromPath(file.filename());
     if (versions.empty()) {

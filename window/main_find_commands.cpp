@@ -31,6 +31,8 @@ void TmainF::CreateFindDialogs() {
     connect(FindDialog1, &FindDialog::closed, this,
             [this] { RunCommand(&TmainF::FindDialog1Close); });
     connect(FindDialog2, &FindDialog::find, this, [this] { RunCommand(&TmainF::FindDialog2Find); });
+    FindDialog2->EnableOptions();
+    connect(FindDialog2, &FindDialog::findAll, this, [this] { RunCommand(&TmainF::FindAllClick); });
 }
 
 void TmainF::Find1Click() {
@@ -95,6 +97,10 @@ void TmainF::FindDialog1Close() {
 void TmainF::FindDialog2Find() {
     if (!work_.HasFile() || !FindDialog2 || FindDialog2->FindText().isEmpty()) return;
     FindDialog2->CloseDialog();
+    if (FindDialog2->Options() != FindOptions{} || FilterActive()) {
+        FindWithOptions();
+        return;
+    }
     const std::string needle = ui::QStringToBytes(FindDialog2->FindText());
     if (const auto hit = work_.FindString(ListBox1->ItemIndex(), needle)) {
         if (!ConfirmLeavingTypedText()) return;

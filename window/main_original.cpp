@@ -33,7 +33,9 @@ void TmainF::DecodeOriginal1Click() {
 
 void TmainF::FindNextUntranslated1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
-    auto next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    auto next = FilterActive()
+                    ? NextUntranslatedWithinFilter()
+                    : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     if (!next) {
         Dialogs().Message(this, QString::fromUtf8(kNoUntranslatedMessage));
         return;
@@ -41,7 +43,9 @@ void TmainF::FindNextUntranslated1Click() {
     if (Label1->text() == kSavePrompt) {
         if (!ConfirmLeavingTypedText()) return;
         // The text saved may have been the untranslated entry's.
-        next = work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+        next = FilterActive()
+                   ? NextUntranslatedWithinFilter()
+                   : work_.NextUntranslated(ListBox1->ItemIndex(), ListBox2->ItemIndex());
         if (!next) return;
     }
     if (next->TableRow != ListBox1->ItemIndex()) {
@@ -54,7 +58,8 @@ void TmainF::FindNextUntranslated1Click() {
 
 void TmainF::EnableOriginalCommands() {
     const bool open = work_.HasOriginal();
-    for (QAction* command : {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1})
+    for (QAction* command :
+         {CloseOriginal1, FindNextUntranslated1, ExportPO1, ImportPO1, FillIdentical1})
         command->setEnabled(open);
 }
 
@@ -76,12 +81,14 @@ void TmainF::ShowOriginal() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
         RichEdit2->clear();
         Label2->clear();
+        ShowSuggestions();
         ShowEntryState();
         return;
     }
     const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     ui::SetTextBoxBytes(*RichEdit2, pane.Text);
     Label2->setText(QString::fromUtf8(pane.Tokens));
+    ShowSuggestions();
     ShowEntryState();
 }
 

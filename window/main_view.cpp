@@ -81,6 +81,7 @@ void TmainF::FillEntryRows() {
 void TmainF::FillEntryList() {
     FillEntryRows();
     ShowMarks();
+    HideFilteredRows();
 }
 
 void TmainF::EnableControls(bool enabled) {
@@ -109,7 +110,7 @@ void TmainF::ListBox1Click() {
     ShowWait();
     FillEntryList();
     ProcessMessages();
-    ListBox2->SetItemIndex(0);
+    ListBox2->SetItemIndex(FirstShownRow());
     ShowSelectedText();
     if (work_.KeyNamesActive()) Edit1->setText(ListBox2->Row(ListBox2->ItemIndex()));
     EnableTextBox();

@@ -162,6 +162,7 @@ void TmainF::BuildControls() {
     ListBox3->setMouseTracking(true);
     ListBox3->viewport()->installEventFilter(this);
     ListBox3->raise();
+    BuildReuseControls();
     Client->installEventFilter(this);  // last: FormResize needs every control
 }
 
@@ -244,6 +245,7 @@ void TmainF::BuildMenu() {
     FindNextUntranslated1 =
         AddMenuItem(edit, "FindNextUntranslated1", QStringLiteral("Find Next Un&translated"),
                     QKeySequence(Qt::Key_F4), &TmainF::FindNextUntranslated1Click);
+    BuildReuseMenu(edit);
     BuildStateItems(edit);
     edit->addSeparator();
     Exporttxt1 = AddMenuItem(edit, "Exporttxt1", QStringLiteral("&Export (txt)"), {},
@@ -344,6 +346,7 @@ void TmainF::FormResize() {
     StatusPanels[0]->setFixedWidth(
         std::max(0, W - StatusPanels[1]->width() - 105 - progressRoom - kFontMapPanelWidth));
     Edit1->move(left, H - Edit1->height() - S - 10);
+    PlaceReuseControls();
 }
 
 void TmainF::closeEvent(QCloseEvent* event) {

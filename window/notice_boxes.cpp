@@ -7,7 +7,13 @@ void ShowNotices(Dialogs& dialogs, QWidget* parent, const Notices& notices) {
         const QString text = QString::fromUtf8(notice.Text);
         switch (notice.What) {
             case Notice::Kind::Message:
-                dialogs.Message(parent, text);
+                if (notice.Lines.empty()) {
+                    dialogs.Message(parent, text);
+                } else {
+                    QStringList lines;
+                    for (const std::string& line : notice.Lines) lines << QString::fromUtf8(line);
+                    dialogs.Report(parent, text, lines);
+                }
                 break;
             case Notice::Kind::Warning:
                 dialogs.Warning(parent, text);

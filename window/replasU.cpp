@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "window/command_guard.h"
+#include "window/find_options_box.h"
 #include "window/platform/cp1251_text.h"
 #include "window/storable_prompt.h"
 
@@ -56,7 +57,9 @@ TreplasF::TreplasF(Workspace& work, ui::Dialogs& dialogs, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(ReplaBTN);
     buttons->addWidget(ExitBTN);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+    AddOptions(grid);
+    buttons->insertWidget(1, PreviewBTN);
 
     connect(ReplaBTN, &QPushButton::clicked, this,
             [this] { ui::RunGuarded(this, dialogs_, [this] { ReplaBTNClick(); }); });
@@ -87,15 +90,22 @@ void TreplasF::FormActivate() {
 
 void TreplasF::ExitBTNClick() { close(); }
 
+std::optional<std::string> TreplasF::ConfirmedReplacement() {
+    // Back leaves the dialog open with both texts, to change the replacement.
+    return ConfirmStoring(dialogs_, this, work_,
+                          QuestionBeforeReplacing(work_, ui::QStringToBytes(RepEdit->text()),
+                                                  CharactersWithoutByte(RepEdit->text())),
+                          ui::QStringToBytes(RepEdit->text()));
+}
+
 void TreplasF::ReplaBTNClick() {
     if (FindEdit->text().isEmpty() || !work_.HasFile()) return;
-    // Back leaves the dialog open with both texts, to change the replacement.
-    const std::optional<std::string> replacement =
-        ConfirmStoring(dialogs_, this, work_,
-                       QuestionBeforeReplacing(work_, ui::QStringToBytes(RepEdit->text()),
-                                               CharactersWithoutByte(RepEdit->text())),
-                       ui::QStringToBytes(RepEdit->text()));
+    const std::optional<std::string> replacement = ConfirmedReplacement();
     if (!replacement) return;
+    if (Options->Options() != FindOptions{} || Scope() != ReplaceScope::ToLastTable) {
+        ReplaceAllWithOptions(*replacement);
+        return;
+    }
     ReplaBTN->setEnabled(false);
     ExitBTN->setEnabled(false);
     const ReplaceRun run =

@@ -5,15 +5,22 @@
 // workspace's; the window follows it through the dialog's signals.
 
 #include <QDialog>
+#include <vector>
 
 #include "window/platform/dialogs.h"
+#include "workspace/find_commands.h"
 #include "workspace/workspace.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QComboBox;
+class QGridLayout;
 
 namespace korvat {
+
+class FindOptionsBox;
+class ReplacePreviewDialog;
 
 class TreplasF : public QDialog {
     Q_OBJECT
@@ -42,6 +49,23 @@ class TreplasF : public QDialog {
     QLineEdit* RepEdit;
     QPushButton* ReplaBTN;
     QPushButton* ExitBTN;
+    // Beyond Replace All as it always was: the find options, which tables,
+    // and a preview to choose the entries from (replace_options.cpp).
+    FindOptionsBox* Options = nullptr;
+    QComboBox* ScopeBox = nullptr;
+    QPushButton* PreviewBTN = nullptr;
+    ReplacePreviewDialog* Preview = nullptr;
+    void AddOptions(QGridLayout* grid);
+    ReplaceScope Scope() const;
+    // Replace All under options or another scope: every hit, as one change.
+    void ReplaceAllWithOptions(const std::string& replacement);
+    // The replacement as it will be stored, asked about when storing would
+    // alter it; nullopt when the user goes back.
+    std::optional<std::string> ConfirmedReplacement();
+    void PreviewBTNClick();
+    // Applies the chosen hits as one change and reports as Replace All does.
+    void ApplyChosen(const ReplacePreview& preview, const std::vector<bool>& chosen);
+    void EndRun();
 
     int ReplaceCount = 0;  // entries changed by the current run
 

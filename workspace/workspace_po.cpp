@@ -18,6 +18,24 @@ std::string LeftOutMessage(const TTable& table, const std::vector<std::uint32_t>
     return message;
 }
 
+// One box for the whole import: the .txt import's message for one table;
+// for more, the total, and the count of each table in a list.
+Notice PoImportReport(const GxtDocument& doc, const std::vector<PoTableCount>& tables) {
+    if (tables.size() == 1)
+        return {Notice::Kind::Message,
+                ImportAppliedMessage(doc.Tables[tables[0].TableIndex], tables[0].Replaced)};
+    Notice report;
+    int replaced = 0;
+    for (const PoTableCount& count : tables) {
+        replaced += count.Replaced;
+        report.Lines.push_back(Cp1251ToUtf8(TableName(doc.Tables[count.TableIndex])) + ": " +
+                               std::to_string(count.Replaced));
+    }
+    report.Text = "В ваш GXT файл в " + std::to_string(tables.size()) + " таблицах заменены " +
+                  std::to_string(replaced) + " строк(и).\r\nСохраните изменения.";
+    return report;
+}
+
 }  // namespace
 
 bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown) {
@@ -57,10 +75,7 @@ std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, No
         shown.push_back({Notice::Kind::Message, "The PO file names no entry."});
         return std::nullopt;
     }
-    for (const PoTableCount& count : tables) {
-        shown.push_back({Notice::Kind::Message,
-                         ImportAppliedMessage(document_.Tables[count.TableIndex], count.Replaced)});
-    }
+    shown.push_back(PoImportReport(document_, tables));
     return tables.front().TableIndex;
 }
 

@@ -78,6 +78,8 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"Findnext1", "Find Ne&xt", "F3"},
          {"Replase1", "&Replase...", "Ctrl+R"},
          {"FindNextUntranslated1", "Find Next Un&translated", "F4"},
+         {"Filter1", "Fi&lter Entries", "Ctrl+L"},
+         {"FillIdentical1", "Fill Identi&cal", ""},
          {"MarkasReviewed1", "Mark as Re&viewed", ""},
          {"KeepasOriginal1", "&Keep as Original", ""},
          {"NotforTranslation1", "Not for Tr&anslation", ""},

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
+
 #include "window/platform/paths.h"
+#include "window/qt_translations.h"
 
 namespace korvat::ui {
 namespace {
@@ -34,6 +40,27 @@ TEST(QtDialogs, ADialogStartsWithItsNameInItsFolder) {
     EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "*.gxt", folder}),
               QStringLiteral("/home/перевод/tables/*.gxt"));
     EXPECT_EQ(StartPath({"GXT(SA/IV)|*.gxt", "", folder}), QStringLiteral("/home/перевод/tables"));
+}
+
+// Debian's qt6-translations-l10n (installed by the set-up) holds Qt's own
+// Russian texts; the program's captions are its own and stay as they are.
+TEST(QtDialogs, QtsOwnTextsAreRussianForARussianUser) {
+    QTranslator* translator =
+        InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian));
+    ASSERT_NE(translator, nullptr) << "no qtbase_ru.qm";
+    EXPECT_TRUE(translator->filePath().endsWith(QStringLiteral("qtbase_ru.qm")));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Korvat_Editor"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList buttons;
+    for (QAbstractButton* button : box.buttons()) buttons << button->text().remove('&');
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет"),
+                                    QString::fromUtf8("Отмена")}));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+
+    EXPECT_EQ(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Zulu)),
+              nullptr);
 }
 
 }  // namespace

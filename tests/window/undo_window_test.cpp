@@ -7,9 +7,12 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include "window/platform/paths.h"
 #include "window_fixture.h"
 
 namespace korvat::testing {
@@ -219,6 +222,19 @@ TEST_F(UndoWindow, LeavingAChangedFileAsksWhateverTheOptionSays) {
     }
 }
 
+// Opening an earlier version leaves the open file as Open GXT does.
+TEST_F(UndoWindow, EarlierVersionsAsksFirstAboutAChangedFile) {
+    OpenSample(false);
+    DeleteSelected();
+    dialogs_.ClearShown();
+    dialogs_.AnswerYesNoCancel(Answer::Cancel);
+    Trigger("EarlierVersions1");
+    EXPECT_EQ(Questions(), QStringList{kQuestion});
+    EXPECT_EQ(dialogs_.Shown().size(), 1u) << "Cancel: nothing listed";
+    EXPECT_EQ(W().CurrentFile(), PathText(file_));
+    EXPECT_EQ(ListBox2()->Count(), 2);
+}
+
 TEST_F(UndoWindow, AnUnchangedFileIsLeftWithoutAQuestion) {
     OpenSample(false);
     Type("typed, but the option is off");
@@ -305,6 +321,34 @@ TEST_F(UndoWindow, SaveAndNextUntranslatedSavesAsSaveDoesThenGoesWhereF4Goes) {
     EXPECT_EQ(RichEdit1()->toPlainText(), "secondmore");
     EXPECT_EQ(Label1()->text(), kSavePrompt);
     std::filesystem::remove(file_);
+}
+
+// An earlier version open: Save writes it elsewhere, and so does this.
+TEST_F(UndoWindow, SaveAndNextUntranslatedWritesAnEarlierVersionElsewhere) {
+    OpenSample(false);
+    Type("X");
+    Trigger("Save1");  // keeps the file as opened
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "EarlierVersionsDialog") return;
+        listed = true;
+        FindNamed<QPushButton>(*dialog, "OpenVersion")->click();
+    });
+    Trigger("EarlierVersions1");
+    ASSERT_TRUE(listed);
+    const std::filesystem::path version = ui::ToPath(W().CurrentFile());
+    ASSERT_NE(version, file_);
+    const std::string kept = ReadFileBytes(version);
+
+    const auto restored = Data("restored.gxt");
+    Type("!");
+    dialogs_.AnswerSaveFile(restored);
+    Trigger("SaveAndNextUntranslated1");
+    EXPECT_EQ(ReadFileBytes(version), kept) << "the version is never written";
+    EXPECT_EQ(W().CurrentFile(), PathText(restored));
+    EXPECT_EQ(StoredText(restored, 0, 0), "first!");
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1) << "then on where F4 goes";
 }
 
 }  // namespace

@@ -56,19 +56,26 @@ TEST_F(WorkspacePo, ExportShowsTheTranslationAsTheWindowDoes) {
     EXPECT_EQ(shown[0].What, Notice::Kind::Error);
 }
 
-TEST_F(WorkspacePo, ImportShowsTheTxtMessagePerTableAndNamesTheFirst) {
+TEST_F(WorkspacePo, ImportReportsOnceWithTheCountOfEachTableAndNamesTheFirst) {
     const auto file = folder_.Put("ru.po",
                                   "msgctxt \"AUD/10\"\nmsgid \"x\"\nmsgstr \"y\"\n\n"
-                                  "msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"B\"\n");
+                                  "msgctxt \"MAIN/20\"\nmsgid \"A\"\nmsgstr \"B\"\n\n"
+                                  "msgctxt \"MAIN/30\"\nmsgid \"b\"\nmsgstr \"c\"\n");
     Notices shown;
     EXPECT_EQ(work_.ImportPoFile(file, shown), 1);
-    EXPECT_EQ(
-        shown,
-        (Notices{{Notice::Kind::Message,
-                  "В ваш GXT файл в таблице AUD заменены 1 строк(и).\r\nСохраните изменения."},
-                 {Notice::Kind::Message,
-                  "В ваш GXT файл в таблице MAIN заменены 1 строк(и).\r\nСохраните изменения."}}));
+    Notice report{Notice::Kind::Message,
+                  "В ваш GXT файл в 2 таблицах заменены 3 строк(и).\r\nСохраните изменения."};
+    report.Lines = {"AUD: 1", "MAIN: 2"};
+    EXPECT_EQ(shown, Notices{report});
     EXPECT_EQ(Texts(doc_.Tables[0])[1], "B");
+
+    // One table: the .txt import's message.
+    shown.clear();
+    const auto one = folder_.Put("one.po", "msgctxt \"AUD/10\"\nmsgid \"x\"\nmsgstr \"z\"\n");
+    EXPECT_EQ(work_.ImportPoFile(one, shown), 1);
+    EXPECT_EQ(shown, (Notices{{Notice::Kind::Message,
+                               "В ваш GXT файл в таблице AUD заменены 1 "
+                               "строк(и).\r\nСохраните изменения."}}));
 
     shown.clear();
     const auto bad =

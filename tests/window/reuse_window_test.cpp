@@ -1,0 +1,197 @@
+// Finding and reusing translations in the window: the filter over the entry
+// list, the find options and Find All, the Replace preview, the suggestions
+// and Fill Identical, each driven by name as the user reaches them.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "window/results_panel.h"
+#include "window_fixture.h"
+
+namespace korvat::testing {
+namespace {
+
+class ReuseWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        original_ = MakeGxt("american.gxt", {{"MAIN",
+                                              {{0x1, "See ya."},
+                                               {0x2, "Go to the safe house"},
+                                               {0x3, "See ya."},
+                                               {0x4, "Go to the red house"},
+                                               {0x5, "Stats"}}},
+                                             {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
+        translation_ = MakeGxt("russian.gxt", {{"MAIN",
+                                                {{0x1, "Poka."},
+                                                 {0x2, "K domu"},
+                                                 {0x3, "See ya."},
+                                                 {0x4, "Go to the red house"},
+                                                 {0x5, "Stats"}}},
+                                               {"ZERO4", {{0x1, "Bye"}, {0x2, "See ya."}}}});
+        Start();
+        Open(translation_);
+    }
+    void OpenOriginal() {
+        dialogs_.AnswerOpenFile(original_);
+        Trigger("OpenOriginal1");
+        dialogs_.ClearShown();
+    }
+    QLineEdit* FilterText() const { return Find<QLineEdit>("FilterText"); }
+    QString Count() const { return Find<QLabel>("FilterCount")->text(); }
+    std::vector<int> ShownRows() const {
+        std::vector<int> rows;
+        for (int r = 0; r < ListBox2()->Count(); ++r)
+            if (!ListBox2()->isRowHidden(r)) rows.push_back(r);
+        return rows;
+    }
+    QTreeWidget* Results() const { return Find<QTreeWidget>("ResultsList"); }
+    FindDialog* FindString(const QString& text) {
+        Trigger("FindString1");
+        FindDialog* dialog = FindDialogNamed("FindDialog2");
+        dialog->SetFindText(text);
+        return dialog;
+    }
+    void Check(QWidget& parent, const char* box) {
+        FindNamed<QCheckBox>(parent, box)->setChecked(true);
+    }
+    std::string TextOf(int table, int key) const {
+        return std::string(Doc().Tables[table].Key(key).Text());
+    }
+
+    QString LastMessage() const {
+        return dialogs_.Shown().empty() ? QString() : dialogs_.Shown().back().Text;
+    }
+
+    std::filesystem::path original_, translation_;
+};
+
+TEST_F(ReuseWindow, TheFilterNarrowsTheListCountsAndClearingKeepsTheChoice) {
+    EXPECT_EQ(Action("Filter1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    Trigger("Filter1");
+    EXPECT_TRUE(FilterText()->hasFocus() || !W().isActiveWindow());
+    ClickEntry(4);
+    FilterText()->setText("SEE");  // letter case ignored
+    EXPECT_EQ(ShownRows(), (std::vector<int>{2}));
+    EXPECT_EQ(Count(), "1 of 5");
+    // The chosen entry was filtered out: the first one left is chosen.
+    EXPECT_EQ(ListBox2()->ItemIndex(), 2);
+    EXPECT_EQ(TextBoxBytes(), "See ya.");
+    Find<QComboBox>("FilterField")->setCurrentIndex(2);  // key name
+    FilterText()->setText("4");
+    EXPECT_EQ(ShownRows(), (std::vector<int>{3}));
+    FilterText()->clear();
+    EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ListBox2()->ItemIndex(), 3);  // the same entry stays chosen
+    EXPECT_EQ(Count(), "");
+}
+
+TEST_F(ReuseWindow, TheStatesFilterAgainstTheOriginalAndAllTablesFillsTheResults) {
+    OpenOriginal();
+    Find<QComboBox>("FilterState")->setCurrentIndex(1);  // untranslated
+    EXPECT_EQ(ShownRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(Count(), "3 of 5");
+    // F4 stays within the filter: the next untranslated entry it shows.
+    ClickEntry(2);
+    Find<QComboBox>("FilterField")->setCurrentIndex(1);  // original
+    FilterText()->setText("house");
+    Trigger("FindNextUntranslated1");
+    EXPECT_EQ(ListBox2()->ItemIndex(), 3);
+
+    FilterText()->setText("see");
+    FindNamed<QPushButton>(W(), "FilterAllTables")->click();
+    ASSERT_EQ(Results()->topLevelItemCount(), 2);
+    EXPECT_EQ(Results()->topLevelItem(1)->text(0), "ZERO4");
+    EXPECT_EQ(Results()->topLevelItem(1)->text(2), "See ya.");
+    emit Results()->itemActivated(Results()->topLevelItem(1), 0);
+    EXPECT_EQ(ListBox1()->ItemIndex(), 1);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1);
+    // Choosing another table keeps the filter.
+    EXPECT_EQ(ShownRows(), (std::vector<int>{1}));
+}
+
+TEST_F(ReuseWindow, FindStringWithOptionsWrapsIgnoresCaseAndFindAllListsTheHits) {
+    ClickTable(1);
+    // As the Part has it: from ZERO4, "Stats" is not found.
+    FindDialog* dialog = FindString("Stats");
+    dialog->FindNextButton()->click();
+    EXPECT_EQ(LastMessage(), "Ничего не найдено");
+    dialog = FindString("stats");
+    Check(*dialog, "IgnoreCase");
+    Check(*dialog, "WrapAround");
+    dialog->FindNextButton()->click();
+    EXPECT_EQ(ListBox1()->ItemIndex(), 0);
+    EXPECT_EQ(ListBox2()->ItemIndex(), 4);
+    EXPECT_EQ(RichEdit1()->textCursor().selectedText(), "Stats");
+
+    dialog = FindString("see");
+    FindNamed<QPushButton>(*dialog, "FindAll")->click();
+    ASSERT_EQ(Results()->topLevelItemCount(), 2);
+    EXPECT_EQ(Results()->topLevelItem(0)->text(1), "03");
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ReuseWindow, ThePreviewAppliesOnlyTheCheckedHitsAndOneUndoTakesThemBack) {
+    bool previewed = false;
+    WithModal("Replase1", "replasF", [&](QDialog& dialog) {
+        FindNamed<QLineEdit>(dialog, "FindEdit")->setText("see");
+        FindNamed<QLineEdit>(dialog, "RepEdit")->setText("Bye");
+        Check(dialog, "IgnoreCase");
+        FindNamed<QComboBox>(dialog, "ReplaceScope")->setCurrentIndex(2);  // the whole file
+        QTimer::singleShot(0, [&] {
+            auto* preview = FindNamed<QDialog>(dialog, "ReplacePreview");
+            auto* list = FindNamed<QTreeWidget>(*preview, "PreviewList");
+            ASSERT_EQ(list->topLevelItemCount(), 2);
+            EXPECT_EQ(list->topLevelItem(0)->text(2), "[See] ya.");
+            EXPECT_EQ(list->topLevelItem(0)->text(3), "[Bye] ya.");
+            list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+            previewed = true;
+            FindNamed<QPushButton>(*preview, "PreviewReplace")->click();
+        });
+        FindNamed<QPushButton>(dialog, "PreviewBTN")->click();
+    });
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(TextOf(0, 2), "See ya.");
+    EXPECT_EQ(TextOf(1, 1), "Bye ya.");
+    EXPECT_EQ(LastMessage(), "Произведена замена в 1-ти строках 2-ти таблиц ");
+    Idle();  // the Undo item is enabled when the window is idle
+    Trigger("Undo1");
+    EXPECT_EQ(TextOf(1, 1), "See ya.");
+}
+
+TEST_F(ReuseWindow, SuggestionsShowUnderThePaneAndCtrlNumberInsertsOne) {
+    OpenOriginal();
+    auto* suggestions = Find<QListWidget>("Suggestions");
+    EXPECT_TRUE(suggestions->isVisibleTo(&W()));
+    EXPECT_LE(RichEdit2()->geometry().bottom(), suggestions->y());
+    ClickEntry(3);  // "Go to the red house", untranslated
+    ASSERT_EQ(suggestions->count(), 1);
+    EXPECT_EQ(suggestions->item(0)->text(), "1. 80 %  MAIN/02:  K domu");
+    RichEdit1()->selectAll();
+    Trigger("Suggestion1");
+    EXPECT_EQ(TextBoxBytes(), "K domu");
+    EXPECT_EQ(Label1()->text(), kSavePrompt);
+    ClickEntry(2);  // "See ya." again: the same English, 100 %
+    ASSERT_EQ(suggestions->count(), 1);
+    EXPECT_TRUE(suggestions->item(0)->text().startsWith("1. 100 %  MAIN/01"));
+}
+
+TEST_F(ReuseWindow, FillIdenticalFillsFromTheOriginalAndReports) {
+    EXPECT_FALSE(Action("FillIdentical1")->isEnabled());
+    OpenOriginal();
+    ClickEntry(2);
+    Trigger("FillIdentical1");
+    EXPECT_EQ(LastMessage(), "2 filled, 0 ambiguous");
+    EXPECT_EQ(TextOf(0, 2), "Poka.");
+    EXPECT_EQ(TextOf(1, 1), "Poka.");
+    EXPECT_EQ(TextBoxBytes(), "Poka.");  // the chosen entry shows its new text
+}
+
+}  // namespace
+}  // namespace korvat::testing
