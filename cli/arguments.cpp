@@ -27,6 +27,7 @@ enum class Option {
     Disable,
     FailOnFindings,
     UseFuzzy,
+    Glossary,
     Overwrite
 };
 
@@ -36,7 +37,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionSpec, 18> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -53,6 +54,7 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {"--disable", Option::Disable, true},
     {"--fail-on-findings", Option::FailOnFindings, false},
     {"--use-fuzzy", Option::UseFuzzy, false},
+    {"--glossary", Option::Glossary, true},
     {"--overwrite", Option::Overwrite, false},
 }};
 
@@ -100,8 +102,8 @@ const std::vector<CommandSpec>& Commands() {
          CommandKind::Check,
          2,
          2,
-         {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
-          Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Rules, Option::Spelling, Option::Words, Option::Glossary, Option::Disable,
+          Option::FailOnFindings, Option::Mode, Option::Decoding, Option::FontMap}},
         {"stats", CommandKind::Stats, 2, 2, {}},
         {"fill-identical",
          CommandKind::FillIdentical,
@@ -190,6 +192,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::Words:
             return setNonEmpty(args.WordsPath, value) ? "" : "--words needs a file";
+        case Option::Glossary:
+            return setNonEmpty(args.GlossaryPath, value) ? "" : "--glossary needs a file";
         case Option::Disable:
             return TakeKinds(args.Disabled, value);
         case Option::FailOnFindings:
@@ -317,7 +321,7 @@ const char* UsageText() {
            "FILE]]\n"
            "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
            "sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--glossary FILE] [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
            "sa|iv]\n"
            "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
@@ -366,6 +370,10 @@ const char* HelpText() {
            "shown\n"
            "                                             that the Russian dictionary does not "
            "know\n"
+           "                           glossary          with --glossary: the original holds a "
+           "term\n"
+           "                                             (DETAIL) the translation renders in none\n"
+           "                                             of its ways\n"
            "  fill-identical ORIGINAL TRANSLATION\n"
            "                         give each untranslated entry the one translation the file\n"
            "                         gives elsewhere to the same original text, then write\n"
@@ -411,6 +419,9 @@ const char* HelpText() {
            "  --spelling             check: the spelling kind, with the ru_RU dictionary from a\n"
            "                         \"dictionaries\" folder beside the program or hunspell-ru\n"
            "  --words FILE           check: more known words, UTF-8, one a line\n"
+           "  --glossary FILE        check: the glossary, UTF-8 CSV english,russian[,note] after "
+           "a\n"
+           "                         header line; renderings in russian separated by |\n"
            "  --disable KIND,..      check: leave those kinds out\n"
            "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"

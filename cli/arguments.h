@@ -45,6 +45,7 @@ struct Arguments {
     std::optional<std::string> RulesPath;
     bool Spelling = false;
     std::optional<std::string> WordsPath;
+    std::optional<std::string> GlossaryPath;  // check --glossary
     std::vector<std::string> Disabled;
     bool FailOnFindings = false;
 };

@@ -33,6 +33,7 @@ class CheckSetup {
     std::unique_ptr<Speller> speller_;
     std::unique_ptr<SpellerJudge> judge_;
     std::unique_ptr<RememberingJudge> remembering_;
+    Glossary glossary_;
     CheckInputs inputs_;
 };
 

@@ -102,7 +102,7 @@ int RunPoImport(const Arguments& args, Context& context) {
         throw Failure(outcome.Message);
     }
 
-    for (const auto& [address, record] : outcome.Records) states.Set(address, record);
+    for (const PoRecordChange& change : outcome.Records) states.Set(change.Address, change.Record);
     const auto out = args.Out ? PathFromUtf8(*args.Out) : file;
     WriteGxt(doc, out, args.Bak);
     WriteProjectFile(out, states);

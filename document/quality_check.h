@@ -13,6 +13,7 @@
 
 #include "document/check_kinds.h"
 #include "document/entry_state.h"
+#include "document/glossary.h"
 #include "document/spelling_words.h"
 #include "document/text_quality.h"
 #include "transcoding/text_rule.h"
@@ -30,6 +31,9 @@ struct CheckInputs {
     // The translation's entry states, nullptr for none: an entry kept as the
     // original or not for translation is never untranslated.
     const EntryStates* States = nullptr;
+    // The glossary, nullptr for none: a term of the original (stored bytes)
+    // whose renderings the translation as shown lacks; DETAIL the term.
+    const Glossary* Terms = nullptr;
 };
 
 struct EntryFinding {

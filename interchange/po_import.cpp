@@ -189,7 +189,7 @@ class PoImportPlan {
         const bool fuzzy = message.Fuzzy && !options_.UseFuzzy;
         Cp1251FromUtf8 screen = Utf8ToCp1251Exact(message.Str);
         if (!screen.Failure && Unchanged(message, screen.Bytes, stored)) {
-            if (!fuzzy) PlanRecord(address, message, false);  // reviewed as it stands
+            if (!fuzzy) PlanRecord(*table, *entry, address, message, false);  // reviewed as it is
             return true;
         }
         if (fuzzy) {
@@ -210,13 +210,14 @@ class PoImportPlan {
         std::optional<std::string> text = CheckedText(message, screen);
         if (!text) return false;
         planned_.back().push_back({*table, *entry, std::move(*text)});
-        PlanRecord(address, message, true);
+        PlanRecord(*table, *entry, address, message, true);
         return true;
     }
 
     // An entry given a text that is not fuzzy has been reviewed; one whose
     // text changed was translated from the msgid.
-    void PlanRecord(const EntryAddress& address, const PoMessage& message, bool textChanged) {
+    void PlanRecord(int table, std::size_t key, const EntryAddress& address,
+                    const PoMessage& message, bool textChanged) {
         const EntryRecord* found = options_.States ? options_.States->Find(address) : nullptr;
         const EntryRecord before = found != nullptr ? *found : EntryRecord{};
         EntryRecord record = before;
@@ -228,7 +229,8 @@ class PoImportPlan {
             const Cp1251FromUtf8 id = Utf8ToCp1251Exact(message.Id);
             if (!id.Failure && !id.Bytes.empty()) record.OriginalHash = OriginalTextHash(id.Bytes);
         }
-        if (!(record == before)) records_.back().push_back({address, std::move(record)});
+        if (!(record == before))
+            records_.back().push_back({table, key, address, std::move(record)});
     }
 
     // A msgctxt for a line of its own: as it stands unless it holds a
@@ -337,7 +339,7 @@ class PoImportPlan {
     std::string firstFuzzyLeft_;
     int unchecked_ = 0;
     std::vector<std::string> conflicts_;
-    std::vector<std::vector<std::pair<EntryAddress, EntryRecord>>> records_;  // per file
+    std::vector<std::vector<PoRecordChange>> records_;  // per file
 };
 
 PoImportOutcome NotApplied(std::string message) {

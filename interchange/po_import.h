@@ -17,9 +17,9 @@
 // that has changed since that export is a conflict: newer work than the
 // file. Conflicts stop the whole import, as errors do, unless overwritten.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "document/SA_GXT.h"
@@ -46,6 +46,16 @@ struct PoFileCount {
     std::vector<PoTableCount> Tables;  // in the order the file first names them
 };
 
+// A record the import changes: the entry (table index, key index) and its
+// address in the states, with the record it gets.
+struct PoRecordChange {
+    int Table = -1;
+    std::size_t Key = 0;
+    EntryAddress Address;
+    EntryRecord Record;
+    bool operator==(const PoRecordChange&) const = default;
+};
+
 struct PoImportOutcome {
     bool Applied = false;
     // When not applied: why, as "FILE:LINE: reason" or "FILE names no entry"
@@ -69,7 +79,7 @@ struct PoImportOutcome {
     // When applied: the entry records to set with the texts. An entry given
     // a text that is not fuzzy no longer needs review; one whose text
     // changed was translated from its msgid (its OriginalHash).
-    std::vector<std::pair<EntryAddress, EntryRecord>> Records;
+    std::vector<PoRecordChange> Records;
 };
 
 // Never throws for what a file holds or for a file that cannot be read.

@@ -302,9 +302,9 @@ TEST(PoImport, ATextThatIsNotFuzzyEndsTheReview) {
     translated.OriginalHash = OriginalTextHash("one");
     EntryRecord approved;
     approved.Note = "kept";
-    using Record = std::pair<EntryAddress, EntryRecord>;
-    EXPECT_EQ(outcome.Records, (std::vector<Record>{{EntryAddress{"MAIN", 0x10}, translated},
-                                                    {EntryAddress{"MAIN", 0x20}, approved}}));
+    EXPECT_EQ(outcome.Records,
+              (std::vector<PoRecordChange>{{0, 0, EntryAddress{"MAIN", 0x10}, translated},
+                                           {0, 1, EntryAddress{"MAIN", 0x20}, approved}}));
 }
 
 TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {
