@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -40,9 +41,25 @@ GxtDocument Untranslated(GxtDocument doc) {
     return doc;
 }
 
+// A team's file: the entries as the original's export sent them (their
+// "korvat-base" lines), with the translation's texts filled in.
+std::string TranslatedAsSent(const std::string& translated, const std::string& sent) {
+    constexpr std::string_view kBase = "#. korvat-base ";
+    std::vector<std::string_view> bases;
+    for (std::size_t at = sent.find(kBase); at != std::string::npos; at = sent.find(kBase, at + 1))
+        bases.push_back(std::string_view(sent).substr(at, kBase.size() + 8));
+    std::string out = translated;
+    std::size_t next = 0;
+    for (std::size_t at = out.find(kBase); at != std::string::npos && next < bases.size();
+         at = out.find(kBase, at + 1))
+        out.replace(at, kBase.size() + 8, bases[next++]);
+    return out;
+}
+
 // po-import as the companion runs it: the file read, every table's PO file
-// applied, the file saved; into the original, so every translated entry is
-// replaced. The yardstick reads the PO files' and the GXT file's bytes.
+// applied, the file saved; into the original the PO files were exported
+// from, so every translated entry is replaced. The yardstick reads the PO files' and the GXT file's
+// bytes.
 void PoImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     const GxtDocument translation = ReadDocument(GxtFile(size, sixteenBit));
     GxtDocument original = Untranslated(translation);
@@ -54,8 +71,12 @@ void PoImportBench(benchmark::State& state, Size size, bool sixteenBit) {
     options.Settings = DecodingOn(sixteenBit);
     for (std::size_t t = 0; t < translation.Tables.size(); ++t) {
         const auto file = folder / ("t" + std::to_string(t) + ".po");
-        if (ExportPoTable(translation.Tables[t], &original.Tables[t], options, file).Written)
-            poFiles.push_back(file);
+        const PoExport exported =
+            ExportPoBytes(translation.Tables[t], &original.Tables[t], options);
+        if (exported.Entries == 0) continue;
+        const PoExport asSent = ExportPoBytes(original.Tables[t], &original.Tables[t], options);
+        files::SafeWriteFile(file, TranslatedAsSent(exported.Bytes, asSent.Bytes));
+        poFiles.push_back(file);
     }
     double bytes = static_cast<double>(std::filesystem::file_size(originalFile));
     for (const auto& file : poFiles) bytes += static_cast<double>(std::filesystem::file_size(file));

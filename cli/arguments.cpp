@@ -26,7 +26,9 @@ enum class Option {
     Words,
     Disable,
     FailOnFindings,
-    UseFuzzy
+    UseFuzzy,
+    Glossary,
+    Overwrite
 };
 
 struct OptionSpec {
@@ -35,7 +37,7 @@ struct OptionSpec {
     bool TakesValue;
 };
 
-constexpr std::array<OptionSpec, 16> kOptions{{
+constexpr std::array<OptionSpec, 18> kOptions{{
     {"--dir", Option::Dir, true},
     {"--out", Option::Out, true},
     {"--fontmap", Option::FontMap, true},
@@ -52,6 +54,8 @@ constexpr std::array<OptionSpec, 16> kOptions{{
     {"--disable", Option::Disable, true},
     {"--fail-on-findings", Option::FailOnFindings, false},
     {"--use-fuzzy", Option::UseFuzzy, false},
+    {"--glossary", Option::Glossary, true},
+    {"--overwrite", Option::Overwrite, false},
 }};
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
@@ -92,14 +96,14 @@ const std::vector<CommandSpec>& Commands() {
          2,
          kMany,
          {Option::Out, Option::Bak, Option::Mode, Option::Decoding, Option::FontMap,
-          Option::UseFuzzy}},
+          Option::UseFuzzy, Option::Overwrite}},
         {"hash", CommandKind::Hash, 1, kMany, {Option::Mode}},
         {"check",
          CommandKind::Check,
          2,
          2,
-         {Option::Rules, Option::Spelling, Option::Words, Option::Disable, Option::FailOnFindings,
-          Option::Mode, Option::Decoding, Option::FontMap}},
+         {Option::Rules, Option::Spelling, Option::Words, Option::Glossary, Option::Disable,
+          Option::FailOnFindings, Option::Mode, Option::Decoding, Option::FontMap}},
         {"fill-identical",
          CommandKind::FillIdentical,
          2,
@@ -187,6 +191,8 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::Words:
             return setNonEmpty(args.WordsPath, value) ? "" : "--words needs a file";
+        case Option::Glossary:
+            return setNonEmpty(args.GlossaryPath, value) ? "" : "--glossary needs a file";
         case Option::Disable:
             return TakeKinds(args.Disabled, value);
         case Option::FailOnFindings:
@@ -194,6 +200,9 @@ std::string Apply(Arguments& args, Option id, const std::string& value) {
             return "";
         case Option::UseFuzzy:
             args.UseFuzzy = true;
+            return "";
+        case Option::Overwrite:
+            args.Overwrite = true;
             return "";
     }
     return "unknown option";
@@ -305,12 +314,13 @@ const char* UsageText() {
            "PATH]\n"
            "       korvat-gxt po-import FILE POFILE|DIR ... [--out OUT] [--bak] [--mode sa|iv]\n"
            "                         [--decoding] [--fontmap PATH] [--use-fuzzy]\n"
+           "                         [--overwrite]\n"
            "       korvat-gxt hash [--mode sa|iv] NAME ...\n"
            "       korvat-gxt check ORIGINAL TRANSLATION [--rules FILE] [--spelling [--words "
            "FILE]]\n"
            "                         [--disable KIND[,KIND..]] [--fail-on-findings] [--mode "
            "sa|iv]\n"
-           "                         [--decoding] [--fontmap PATH]\n"
+           "                         [--glossary FILE] [--decoding] [--fontmap PATH]\n"
            "       korvat-gxt fill-identical ORIGINAL TRANSLATION [--out OUT] [--bak] [--mode "
            "sa|iv]\n"
            "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
@@ -358,6 +368,10 @@ const char* HelpText() {
            "shown\n"
            "                                             that the Russian dictionary does not "
            "know\n"
+           "                           glossary          with --glossary: the original holds a "
+           "term\n"
+           "                                             (DETAIL) the translation renders in none\n"
+           "                                             of its ways\n"
            "  fill-identical ORIGINAL TRANSLATION\n"
            "                         give each untranslated entry the one translation the file\n"
            "                         gives elsewhere to the same original text, then write\n"
@@ -387,6 +401,8 @@ const char* HelpText() {
            "  --bak                  import, po-import, fill-identical, update: keep the old\n"
            "                         file as .bak\n"
            "  --use-fuzzy            po-import: fuzzy entries change their entries too\n"
+           "  --overwrite            po-import: entries changed since the export get the PO\n"
+           "                         files' texts (without it such conflicts stop the import)\n"
            "  --rules FILE           check: length rules, UTF-8 lines PATTERN<TAB>CHARACTERS\n"
            "                         [<TAB>LINES] (# starts a comment). PATTERN is a shell\n"
            "                         pattern over TABLE/KEY (KEY as printed), case counting,\n"
@@ -396,6 +412,9 @@ const char* HelpText() {
            "  --spelling             check: the spelling kind, with the ru_RU dictionary from a\n"
            "                         \"dictionaries\" folder beside the program or hunspell-ru\n"
            "  --words FILE           check: more known words, UTF-8, one a line\n"
+           "  --glossary FILE        check: the glossary, UTF-8 CSV english,russian[,note] after "
+           "a\n"
+           "                         header line; renderings in russian separated by |\n"
            "  --disable KIND,..      check: leave those kinds out\n"
            "  --fail-on-findings     check: exit status 1 when anything is found (for CI)\n"
            "\n"

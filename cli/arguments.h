@@ -37,12 +37,14 @@ struct Arguments {
     bool Named = false;
     bool Bak = false;
     bool Decoding = false;
-    bool UseFuzzy = false;  // po-import: fuzzy entries are imported too
+    bool UseFuzzy = false;   // po-import: fuzzy entries are imported too
+    bool Overwrite = false;  // po-import: conflicts are overwritten
     // check: the length rules, the spelling check with the user's words,
     // the kinds left out (validated names), a status of 1 on any finding.
     std::optional<std::string> RulesPath;
     bool Spelling = false;
     std::optional<std::string> WordsPath;
+    std::optional<std::string> GlossaryPath;  // check --glossary
     std::vector<std::string> Disabled;
     bool FailOnFindings = false;
 };

@@ -3,6 +3,7 @@
 #include "cli/document_access.h"
 #include "cli/program_folder.h"
 #include "cli/table_files.h"
+#include "interchange/glossary_file.h"
 #include "interchange/length_rules.h"
 
 namespace korvat::cli {
@@ -18,10 +19,18 @@ CheckSetup::CheckSetup(const Arguments& args, const Context& context,
         inputs_.Enabled.Set(FindingKind::Length, false);
     }
     if (args.WordsPath && !args.Spelling) throw Failure("--words needs --spelling");
-    if (!args.Spelling || !inputs_.Enabled.On(FindingKind::Spelling)) return;
+    const bool spelling = args.Spelling && inputs_.Enabled.On(FindingKind::Spelling);
+    const bool glossary = args.GlossaryPath && inputs_.Enabled.On(FindingKind::Glossary);
+    if (!spelling && !glossary) return;
+    // Both read the translation as shown.
     const bool gtasa = ChooseGtaSa(args, translation);
     LoadFontMapFor(args, context, gtasa, map_);
     inputs_.Shown = MakeTextSettings(args, gtasa, map_);
+    if (glossary) {
+        glossary_ = ReadGlossaryFile(PathFromUtf8(*args.GlossaryPath));
+        inputs_.Terms = &glossary_;
+    }
+    if (!spelling) return;
     speller_ = OpenRussianSpeller(
         ProgramFolder(), args.WordsPath ? PathFromUtf8(*args.WordsPath) : std::filesystem::path());
     judge_ = std::make_unique<SpellerJudge>(*speller_);

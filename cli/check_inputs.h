@@ -29,6 +29,7 @@ class CheckSetup {
     FontMapTable map_;
     std::unique_ptr<Speller> speller_;
     std::unique_ptr<SpellerJudge> judge_;
+    Glossary glossary_;
     CheckInputs inputs_;
 };
 

@@ -10,6 +10,7 @@
 #include "document/tables_by_name.h"
 #include "interchange/po_export.h"
 #include "interchange/po_import.h"
+#include "interchange/project_file.h"
 
 namespace korvat::cli {
 namespace {
@@ -52,6 +53,8 @@ int RunPoExport(const Arguments& args, Context& context) {
         ApplyKeyNames(doc, LoadDictionary(args, context, gtasa, "--dictionary"), gtasa);
         options.NameComments = true;
     }
+    const EntryStates states = ReadProjectFile(file);
+    options.States = &states;
     const std::vector<int> chosen = ChooseTables(doc, args.Operands);
     const TablesByName originals(original.Doc);
     const auto dir = ExportFolder(args);
@@ -83,18 +86,38 @@ int RunPoImport(const Arguments& args, Context& context) {
     const bool gtasa = ChooseGtaSa(args, doc);
     FontMapTable map;
     LoadFontMapFor(args, context, gtasa, map);
+    EntryStates states = ReadProjectFile(file);
     PoImportOptions options;
     options.UseFuzzy = args.UseFuzzy;
+    options.Overwrite = args.Overwrite;
+    options.States = &states;
     const PoImportOutcome outcome =
         ImportPoFiles(doc, poFiles, MakeTextSettings(args, gtasa, map), options);
-    if (!outcome.Applied) throw Failure(outcome.Message);
+    if (!outcome.Applied) {
+        if (!outcome.Conflicts.empty())
+            throw Failure(outcome.Message + "\n" + std::to_string(outcome.Conflicts.size()) +
+                          (outcome.Conflicts.size() == 1 ? " entry" : " entries") +
+                          " changed since the PO files were exported; nothing was written "
+                          "(--overwrite gives them the PO files' texts)");
+        throw Failure(outcome.Message);
+    }
 
-    WriteGxt(doc, args.Out ? PathFromUtf8(*args.Out) : file, args.Bak);
+    for (const PoRecordChange& change : outcome.Records) states.Set(change.Address, change.Record);
+    const auto out = args.Out ? PathFromUtf8(*args.Out) : file;
+    WriteGxt(doc, out, args.Bak);
+    WriteProjectFile(out, states);
     for (const PoFileCount& counted : outcome.Files) {
         for (const PoTableCount& table : counted.Tables) {
             context.Out << PrintableName(TableName(doc.Tables[table.TableIndex])) << '\t'
                         << table.Replaced << '\n';
         }
+    }
+    for (const std::string& conflict : outcome.Conflicts)
+        context.Err << "korvat-gxt: " << conflict << " (overwritten)\n";
+    if (outcome.Unchecked > 0) {
+        context.Err << "korvat-gxt: " << outcome.Unchecked
+                    << (outcome.Unchecked == 1 ? " entry" : " entries")
+                    << " without a korvat-base comment, not checked for conflicts\n";
     }
     if (outcome.FuzzyLeft > 0) {
         context.Err << "korvat-gxt: " << outcome.FuzzyLeft

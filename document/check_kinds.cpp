@@ -17,6 +17,7 @@ constexpr std::array<CheckKindInfo, CheckKindSet::kCount> kKinds{{
     {FindingKind::Ending, "ending", "Ending", "Ending punctuation"},
     {FindingKind::Length, "length", "Length", "Too long"},
     {FindingKind::Spelling, "spelling", "Spelling", "Spelling"},
+    {FindingKind::Glossary, "glossary", "Glossary", "Glossary terms"},
 }};
 
 }  // namespace

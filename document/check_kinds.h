@@ -30,7 +30,7 @@ const CheckKindInfo* CheckKindNamed(std::string_view name);
 // Which kinds a check reports; every kind is on until switched off.
 class CheckKindSet {
   public:
-    static constexpr std::size_t kCount = static_cast<std::size_t>(FindingKind::Spelling) + 1;
+    static constexpr std::size_t kCount = static_cast<std::size_t>(FindingKind::Glossary) + 1;
 
     bool On(FindingKind kind) const { return !off_[Index(kind)]; }
     void Set(FindingKind kind, bool on) { off_[Index(kind)] = !on; }

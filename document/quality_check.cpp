@@ -53,6 +53,12 @@ void CheckAddedKinds(std::string_view tableName, std::uint32_t hash, std::string
     }
     if (inputs.Spelling != nullptr && inputs.Enabled.On(FindingKind::Spelling))
         CheckSpelling(DecodeForDisplay(translation, inputs.Shown), inputs, out);
+    if (inputs.Terms != nullptr && inputs.Enabled.On(FindingKind::Glossary)) {
+        const std::vector<std::size_t> missing =
+            inputs.Terms->MissingTerms(original, DecodeForDisplay(translation, inputs.Shown));
+        for (const std::size_t term : missing)
+            add(FindingKind::Glossary, inputs.Terms->Terms()[term].English);
+    }
 }
 
 }  // namespace korvat

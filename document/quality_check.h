@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/check_kinds.h"
+#include "document/glossary.h"
 #include "document/spelling_words.h"
 #include "document/text_quality.h"
 #include "transcoding/text_rule.h"
@@ -26,6 +27,9 @@ struct CheckInputs {
     // translation's texts are shown (look-alikes fold with decoding on).
     const WordJudge* Spelling = nullptr;
     TextSettings Shown;
+    // The glossary, nullptr for none: a term of the original (stored bytes)
+    // whose renderings the translation as shown lacks; DETAIL the term.
+    const Glossary* Terms = nullptr;
 };
 
 struct EntryFinding {

@@ -80,7 +80,8 @@ enum class FindingKind {
     Spaces,
     Ending,
     Length,
-    Spelling
+    Spelling,
+    Glossary  // a glossary term of the original without its rendering
 };
 
 // The kind's name as the companion prints it (check_kinds.h).

@@ -20,6 +20,7 @@ void DtfReaderTarget(std::string_view data);
 void IniFileTarget(std::string_view data);
 void ReadAllocationTarget(std::string_view data);
 void PoImportTarget(std::string_view data);
+void ProjectFileTarget(std::string_view data);
 
 struct FuzzTarget {
     const char* name;  // also the folder of its corpus: fuzz/corpus/<name>/
@@ -31,7 +32,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"dictionary", DictionaryTarget},    {"font_map", FontMapTarget},
     {"import_lines", ImportLinesTarget}, {"dtf_reader", DtfReaderTarget},
     {"ini_file", IniFileTarget},         {"read_allocation", ReadAllocationTarget},
-    {"po_import", PoImportTarget},
+    {"po_import", PoImportTarget},       {"project_file", ProjectFileTarget},
 };
 
 }  // namespace korvat::fuzz

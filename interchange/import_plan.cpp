@@ -107,23 +107,31 @@ ImportPlan PlanLines(const EntryIndex& index, const char* base,
     return plan;
 }
 
-// Counts what storing will alter in the planned texts, while `bytes` still
-// hold the screen text and its line feeds.
-UnstoredCharacters CountUnstored(const ImportPlan& plan, std::string_view bytes,
-                                 const std::array<bool, 256>& storable) {
+// Stores each planned text where it lies and counts, in the same pass, what
+// storing alters in it. Only the texts are stored: the keys and the lines
+// that matched nothing are never kept. The first altered character's line is
+// counted from the line feeds before it, which lie between the texts, where
+// storing never writes.
+UnstoredCharacters StoreTexts(const ImportPlan& plan, std::span<char> bytes,
+                              const ByteTable& stored, const std::array<bool, 256>& storable) {
+    // The stored byte and whether storing alters the character, in one
+    // lookup a byte.
+    constexpr unsigned kAltered = 0x100;
+    std::array<std::uint16_t, 256> judged{};
+    for (std::size_t byte = 0; byte < judged.size(); ++byte)
+        judged[byte] = static_cast<std::uint16_t>(stored[byte] | (storable[byte] ? 0 : kAltered));
     UnstoredCharacters unstored;
     for (const PlannedText& text : plan.Texts) {
-        const AlteredCount altered =
-            CountAlteredCharacters(bytes.substr(text.Start, text.Length), storable);
-        if (altered.Count == 0) continue;
-        if (unstored.Count == 0) {
-            const std::size_t at = text.Start + *altered.First;
-            const std::string_view before = bytes.substr(0, at);
+        for (char& c : bytes.subspan(text.Start, text.Length)) {
+            const auto byte = static_cast<unsigned char>(c);
+            const unsigned judgement = judged[byte];
+            c = static_cast<char>(judgement & 0xFF);
+            if ((judgement & kAltered) == 0 || unstored.Count++ > 0) continue;
+            const auto before = bytes.first(static_cast<std::size_t>(&c - bytes.data()));
             unstored.FirstLine =
                 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-            unstored.FirstCharacter = static_cast<unsigned char>(bytes[at]);
+            unstored.FirstCharacter = byte;
         }
-        unstored.Count += altered.Count;
     }
     return unstored;
 }
@@ -135,10 +143,8 @@ ImportPlan PlanImport(const TTable& table, std::string&& bytes,
                       const TextSettings& settings) {
     ImportPlan plan =
         PlanLines(EntryIndex(table), bytes.data(), lines, RulesOf(format), settings.GTASA);
-    plan.Unstored = CountUnstored(plan, bytes, StorableCharacters(settings));
-    // All bytes at once, keys and unmatched lines too: one pass over the
-    // buffer costs less than one call per text, and only the texts are kept.
-    StoreInPlace(bytes, StoredBytesTable(StorageTable(settings)));
+    plan.Unstored = StoreTexts(plan, bytes, StoredBytesTable(StorageTable(settings)),
+                               StorableCharacters(settings));
     plan.Bytes = std::move(bytes);  // offsets, unlike views, survive the move
     return plan;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/entry_state.h"
 #include "filesystem/file_io.h"
 #include "transcoding/text_rule.h"
 
@@ -18,6 +19,12 @@ namespace korvat {
 struct PoExportOptions {
     TextSettings Settings;      // how the translation's texts are shown, as "Export (txt)"
     bool NameComments = false;  // "#. NAME" for each entry that has a key name
+    // The translation's entry states, or nullptr for none: entries needing
+    // review are fuzzy, with their earlier original as "#| msgid"; notes are
+    // "#." comments; entries kept as the original have it as msgstr; entries
+    // not for translation are left out; entries an update dropped follow as
+    // obsolete ("#~") entries.
+    const EntryStates* States = nullptr;
 };
 
 struct PoExport {
@@ -33,7 +40,9 @@ struct PoExport {
 // The "X-Generator" of the header: "korvat-gxt VERSION".
 const char* PoGenerator();
 
-// `original` is the original's table of the same name, or nullptr. Entries
+// `original` is the original's table of the same name, or nullptr. Every
+// entry carries "#. korvat-base XXXXXXXX", the hash of its stored text
+// (PoBaseHash), for the import's test of conflicts. Entries
 // whose original text is empty are left out; entries the original lacks get
 // their own shown text as msgid, "#, fuzzy" and "# not in the original".
 // Entries that share a hash come in key order, the second and later with

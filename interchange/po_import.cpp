@@ -1,10 +1,12 @@
 #include "interchange/po_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "document/entry_state.h"
 #include "document/hash_index.h"
 #include "document/tables_by_name.h"
 #include "filesystem/file_io.h"
@@ -83,6 +85,7 @@ class PoImportPlan {
     bool AddFile(const std::filesystem::path& file, std::string_view bytes) {
         files_.push_back(file);
         planned_.emplace_back();
+        records_.emplace_back();
         named_.emplace_back();
         const PoContents contents = ParsePo(bytes);
         bool headerSeen = false;
@@ -111,7 +114,12 @@ class PoImportPlan {
     void CountFuzzyLeft(PoImportOutcome& outcome) const {
         outcome.FuzzyLeft = fuzzyLeft_;
         outcome.FirstFuzzyLeft = firstFuzzyLeft_;
+        outcome.Unchecked = unchecked_;
+        outcome.Conflicts = conflicts_;
     }
+
+    // Conflicts stop the import unless they are to be overwritten.
+    bool StoppedByConflicts() const { return !conflicts_.empty() && !options_.Overwrite; }
 
     void ApplyTo(GxtDocument& doc, PoImportOutcome& outcome) {
         ImportedTexts texts(StorageTable(settings_));
@@ -128,6 +136,7 @@ class PoImportPlan {
                     doc.Tables[text.Table], [&](auto visit) { visit(text.Entry); }, text.Text);
             }
             outcome.Files.push_back(std::move(count));
+            for (auto& record : records_[f]) outcome.Records.push_back(std::move(record));
         }
     }
 
@@ -174,20 +183,63 @@ class PoImportPlan {
                             Location(first->second.File, first->second.Line) + ")");
         }
         if (message.Str.empty()) return true;  // untranslated: nothing changes
+        const std::string_view stored = doc_.Tables[*table].Key(*entry).Text();
+        const EntryAddress address{TableName(doc_.Tables[*table]), name->Hash,
+                                   static_cast<std::uint32_t>(name->Occurrence)};
+        const bool fuzzy = message.Fuzzy && !options_.UseFuzzy;
         Cp1251FromUtf8 screen = Utf8ToCp1251Exact(message.Str);
-        if (!screen.Failure &&
-            Unchanged(message, screen.Bytes, doc_.Tables[*table].Key(*entry).Text()))
+        if (!screen.Failure && Unchanged(message, screen.Bytes, stored)) {
+            if (!fuzzy) PlanRecord(*table, *entry, address, message, false);  // reviewed as it is
             return true;
-        if (message.Fuzzy && !options_.UseFuzzy) {
+        }
+        if (fuzzy) {
             if (fuzzyLeft_++ == 0)
                 firstFuzzyLeft_ =
                     files::MessagePath(files_.back()) + ":" + std::to_string(message.StrLine);
             return true;
         }
+        if (!message.Base) {
+            ++unchecked_;
+        } else if (PoBaseHash(stored) != *message.Base) {
+            // The entry changed since the file was exported: newer work.
+            conflicts_.push_back(files::MessagePath(files_.back()) + ":" +
+                                 std::to_string(message.ContextLine) + ": conflict " +
+                                 ShownContext(context));
+            if (!options_.Overwrite) return true;
+        }
         std::optional<std::string> text = CheckedText(message, screen);
         if (!text) return false;
         planned_.back().push_back({*table, *entry, std::move(*text)});
+        PlanRecord(*table, *entry, address, message, true);
         return true;
+    }
+
+    // An entry given a text that is not fuzzy has been reviewed; one whose
+    // text changed was translated from the msgid.
+    void PlanRecord(int table, std::size_t key, const EntryAddress& address,
+                    const PoMessage& message, bool textChanged) {
+        const EntryRecord* found = options_.States ? options_.States->Find(address) : nullptr;
+        const EntryRecord before = found != nullptr ? *found : EntryRecord{};
+        EntryRecord record = before;
+        if (record.State == EntryState::NeedsReview) {
+            record.State = EntryState::None;
+            record.EarlierOriginal.reset();
+        }
+        if (textChanged) {
+            const Cp1251FromUtf8 id = Utf8ToCp1251Exact(message.Id);
+            if (!id.Failure && !id.Bytes.empty()) record.OriginalHash = OriginalTextHash(id.Bytes);
+        }
+        if (!(record == before))
+            records_.back().push_back({table, key, address, std::move(record)});
+    }
+
+    // A msgctxt for a line of its own: as it stands unless it holds a
+    // control byte.
+    static std::string ShownContext(const std::string& context) {
+        const bool plain = std::none_of(context.begin(), context.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        return plain ? context : Quoted(context);
     }
 
     // Whether the msgstr is what the entry holds already: its shown text, or
@@ -285,6 +337,9 @@ class PoImportPlan {
     std::string error_;
     int fuzzyLeft_ = 0;
     std::string firstFuzzyLeft_;
+    int unchecked_ = 0;
+    std::vector<std::string> conflicts_;
+    std::vector<std::vector<PoRecordChange>> records_;  // per file
 };
 
 PoImportOutcome NotApplied(std::string message) {
@@ -295,6 +350,14 @@ PoImportOutcome NotApplied(std::string message) {
 
 PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
     PoImportOutcome outcome;
+    if (plan.StoppedByConflicts()) {
+        plan.CountFuzzyLeft(outcome);
+        for (const std::string& conflict : outcome.Conflicts) {
+            if (!outcome.Message.empty()) outcome.Message += '\n';
+            outcome.Message += conflict;
+        }
+        return outcome;
+    }
     plan.ApplyTo(doc, outcome);
     plan.CountFuzzyLeft(outcome);
     CompactStoresIfWasteful(doc);

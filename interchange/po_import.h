@@ -11,18 +11,29 @@
 // leaves every byte as it was, whatever trimming or storing would make of
 // it. Fuzzy entries change nothing either, unless the options say so, as
 // gettext's own tools treat them; the outcome counts those that would have.
+//
+// Every exported entry carries the hash of the text it was exported with
+// ("#. korvat-base XXXXXXXX"). An entry whose msgstr would change a text
+// that has changed since that export is a conflict: newer work than the
+// file. Conflicts stop the whole import, as errors do, unless overwritten.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/SA_GXT.h"
+#include "document/entry_state.h"
 #include "transcoding/text_rule.h"
 
 namespace korvat {
 
 struct PoImportOptions {
-    bool UseFuzzy = false;  // fuzzy entries are imported as the others are
+    bool UseFuzzy = false;   // fuzzy entries are imported as the others are
+    bool Overwrite = false;  // conflicts do not stop the import: the PO file's texts win
+    // The translation's entry states, or nullptr for none: read to plan the
+    // records the import changes (PoImportOutcome::Records).
+    const EntryStates* States = nullptr;
 };
 
 struct PoTableCount {
@@ -33,6 +44,16 @@ struct PoTableCount {
 struct PoFileCount {
     std::filesystem::path File;
     std::vector<PoTableCount> Tables;  // in the order the file first names them
+};
+
+// A record the import changes: the entry (table index, key index) and its
+// address in the states, with the record it gets.
+struct PoRecordChange {
+    int Table = -1;
+    std::size_t Key = 0;
+    EntryAddress Address;
+    EntryRecord Record;
+    bool operator==(const PoRecordChange&) const = default;
 };
 
 struct PoImportOutcome {
@@ -46,6 +67,19 @@ struct PoImportOutcome {
     // they were, and "FILE:LINE" of the first of them.
     int FuzzyLeft = 0;
     std::string FirstFuzzyLeft;
+    // Entries that changed since the PO file was exported (their
+    // "korvat-base" is not the hash of their text now) and that it would
+    // change: "FILE:LINE: conflict TABLE/KEY" each. Without Overwrite they
+    // stop the import (Message lists them, one a line); with it they are
+    // overwritten, and listed here.
+    std::vector<std::string> Conflicts;
+    // Entries changed without a "korvat-base" comment (older exports, files
+    // from elsewhere): not tested for conflicts.
+    int Unchecked = 0;
+    // When applied: the entry records to set with the texts. An entry given
+    // a text that is not fuzzy no longer needs review; one whose text
+    // changed was translated from its msgid (its OriginalHash).
+    std::vector<PoRecordChange> Records;
 };
 
 // Never throws for what a file holds or for a file that cannot be read.

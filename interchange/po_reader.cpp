@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "interchange/message_quote.h"
+#include "interchange/po_strings.h"
 #include "transcoding/utf8.h"
 
 namespace korvat {
@@ -128,6 +129,9 @@ class PoParser {
         if (field_ == Field::Str && hasString_) Finish();
         if (text.starts_with("#,") && HasFuzzyFlag(text.substr(2))) {
             (field_ == Field::None ? pendingFuzzy_ : current_.Fuzzy) = true;
+        } else if (text.starts_with("#.")) {
+            if (const auto base = ParsePoBaseComment(text.substr(2)))
+                (field_ == Field::None ? pendingBase_ : current_.Base) = base;
         }
         // Every other comment, obsolete entries ("#~") included, changes nothing.
     }
@@ -194,7 +198,8 @@ class PoParser {
         std::size_t i = 0;
         while (i < text.size() && text[i] != '"') {
             if (text[i] != '\\') {  // a run of plain characters, up to a quote or an escape
-                const std::size_t stop = std::min(text.find_first_of("\"\\", i), text.size());
+                std::size_t stop = i;
+                while (stop < text.size() && text[stop] != '"' && text[stop] != '\\') ++stop;
                 target.append(text.substr(i, stop - i));
                 i = stop;
                 continue;
@@ -257,7 +262,9 @@ class PoParser {
     void Begin() {
         current_ = PoMessage{};
         current_.Fuzzy = pendingFuzzy_;
+        current_.Base = pendingBase_;
         pendingFuzzy_ = false;
+        pendingBase_.reset();
     }
 
     void Finish() {
@@ -292,6 +299,7 @@ class PoParser {
     Field field_ = Field::None;
     bool hasString_ = false;
     bool pendingFuzzy_ = false;
+    std::optional<std::uint32_t> pendingBase_;
     int line_ = 0;
     int fieldLine_ = 0;  // the line of the current field's keyword
 };

@@ -9,6 +9,7 @@
 // the file is); checking that they are is the caller's part.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct PoMessage {
     std::string Id;                      // msgid
     std::string Str;                     // msgstr
     bool Fuzzy = false;
+    // From the extracted comment "#. korvat-base XXXXXXXX" (po_strings.h).
+    std::optional<std::uint32_t> Base;
     int ContextLine = 0;  // 1-based lines of the keywords (0: absent)
     int IdLine = 0;
     int StrLine = 0;

@@ -1,8 +1,10 @@
 #include "interchange/po_strings.h"
 
+#include <cstdio>
 #include <string>
 
 #include "document/SA_GXT.h"
+#include "document/entry_state.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -45,6 +47,38 @@ std::string PoContext(std::string_view tableName, std::uint32_t hash, std::size_
     std::string context = Cp1251ToUtf8(tableName) + '/' + HexKeyName(hash);
     if (occurrence > 1) context += '#' + std::to_string(occurrence);
     return context;
+}
+
+std::uint32_t PoBaseHash(std::string_view storedText) {
+    const TextHash hash = OriginalTextHash(storedText);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+namespace {
+
+constexpr std::string_view kBasePrefix = "korvat-base ";
+
+}  // namespace
+
+std::string PoBaseComment(std::uint32_t hash) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(hash));
+    return std::string(kBasePrefix) + digits;
+}
+
+std::optional<std::uint32_t> ParsePoBaseComment(std::string_view comment) {
+    while (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
+    while (!comment.empty() && (comment.back() == ' ' || comment.back() == '\r'))
+        comment.remove_suffix(1);
+    if (!comment.starts_with(kBasePrefix) || comment.size() != kBasePrefix.size() + 8)
+        return std::nullopt;
+    std::uint32_t hash = 0;
+    for (char c : comment.substr(kBasePrefix.size())) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'A' && c <= 'F')) return std::nullopt;
+        hash = hash << 4 | static_cast<std::uint32_t>(digit ? c - '0' : c - 'A' + 10);
+    }
+    return hash;
 }
 
 namespace {

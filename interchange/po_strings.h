@@ -21,6 +21,14 @@ void AppendPoString(std::string& out, std::string_view utf8);
 // "TABLE/KEY#2", and so on.
 std::string PoContext(std::string_view tableName, std::uint32_t hash, std::size_t occurrence = 1);
 
+// The hash of an entry's stored text that the export writes beside it, as
+// the extracted comment "korvat-base XXXXXXXX" (8 upper-case hexadecimal
+// digits), so that an import can tell whether the text changed since.
+std::uint32_t PoBaseHash(std::string_view storedText);
+std::string PoBaseComment(std::uint32_t hash);  // "korvat-base XXXXXXXX"
+// The hash of an extracted comment's text (after "#."), when it is one.
+std::optional<std::uint32_t> ParsePoBaseComment(std::string_view comment);
+
 struct PoEntryName {
     std::string TableName;  // Windows-1251
     std::uint32_t Hash = 0;

@@ -1,5 +1,6 @@
 #include "interchange/project_file.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -13,54 +14,63 @@ namespace {
 
 constexpr std::string_view kHeader = "korvat-project 1";
 
-std::string Escaped(std::string_view bytes) {
-    const std::string utf8 = Cp1251ToUtf8(bytes);
-    std::string out;
-    out.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+// The UTF-8 of each byte read as Windows-1251, escaped where the format
+// escapes it.
+const std::array<std::string, 256>& EscapedBytes() {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> escaped;
+        for (int b = 0; b < 256; ++b)
+            escaped[b] = Cp1251ToUtf8(std::string(1, static_cast<char>(b)));
+        escaped['\\'] = "\\\\";
+        escaped['\t'] = "\\t";
+        escaped['\n'] = "\\n";
+        escaped['\r'] = "\\r";
+        return escaped;
+    }();
+    return table;
 }
 
-std::string HashText(TextHash hash) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
-    return text;
+void AppendEscaped(std::string& out, std::string_view bytes) {
+    const auto& escaped = EscapedBytes();
+    for (const char c : bytes) out += escaped[static_cast<unsigned char>(c)];
 }
 
-void AppendField(std::string& out, std::string_view name, std::string_view value) {
-    out.append(name).append(" ").append(value).append("\n");
+void AppendHash(std::string& out, TextHash hash) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int shift = 60; shift >= 0; shift -= 4) out += kDigits[(hash >> shift) & 0xF];
+}
+
+void AppendAddress(std::string& out, const char* kind, const EntryAddress& address) {
+    out += "\n";
+    out += kind;
+    out += ' ';
+    AppendEscaped(out, AddressText(address));
+    out += '\n';
+}
+
+// "NAME VALUE", the value escaped.
+void AppendText(std::string& out, const char* name, std::string_view value) {
+    out += name;
+    out += ' ';
+    AppendEscaped(out, value);
+    out += '\n';
 }
 
 void AppendRecord(std::string& out, const EntryAddress& address, const EntryRecord& record) {
-    out += "\n";
-    AppendField(out, "entry", Escaped(AddressText(address)));
-    if (record.State != EntryState::None) AppendField(out, "state", EntryStateName(record.State));
-    if (record.OriginalHash) AppendField(out, "original", HashText(*record.OriginalHash));
-    if (record.EarlierOriginal) AppendField(out, "earlier", Escaped(*record.EarlierOriginal));
-    if (!record.Note.empty()) AppendField(out, "note", Escaped(record.Note));
+    AppendAddress(out, "entry", address);
+    if (record.State != EntryState::None) AppendText(out, "state", EntryStateName(record.State));
+    if (record.OriginalHash) {
+        out += "original ";
+        AppendHash(out, *record.OriginalHash);
+        out += '\n';
+    }
+    if (record.EarlierOriginal) AppendText(out, "earlier", *record.EarlierOriginal);
+    if (!record.Note.empty()) AppendText(out, "note", record.Note);
 }
 
 void AppendObsolete(std::string& out, const EntryAddress& address, const std::string& text) {
-    out += "\n";
-    AppendField(out, "obsolete", Escaped(AddressText(address)));
-    AppendField(out, "text", Escaped(text));
+    AppendAddress(out, "obsolete", address);
+    AppendText(out, "text", text);
 }
 
 // Reads the file line by line and builds the states.

@@ -19,6 +19,16 @@ beside="$(dirname "$out")/original-beside.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/window_screenshot" "$beside" "$work" --original
 echo "screenshot: $beside"
+# The same translation brought up to a new original: an entry that needs review.
+review="$(dirname "$out")/update-review.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/window_screenshot" "$review" "$work" --update
+echo "screenshot: $review"
+# The question before storing characters that storing would alter.
+question="$(dirname "$out")/storable-question.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/storable_screenshot" "$question" "$work/storable"
+echo "screenshot: $question"
 # The entry list filtered, with the suggestions under the original's pane.
 reuse="$(dirname "$out")/filter-and-suggestions.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \

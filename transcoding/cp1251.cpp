@@ -127,23 +127,39 @@ std::string Utf8ToCp1251(std::string_view utf8) {
 
 Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8) {
     Cp1251FromUtf8 result;
-    result.Bytes.reserve(utf8.size());
+    // One byte for each character: never more than the UTF-8 bytes.
+    result.Bytes.resize(utf8.size());
+    char* out = result.Bytes.data();
+    std::size_t length = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // ASCII stands for itself
-            result.Bytes += utf8[pos++];
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        if (lead < 0x80) {  // ASCII stands for itself
+            out[length++] = utf8[pos++];
+            continue;
+        }
+        // Two bytes, as Cyrillic letters are: decoded here, the rest by
+        // NextUtf8CodePoint.
+        unsigned char byte = 0;
+        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80 &&
+            UnicodeToCp1251(
+                char32_t{lead & 0x1Fu} << 6 | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3Fu),
+                byte)) {
+            out[length++] = static_cast<char>(byte);
+            pos += 2;
             continue;
         }
         const std::size_t start = pos;
         const char32_t code = NextUtf8CodePoint(utf8, pos);
-        unsigned char byte = 0;
         if (!UnicodeToCp1251(code, byte)) {
             result.Bytes.clear();
             result.Failure = Cp1251FromUtf8::Fault{start, code};
             return result;
         }
-        result.Bytes += static_cast<char>(byte);
+        out[length++] = static_cast<char>(byte);
     }
+    result.Bytes.resize(length);
     return result;
 }
 

@@ -19,8 +19,21 @@ ByteTable ShownAfterStoringTable(const TextSettings& settings) {
     return shown;
 }
 
+// FoldLookalikeByte of every byte: an import judges each of its files under
+// the settings, 2,000 files for a whole translation.
+const ByteTable& FoldTable() {
+    static const ByteTable table = [] {
+        ByteTable fold{};
+        for (std::size_t byte = 0; byte < fold.size(); ++byte)
+            fold[byte] = FoldLookalikeByte(static_cast<unsigned char>(byte));
+        return fold;
+    }();
+    return table;
+}
+
 bool ReadsAsWritten(unsigned char written, unsigned char shown) {
-    return written == shown || FoldLookalikeByte(written) == FoldLookalikeByte(shown);
+    const ByteTable& fold = FoldTable();
+    return fold[written] == fold[shown];
 }
 
 struct Substitute {

@@ -67,6 +67,8 @@ EntryStatePanel::EntryStatePanel(QWidget* parent)
     connect(note_, &QLineEdit::editingFinished, this, edited);
 }
 
+void EntryStatePanel::SetTextFont(const QFont& font) { earlier_->setFont(font); }
+
 void EntryStatePanel::Show(const EntryStatus& status) {
     const bool earlier = status.Earlier.has_value();
     earlier_caption_->setVisible(earlier);

@@ -27,6 +27,8 @@ class EntryStatePanel : public QWidget {
   public:
     explicit EntryStatePanel(QWidget* parent);
 
+    // The earlier English in the font the pane shows the original in.
+    void SetTextFont(const QFont& font);
     // Shows an entry's state; its note box takes the note without a signal.
     void Show(const EntryStatus& status);
     // The height the panel needs for what it shows.

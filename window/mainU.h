@@ -40,6 +40,7 @@ class FindDialog;
 class EntryFilterBar;
 class ResultsPanel;
 class SuggestionsPane;
+class GlossaryMarks;
 class ProblemsDock;
 class ChecksDialog;
 class SpellingSupport;
@@ -308,6 +309,12 @@ class TmainF : public QMainWindow {
     SuggestionsPane* Suggestions = nullptr;
     QAction* Filter1 = nullptr;
     QAction* FillIdentical1 = nullptr;
+    QAction* Glossary1 = nullptr;
+    GlossaryMarks* GlossaryUnderline = nullptr;
+    const ui::FileDialogSpec OpenDialogGlossary{QStringLiteral("CSV|*.csv"), QString(), {}};
+    void BuildGlossaryItem(QMenu* config);
+    // Config > Glossary...: a CSV chosen, or the glossary given up.
+    void Glossary1Click();
     RowRef chosen_result_;
     void BuildReuseControls();
     void BuildReuseMenu(QMenu* edit);
@@ -329,7 +336,8 @@ class TmainF : public QMainWindow {
     // Selects bytes [start, start + length) of the shown text in the text box.
     void SelectShownBytes(std::size_t start, std::size_t length);
     void ResultChosen();
-    void ShowSuggestions();
+    // Under and in the original's pane: the suggestions, the glossary's terms.
+    void ShowOriginalAids();
     void InsertSuggestion(int index);
     void FillIdentical1Click();
 

@@ -104,7 +104,12 @@ void TmainF::ExportPO1Click() {
 void TmainF::ImportPO1Click() {
     if (!work_.HasFile() || !work_.HasOriginal()) return;
     ImportIntoNamedTable(OpenDialogPo, [this](const std::filesystem::path& file, Notices& shown) {
-        return work_.ImportPoFile(file, shown);
+        // A PO file older than the work done here asks before it overwrites it.
+        std::string conflicts;
+        const std::optional<int> table = work_.ImportPoFile(file, shown, false, &conflicts);
+        if (table || conflicts.empty()) return table;
+        if (!Dialogs().AskYesNo(this, QString::fromUtf8(conflicts))) return table;
+        return work_.ImportPoFile(file, shown, true);
     });
 }
 

@@ -81,15 +81,15 @@ void TmainF::ShowOriginal() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
         RichEdit2->clear();
         Label2->clear();
-        ShowSuggestions();
         ShowEntryState();
+        ShowOriginalAids();  // after the state's marks, which it adds to
         return;
     }
     const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     ui::SetTextBoxBytes(*RichEdit2, pane.Text);
     Label2->setText(QString::fromUtf8(pane.Tokens));
-    ShowSuggestions();
     ShowEntryState();
+    ShowOriginalAids();  // after the state's marks, which it adds to
 }
 
 void TmainF::ShowMarks() {

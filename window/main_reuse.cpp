@@ -9,8 +9,10 @@
 
 #include "window/entry_filter_bar.h"
 #include "window/find_dialog.h"
+#include "window/glossary_marks.h"
 #include "window/mainU.h"
 #include "window/platform/cp1251_text.h"
+#include "window/platform/paths.h"
 #include "window/results_panel.h"
 #include "window/suggestions_pane.h"
 #include "workspace/entry_filter.h"
@@ -34,6 +36,7 @@ void TmainF::BuildReuseControls() {
         RunCommand(&TmainF::ResultChosen);
     });
 
+    GlossaryUnderline = new GlossaryMarks(*RichEdit2);
     Suggestions = new SuggestionsPane(Client);
     Suggestions->hide();
     connect(Suggestions, &SuggestionsPane::chosen, this, &TmainF::InsertSuggestion);
@@ -52,6 +55,26 @@ void TmainF::BuildReuseMenu(QMenu* edit) {
                           QKeySequence(Qt::CTRL | Qt::Key_L), &TmainF::Filter1Click);
     FillIdentical1 = AddMenuItem(edit, "FillIdentical1", QStringLiteral("Fill Identi&cal"), {},
                                  &TmainF::FillIdentical1Click);
+}
+
+void TmainF::BuildGlossaryItem(QMenu* config) {
+    Glossary1 = AddMenuItem(config, "Glossary1", QStringLiteral("Gl&ossary..."), {},
+                            &TmainF::Glossary1Click);
+}
+
+void TmainF::Glossary1Click() {
+    CheckSettings settings = work_.Checks();
+    if (const auto chosen = Dialogs().OpenFile(this, OpenDialogGlossary)) {
+        settings.GlossaryFile = *chosen;
+    } else {
+        if (settings.GlossaryFile.empty() ||
+            !Dialogs().AskYesNo(this, QStringLiteral("Stop using the glossary %1?")
+                                          .arg(ui::FromPath(settings.GlossaryFile))))
+            return;
+        settings.GlossaryFile.clear();
+    }
+    Show(work_.ChooseChecks(settings));
+    ShowOriginal();
 }
 
 void TmainF::PlaceReuseControls() {
@@ -208,11 +231,13 @@ void TmainF::ResultChosen() {
 
 // ---- Suggestions and Fill Identical
 
-void TmainF::ShowSuggestions() {
+void TmainF::ShowOriginalAids() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
         Suggestions->ShowSuggestions({});
+        GlossaryUnderline->Mark({}, work_.GlossaryTerms());
         return;
     }
+    GlossaryUnderline->Mark(ui::TextBoxBytes(*RichEdit2), work_.GlossaryTerms());
     Suggestions->ShowSuggestions(
         SuggestionsFor(work_, ListBox1->ItemIndex(), ListBox2->ItemIndex()));
 }

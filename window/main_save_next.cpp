@@ -6,7 +6,15 @@
 namespace korvat {
 
 void TmainF::SaveAndNextUntranslated1Click() {
-    if (!work_.HasFile() || !SaveTypedText(TextBoxContents())) return;
+    if (!work_.HasFile()) return;
+    if (work_.OpenedEarlierVersion()) {
+        // As Save: a version kept in the data folder is written elsewhere.
+        SaveAs1Click();
+        if (!work_.HasFile() || work_.OpenedEarlierVersion() || Label1->text() == kSavePrompt)
+            return;
+    } else if (!SaveTypedText(TextBoxContents())) {
+        return;
+    }
     FindNextUntranslated1Click();
 }
 

@@ -24,6 +24,7 @@ void TmainF::BuildStateItems(QMenu* edit) {
 
 void TmainF::CreateStatePanel() {
     StatePanel = new ui::EntryStatePanel(Client);
+    StatePanel->SetTextFont(RichEdit2->font());
     StatePanel->hide();
     connect(StatePanel, &ui::EntryStatePanel::NoteEdited, this,
             [this](const QString& note) { StatePanelNoteEdited(note); });

@@ -284,6 +284,7 @@ void TmainF::BuildMenu() {
     DecodeOriginal1 = AddCheckItem(config, "DecodeOriginal1", QStringLiteral("&Decode original"),
                                    &TmainF::DecodeOriginal1Click);
     BuildChecks(config);
+    BuildGlossaryItem(config);
 }
 
 QAction* TmainF::AddCheckItem(QMenu* menu, const char* name, const QString& caption,

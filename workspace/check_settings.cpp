@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kChecks = "CHECKS";
 constexpr const char* kRules = "Rules";
+constexpr const char* kGlossary = "Glossary";
 
 }  // namespace
 
@@ -19,6 +20,8 @@ CheckSettings ReadCheckSettings(const IniFile& ini) {
         settings.Enabled.Set(kind.Kind, ini.ReadInteger(kChecks, kind.SettingKey, 1) != 0);
     const std::string rules = ini.ReadString(kChecks, kRules, "");
     if (!rules.empty()) settings.RulesFile = PathFromCp1251(rules);
+    const std::string glossary = ini.ReadString(kChecks, kGlossary, "");
+    if (!glossary.empty()) settings.GlossaryFile = PathFromCp1251(glossary);
     return settings;
 }
 
@@ -29,6 +32,11 @@ void WriteCheckSettings(IniFile& ini, const CheckSettings& settings) {
     // A path the settings file cannot hold is left out rather than mangled.
     const auto rules = Cp1251OfPath(settings.RulesFile);
     ini.WriteString(kChecks, kRules, rules ? *rules : std::string());
+    // Written only once chosen, so that a section without it stays as it was.
+    if (!settings.GlossaryFile.empty() || !ini.ReadString(kChecks, kGlossary, "").empty()) {
+        const auto glossary = Cp1251OfPath(settings.GlossaryFile);
+        ini.WriteString(kChecks, kGlossary, glossary ? *glossary : std::string());
+    }
 }
 
 }  // namespace korvat

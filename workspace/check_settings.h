@@ -17,6 +17,9 @@ class IniFile;
 struct CheckSettings {
     CheckKindSet Enabled;
     std::filesystem::path RulesFile;  // empty: no length check
+    // The glossary (CSV, interchange/glossary_file.h), kept as "Glossary";
+    // empty: none.
+    std::filesystem::path GlossaryFile;
     bool operator==(const CheckSettings&) const = default;
 };
 

@@ -65,6 +65,10 @@ void ProblemList::CheckTable(const Workspace& work, int tableRow, bool spelling)
     inputs.Enabled = settings.Enabled;
     inputs.Rules = work.LengthRules();
     const TextSettings shown = work.CurrentTextSettings();
+    if (!work.GlossaryTerms().Empty()) {
+        inputs.Terms = &work.GlossaryTerms();
+        inputs.Shown = shown;  // renderings are looked for in the text as shown
+    }
     std::vector<EntryFinding> found;
     const auto& order = table.Order();
     for (int row = 0; row < static_cast<int>(order.size()); ++row) {

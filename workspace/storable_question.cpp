@@ -1,5 +1,6 @@
 #include "workspace/storable_question.h"
 
+#include <array>
 #include <vector>
 
 #include "transcoding/blanks.h"
@@ -14,38 +15,39 @@ constexpr std::size_t kNamedAtMost = 12;
 
 std::string Name(unsigned char byte) { return CharacterForMessage(byte); }
 
+bool IsLineBreak(unsigned char byte) { return byte == '\r' || byte == '\n'; }
+
 // The characters that storing alters, each once, in the order they appear
 // (CR and LF, both a line break, once between them).
 std::vector<AlteredCharacter> DistinctAltered(std::string_view text, const TextSettings& settings) {
     std::vector<AlteredCharacter> distinct;
+    std::array<bool, 256> seen{};
     for (const AlteredCharacter& altered : FindAlteredCharacters(text, settings)) {
-        bool seen = false;
-        for (const AlteredCharacter& earlier : distinct)
-            seen = seen || Name(earlier.Byte) == Name(altered.Byte);
-        if (!seen) distinct.push_back(altered);
+        const unsigned char key = IsLineBreak(altered.Byte) ? '\n' : altered.Byte;
+        if (seen[key]) continue;
+        seen[key] = true;
+        distinct.push_back(altered);
     }
     return distinct;
 }
 
-std::string Becomes(const AlteredCharacter& altered) {
-    if (altered.Byte == '\r' || altered.Byte == '\n') return "a line break becomes spaces";
-    const std::string shown = altered.Shown == ' ' ? "a space" : Name(altered.Shown);
-    return Name(altered.Byte) + " becomes " + shown;
+// The substitute the settings can store for a character, empty when none.
+std::string StorableSubstitute(unsigned char byte, const TextSettings& settings) {
+    const std::string one(1, static_cast<char>(byte));
+    const std::string substituted = WithTypographicSubstitutes(one, settings);
+    if (substituted == one) return {};
+    std::string named;
+    for (const char c : substituted) named += Name(static_cast<unsigned char>(c));
+    return named;
 }
 
-// "« as ", — as -": the substitutes the settings can store, empty when none.
-std::string StorableSubstitutes(const std::vector<AlteredCharacter>& distinct,
-                                const TextSettings& settings) {
-    std::string substitutes;
-    for (const AlteredCharacter& altered : distinct) {
-        const std::string one(1, static_cast<char>(altered.Byte));
-        const std::string substituted = WithTypographicSubstitutes(one, settings);
-        if (substituted == one) continue;
-        if (!substitutes.empty()) substitutes += ", ";
-        substitutes += Name(altered.Byte) + " as ";
-        for (const char c : substituted) substitutes += Name(static_cast<unsigned char>(c));
-    }
-    return substitutes;
+// "« becomes a space, substitute \"": one line of the list.
+std::string Becomes(const AlteredCharacter& altered, const std::string& substitute) {
+    if (IsLineBreak(altered.Byte)) return "a line break becomes spaces";
+    const std::string shown = altered.Shown == ' ' ? "a space" : Name(altered.Shown);
+    std::string line = Name(altered.Byte) + " becomes " + shown;
+    if (!substitute.empty()) line += ", substitute " + substitute;
+    return line;
 }
 
 std::optional<StorableQuestion> Question(const Workspace& work, std::string_view text,
@@ -56,11 +58,15 @@ std::optional<StorableQuestion> Question(const Workspace& work, std::string_view
     const std::vector<AlteredCharacter> distinct = DistinctAltered(text, settings);
     if (distinct.empty() && withoutByte.empty()) return std::nullopt;
 
+    StorableQuestion question;
     std::vector<std::string> lines;
     lines.reserve(withoutByte.size() + distinct.size());
     for (const std::string& character : withoutByte) lines.push_back(character + " becomes ?");
-    for (const AlteredCharacter& altered : distinct) lines.push_back(Becomes(altered));
-    StorableQuestion question;
+    for (const AlteredCharacter& altered : distinct) {
+        const std::string substitute = StorableSubstitute(altered.Byte, settings);
+        question.OffersSubstitutes = question.OffersSubstitutes || !substitute.empty();
+        lines.push_back(Becomes(altered, substitute));
+    }
     question.Text = holder +
                     " characters that cannot be stored as written with the current "
                     "settings:\n";
@@ -68,15 +74,12 @@ std::optional<StorableQuestion> Question(const Workspace& work, std::string_view
         question.Text += "    " + lines[i] + "\n";
     if (lines.size() > kNamedAtMost)
         question.Text += "    and " + std::to_string(lines.size() - kNamedAtMost) + " more\n";
-
-    const std::string substitutes = StorableSubstitutes(distinct, settings);
-    question.OffersSubstitutes = !substitutes.empty();
     question.Text += "\n";
     if (question.OffersSubstitutes) {
-        question.Text += std::string(kUseSubstitutesButton) + ": store " + substitutes +
-                         ", and the others as above.\n";
+        question.Text += std::string(kUseSubstitutesButton) +
+                         ": each substitute in its place, the others as above.\n";
     }
-    question.Text += std::string(kStoreAnywayButton) + ": store every character as above.\n" +
+    question.Text += std::string(kStoreAnywayButton) + ": every character as above.\n" +
                      kBackToTextButton + ": store nothing.";
     return question;
 }

@@ -60,6 +60,7 @@
 
 #include "document/SA_GXT.h"
 #include "document/entry_edit.h"
+#include "document/glossary.h"
 #include "document/text_search.h"
 #include "filesystem/file_io.h"
 #include "interchange/text_exchange.h"
@@ -313,9 +314,15 @@ class Workspace {
     // hold are named in a message. Nothing without an original. True, as for
     // ExportTable, when a symbolic link stood at `file` and was replaced.
     bool ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown);
-    // Applies one PO file (msgctxt names the tables); the table to show
-    // afterwards, the first the file names, or nullopt when nothing changed.
-    std::optional<int> ImportPoFile(const std::filesystem::path& file, Notices& shown);
+    // Applies one PO file (msgctxt names the tables), with the entry states
+    // it changes, as one step; the table to show afterwards, the first the
+    // file names, or nullopt when nothing changed. Entries changed here since
+    // the file was exported stop it unless `overwrite`; then, when
+    // `conflictQuestion` is given, it gets the question to ask (nothing is
+    // shown), else the conflicts are shown.
+    std::optional<int> ImportPoFile(const std::filesystem::path& file, Notices& shown,
+                                    bool overwrite = false,
+                                    std::string* conflictQuestion = nullptr);
 
     // ---- Font map
     // Reads FONTS.fmp from the program folder (the default map when it is
@@ -378,6 +385,9 @@ class Workspace {
     // `alongside` (data kept outside the document, say), made here. Nothing
     // is kept when nothing changed. What `edit` throws passes on.
     void CommitTextChanges(const std::function<void(GxtDocument&)>& edit, Change alongside = {});
+    // The same with the edits alongside made by `edit` itself, from what it
+    // did; kept even when no text changed.
+    void CommitTextChangesWith(const std::function<Change(GxtDocument&)>& edit);
     // Take back the newest step / make again the last step taken back; the
     // entry row to show afterwards (where the step's first edit was),
     // nullopt when there was no step or it touched no entry.
@@ -394,6 +404,8 @@ class Workspace {
     const CheckSettings& Checks() const { return checks_; }
     // The rules of the rules file as last read; empty without one.
     const std::vector<LengthRule>& LengthRules() const { return length_rules_; }
+    // The glossary of the settings' GlossaryFile; empty when none could be read.
+    const Glossary& GlossaryTerms() const { return glossary_; }
     // Takes the settings and reads their rules file: an error is a notice,
     // and the length check then has no rules.
     Notices ChooseChecks(CheckSettings settings);
@@ -408,6 +420,9 @@ class Workspace {
     // What follows a change: the display order of the tables whose entries
     // or names changed, the counts against the original.
     void Follow(const ChangeEffect& effect);
+    // CommitTextChanges and CommitTextChangesWith: the alongside edits kept
+    // without text changes only when `alongsideAlone`.
+    void CommitEdited(const std::function<Change(GxtDocument&)>& edit, bool alongsideAlone);
     std::optional<RowRef> RowToShow(const ChangeEffect& effect) const;
     TTable* WritableTableAt(int tableRow);
     // The states: read with an opened file, written beside a saved one, and
@@ -481,6 +496,7 @@ class Workspace {
     bool decode_original_ = false;
     CheckSettings checks_;
     std::vector<LengthRule> length_rules_;
+    Glossary glossary_;
     std::uint64_t generation_ = 0;
     ChangeRecord changes_;
     EntryStates states_;

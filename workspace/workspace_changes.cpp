@@ -18,12 +18,25 @@ void Workspace::KeepMade(Change change) {
 }
 
 void Workspace::CommitTextChanges(const std::function<void(GxtDocument&)>& edit, Change alongside) {
+    CommitEdited(
+        [&](GxtDocument& doc) {
+            edit(doc);
+            return std::move(alongside);
+        },
+        false);
+}
+
+void Workspace::CommitTextChangesWith(const std::function<Change(GxtDocument&)>& edit) {
+    CommitEdited(edit, true);
+}
+
+void Workspace::CommitEdited(const std::function<Change(GxtDocument&)>& edit, bool alongsideAlone) {
     Change change;
     const TextCapture before(document_);
     try {
-        edit(document_);
+        Change alongside = edit(document_);
         change = before.ChangedTexts(document_);
-        if (change.Empty()) return;
+        if (change.Empty() && (!alongsideAlone || alongside.Empty())) return;
         const std::size_t made = change.Edits.size();
         change.Append(std::move(alongside));
         Follow(changes_.Commit(document_, std::move(change), made));

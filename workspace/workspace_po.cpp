@@ -36,6 +36,19 @@ Notice PoImportReport(const GxtDocument& doc, const std::vector<PoTableCount>& t
     return report;
 }
 
+// The conflicts of a PO file that was exported before the entries changed
+// here, as the question whether to overwrite them.
+std::string ConflictQuestion(const std::vector<std::string>& conflicts) {
+    constexpr std::size_t kListed = 10;
+    std::string question = std::to_string(conflicts.size()) +
+                           " entries were changed here since the PO file was exported:";
+    for (std::size_t i = 0; i < conflicts.size() && i < kListed; ++i)
+        question += "\r\n" + conflicts[i];
+    if (conflicts.size() > kListed)
+        question += "\r\n... and " + std::to_string(conflicts.size() - kListed) + " more";
+    return question + "\r\nOverwrite them with the texts of the PO file?";
+}
+
 }  // namespace
 
 bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, Notices& shown) {
@@ -47,6 +60,7 @@ bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, N
     PoExportOptions options;
     options.Settings = CurrentTextSettings();
     options.NameComments = KeyNamesActive();
+    options.States = &states_;
     bool replacedLink = false;
     Attempt(shown, [&] {
         const PoExport written =
@@ -62,11 +76,25 @@ bool Workspace::ExportPoTable(int tableRow, const std::filesystem::path& file, N
     return replacedLink;
 }
 
-std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown) {
+std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, Notices& shown,
+                                           bool overwrite, std::string* conflictQuestion) {
     PoImportOutcome outcome;
-    CommitTextChanges(
-        [&](GxtDocument& doc) { outcome = ImportPoFiles(doc, {file}, CurrentTextSettings()); });
+    PoImportOptions options;
+    options.Overwrite = overwrite;
+    options.States = &states_;
+    CommitTextChangesWith([&](GxtDocument& doc) {
+        outcome = ImportPoFiles(doc, {file}, CurrentTextSettings(), options);
+        // The records, with the texts: one step of Undo.
+        Change records;
+        for (const PoRecordChange& change : outcome.Records)
+            records.Append(RecordChange(change.Table, static_cast<int>(change.Key), change.Record));
+        return records;
+    });
     if (!outcome.Applied) {
+        if (!outcome.Conflicts.empty() && conflictQuestion != nullptr) {
+            *conflictQuestion = ConflictQuestion(outcome.Conflicts);
+            return std::nullopt;
+        }
         shown.push_back({Notice::Kind::Message, outcome.Message});
         return std::nullopt;
     }
@@ -75,7 +103,13 @@ std::optional<int> Workspace::ImportPoFile(const std::filesystem::path& file, No
         shown.push_back({Notice::Kind::Message, "The PO file names no entry."});
         return std::nullopt;
     }
-    shown.push_back(PoImportReport(document_, tables));
+    Notice report = PoImportReport(document_, tables);
+    // In the same box: nothing is left without a word.
+    if (outcome.FuzzyLeft > 0)
+        report.Text += "\r\n" + std::to_string(outcome.FuzzyLeft) +
+                       " fuzzy entries were left as they were (the first at " +
+                       outcome.FirstFuzzyLeft + ").";
+    shown.push_back(std::move(report));
     return tables.front().TableIndex;
 }
 

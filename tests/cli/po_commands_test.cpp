@@ -4,6 +4,7 @@
 
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
+#include "interchange/po_strings.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/gxt_builders.h"
 
@@ -75,14 +76,17 @@ TEST(PoCommands, FuzzyEntriesAreLeftAndCountedUnlessUseFuzzy) {
     auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(po)});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "MAIN\t1\n");
-    EXPECT_EQ(run.Err, "korvat-gxt: 2 fuzzy entries left as they were (the first at " + ToUtf8(po) +
-                           ":8); --use-fuzzy imports them\n");
+    EXPECT_EQ(run.Err,
+              "korvat-gxt: 1 entry without a korvat-base comment, not checked for conflicts\n"
+              "korvat-gxt: 2 fuzzy entries left as they were (the first at " +
+                  ToUtf8(po) + ":8); --use-fuzzy imports them\n");
     EXPECT_EQ(TextsOf(folder / "ru.gxt")[0], (Strings{"\xCF\xF0\xE8\xE2\xE5\xF2", "Bye", "Yes"}));
 
     run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(po), "--use-fuzzy"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "MAIN\t2\n");  // the first is what the entry holds now
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err,
+              "korvat-gxt: 2 entries without a korvat-base comment, not checked for conflicts\n");
     EXPECT_EQ(TextsOf(folder / "ru.gxt")[0],
               (Strings{"\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xEE\xEA\xE0", "\xC4\xE0"}));
 }
@@ -97,6 +101,57 @@ TEST(PoCommands, AFileThatNamesNoEntryIsRefused) {
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(po) + " names no entry\n");
     EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+}
+
+// A stale PO file does not overwrite newer work: the conflicts are listed
+// and nothing is written, unless --overwrite. Work done through the import
+// lands in the project file: reviews ended, the English it was translated from.
+TEST(PoCommands, NewerWorkIsNotOverwrittenUnlessAsked) {
+    TempFolder folder;
+    WriteFile(folder / "orig.gxt", Translation());
+    WriteFile(folder / "ru.gxt", Translation());
+    WriteFile(folder / "ru.gxt.korvat",
+              "korvat-project 1\n\nentry MAIN/30\nstate needs-review\nearlier Yes!\n");
+    const auto exported =
+        RunCompanion({"po-export", ToUtf8(folder / "ru.gxt"), "MAIN", "--original",
+                      ToUtf8(folder / "orig.gxt"), "--dir", ToUtf8(folder / "po")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
+    std::string po = ReadFile(folder / "po" / "MAIN.po");
+    ASSERT_NE(po.find("#, fuzzy\n#| msgid \"Yes!\"\nmsgctxt \"MAIN/30\""), std::string::npos) << po;
+    // The team translates every entry and ends the review; meanwhile the
+    // editor's user translated "Bye".
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"msgid \"Hello\"\nmsgstr \"\"",
+                                              "msgid \"Hello\"\nmsgstr \"Привет\""},
+          {"msgid \"Bye\"\nmsgstr \"\"", "msgid \"Bye\"\nmsgstr \"Пока\""},
+          {"#, fuzzy\n", ""},
+          {"msgid \"Yes\"\nmsgstr \"\"", "msgid \"Yes\"\nmsgstr \"Да\""}})
+        po.replace(po.find(from), from.size(), to);
+    WriteFile(folder / "po" / "MAIN.po", po);
+    WriteFile(folder / "ru.gxt",
+              Gxt({MakeTable("MAIN", {{0x10, "Hello"}, {0x20, "Ciao"}, {0x30, "Yes"}}),
+                   MakeTable("AUD", {{0x10, "Loud"}})}));
+    const FolderSnapshot before = TakeSnapshot(folder.Path());
+    auto run = RunCompanion({"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po")});
+    EXPECT_EQ(run.ExitCode, 1);
+    const int line =
+        static_cast<int>(std::count(po.begin(), po.begin() + po.find("\"MAIN/20\""), '\n')) + 1;
+    EXPECT_EQ(run.Err, "korvat-gxt: " + ToUtf8(folder / "po" / "MAIN.po") + ":" +
+                           std::to_string(line) +
+                           ": conflict MAIN/20\n1 entry changed since the PO files were exported; "
+                           "nothing was written (--overwrite gives them the PO files' texts)\n");
+    EXPECT_EQ(TakeSnapshot(folder.Path()), before);
+
+    run = RunCompanion(
+        {"po-import", ToUtf8(folder / "ru.gxt"), ToUtf8(folder / "po"), "--overwrite"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t3\n");
+    EXPECT_NE(run.Err.find(": conflict MAIN/20 (overwritten)\n"), std::string::npos) << run.Err;
+    EXPECT_EQ(TextsOf(folder / "ru.gxt")[0],
+              (Strings{"\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xEE\xEA\xE0", "\xC4\xE0"}));
+    const std::string project = ReadFile(folder / "ru.gxt.korvat");
+    EXPECT_EQ(project.find("needs-review"), std::string::npos) << project;
+    EXPECT_NE(project.find("entry MAIN/30\noriginal "), std::string::npos) << project;
 }
 
 // A text holding the byte 0x04 cannot stand in a PO file: the export writes
@@ -125,7 +180,8 @@ TEST(PoCommands, AnEntryLeftOutIsNamedAndTheExportFails) {
     ASSERT_EQ(whole.ExitCode, 0) << whole.Err;
     EXPECT_EQ(ReadFile(folder / "po" / "AUD.po"), ReadFile(folder / "whole" / "AUD.po"));
     std::string expectedMain = ReadFile(folder / "whole" / "MAIN.po");
-    const std::string left = "\nmsgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n";
+    const std::string left = "\n#. " + PoBaseComment(PoBaseHash("Bye")) +
+                             "\nmsgctxt \"MAIN/20\"\nmsgid \"Bye\"\nmsgstr \"\"\n";
     ASSERT_NE(expectedMain.find(left), std::string::npos);
     expectedMain.erase(expectedMain.find(left), left.size());
     EXPECT_EQ(ReadFile(folder / "po" / "MAIN.po"), expectedMain);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interchange/po_strings.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,6 +14,11 @@ namespace korvat {
 namespace {
 
 using testing::MakeTable;
+
+// The comment that carries the hash of an entry's stored text.
+std::string Base(std::string_view stored) {
+    return "#. " + PoBaseComment(PoBaseHash(stored)) + "\n";
+}
 
 std::string Header(const std::string& table) {
     return "msgid \"\"\nmsgstr \"Project-Id-Version: " + table +
@@ -46,17 +52,31 @@ TEST(PoExport, EntriesByHashBesideTheOriginal) {
     PoExportOptions options;
     options.NameComments = true;
     const PoExport written = ExportPoBytes(translation, &original, options);
-    EXPECT_EQ(written.Bytes, Header("MAIN") +
-                                 "\nmsgctxt \"MAIN/10\"\nmsgid \"Same\"\nmsgstr \"\"\n"
-                                 "\nmsgctxt \"MAIN/30\"\nmsgid \"Hello\"\nmsgstr \"Привет\"\n"
-                                 "\nmsgctxt \"MAIN/30#2\"\nmsgid \"Hello\"\nmsgstr \"dup\"\n"
-                                 "\n# not in the original\n#, fuzzy\n"
+    EXPECT_EQ(written.Bytes, Header("MAIN") + "\n" + Base("Same") +
+                                 "msgctxt \"MAIN/10\"\nmsgid \"Same\"\nmsgstr \"\"\n"
+                                 "\n" +
+                                 Base("\xCF\xF0\xE8\xE2\xE5\xF2") +
+                                 "msgctxt \"MAIN/30\"\nmsgid \"Hello\"\nmsgstr \"Привет\"\n"
+                                 "\n" +
+                                 Base("dup") +
+                                 "msgctxt \"MAIN/30#2\"\nmsgid \"Hello\"\nmsgstr \"dup\"\n"
+                                 "\n# not in the original\n" +
+                                 Base("Extra") +
+                                 "#, fuzzy\n"
                                  "msgctxt \"MAIN/40\"\nmsgid \"Extra\"\nmsgstr \"Extra\"\n"
-                                 "\nmsgctxt \"MAIN/60\"\nmsgid \"Line\\n\"\nmsgstr \"\"\n"
-                                 "\n#, fuzzy\n"
+                                 "\n" +
+                                 Base("Line\n") +
+                                 "msgctxt \"MAIN/60\"\nmsgid \"Line\\n\"\nmsgstr \"\"\n"
+                                 "\n" +
+                                 Base("\xD1\xF2\xF0\xEE\xEA\xE0") +
+                                 "#, fuzzy\n"
                                  "msgctxt \"MAIN/70\"\nmsgid \"Line\\n\"\nmsgstr \"Строка\"\n"
-                                 "\n#. INTRO\nmsgctxt \"MAIN/90\"\nmsgid \"t\"\nmsgstr \"т\"\n"
-                                 "\nmsgctxt \"MAIN/A0\"\nmsgid \"Tab\\t\\\"q\\\"\\\\\"\n"
+                                 "\n#. INTRO\n" +
+                                 Base("\xF2") +
+                                 "msgctxt \"MAIN/90\"\nmsgid \"t\"\nmsgstr \"т\"\n"
+                                 "\n" +
+                                 Base("\x01\r\n\x7F") +
+                                 "msgctxt \"MAIN/A0\"\nmsgid \"Tab\\t\\\"q\\\"\\\\\"\n"
                                  "msgstr \"\\001\\r\\n\\177\"\n");
     EXPECT_EQ(written.LeftOut, std::vector<std::uint32_t>{0x80});
 }
@@ -64,10 +84,12 @@ TEST(PoExport, EntriesByHashBesideTheOriginal) {
 TEST(PoExport, WithoutAnOriginalEveryEntryIsMarked) {
     const TTable translation = MakeTable("AUD", {{0xABCDEF12, "Go"}, {0x5, "Now"}});
     const PoExport written = ExportPoBytes(translation, nullptr, {});
-    EXPECT_EQ(written.Bytes, Header("AUD") +
-                                 "\n# not in the original\n#, fuzzy\n"
+    EXPECT_EQ(written.Bytes, Header("AUD") + "\n# not in the original\n" + Base("Now") +
+                                 "#, fuzzy\n"
                                  "msgctxt \"AUD/05\"\nmsgid \"Now\"\nmsgstr \"Now\"\n"
-                                 "\n# not in the original\n#, fuzzy\n"
+                                 "\n# not in the original\n" +
+                                 Base("Go") +
+                                 "#, fuzzy\n"
                                  "msgctxt \"AUD/ABCDEF12\"\nmsgid \"Go\"\nmsgstr \"Go\"\n");
 }
 
@@ -76,13 +98,16 @@ TEST(PoExport, AnEntryOfHashZeroIsWrittenLikeAnyOther) {
     const TTable original = MakeTable("T", {{0x0, "Zero"}, {0x10, "Ten"}});
     const TTable translation = MakeTable("T", {{0x10, "Ten"}, {0x0, "Zero"}, {0x0, "again"}});
     EXPECT_EQ(ExportPoBytes(translation, &original, {}).Bytes,
-              Header("T") +
-                  "\nmsgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"\"\n"
-                  "\nmsgctxt \"T/00#2\"\nmsgid \"Zero\"\nmsgstr \"again\"\n"
-                  "\nmsgctxt \"T/10\"\nmsgid \"Ten\"\nmsgstr \"\"\n");
+              Header("T") + "\n" + Base("Zero") +
+                  "msgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"\"\n"
+                  "\n" +
+                  Base("again") +
+                  "msgctxt \"T/00#2\"\nmsgid \"Zero\"\nmsgstr \"again\"\n"
+                  "\n" +
+                  Base("Ten") + "msgctxt \"T/10\"\nmsgid \"Ten\"\nmsgstr \"\"\n");
     EXPECT_EQ(ExportPoBytes(MakeTable("T", {{0x0, "Zero"}}), nullptr, {}).Bytes,
-              Header("T") +
-                  "\n# not in the original\n#, fuzzy\n"
+              Header("T") + "\n# not in the original\n" + Base("Zero") +
+                  "#, fuzzy\n"
                   "msgctxt \"T/00\"\nmsgid \"Zero\"\nmsgstr \"Zero\"\n");
 }
 
@@ -105,10 +130,13 @@ TEST(PoExport, NamesWithControlBytesGetNoComment) {
     options.NameComments = true;
     const std::string bytes = ExportPoBytes(table, nullptr, options).Bytes;
     std::size_t comments = 0;
-    for (std::size_t at = bytes.find("#."); at != std::string::npos; at = bytes.find("#.", at + 1))
-        ++comments;
+    for (std::size_t at = bytes.find("#. "); at != std::string::npos;
+         at = bytes.find("#. ", at + 1))
+        comments += bytes.compare(at, 15, "#. korvat-base ") != 0;
     EXPECT_EQ(comments, 1u) << bytes;
-    EXPECT_NE(bytes.find("\n#. PLAIN\n#, fuzzy\nmsgctxt \"T/16\"\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\n#. PLAIN\n" + Base("t") + "#, fuzzy\nmsgctxt \"T/16\"\n"),
+              std::string::npos)
+        << bytes;
 }
 
 TEST(PoExport, TheOriginalAsStoredAndTheTranslationAsShown) {
@@ -120,9 +148,52 @@ TEST(PoExport, TheOriginalAsStoredAndTheTranslationAsShown) {
     options.Settings = TextSettings{true, false, nullptr};
     options.NameComments = true;  // names are only hexadecimal: no comments
     EXPECT_EQ(ExportPoBytes(translation, &original, options).Bytes,
-              Header("T") +
-                  "\nmsgctxt \"T/11\"\nmsgid \"Ћ\"\nmsgstr \"\"\n"
-                  "\nmsgctxt \"T/22\"\nmsgid \"Ћ\"\nmsgstr \"АА\"\n");
+              Header("T") + "\n" + Base("\x8E") +
+                  "msgctxt \"T/11\"\nmsgid \"Ћ\"\nmsgstr \"\"\n"
+                  "\n" +
+                  Base("\x8E\x8E") + "msgctxt \"T/22\"\nmsgid \"Ћ\"\nmsgstr \"АА\"\n");
+}
+
+// The translation's states: what needs review is fuzzy with the earlier
+// English as the previous msgid, notes are extracted comments, a name kept
+// as the original is translated by it, what is not for translation is left
+// out, and what an update dropped follows as obsolete entries.
+EntryStates SampleStates() {
+    EntryStates states;
+    EntryRecord review;
+    review.State = EntryState::NeedsReview;
+    review.EarlierOriginal = "Go home";
+    review.Note =
+        "Said by\r\nthe \x01"
+        "driver";
+    states.Set({"MAIN", 0x10}, review);
+    EntryRecord keep;
+    keep.State = EntryState::KeepOriginal;
+    states.Set({"MAIN", 0x20}, keep);
+    EntryRecord skip;
+    skip.State = EntryState::NotForTranslation;
+    states.Set({"MAIN", 0x30}, skip);
+    states.SetObsolete({"MAIN", 0x99}, "\xD1\xF2\xE0\xF0\xEE\xE5");  // Старое
+    states.SetObsolete({"MAIN", 0x20}, "back again");                // the table holds it: left out
+    states.SetObsolete({"AUD", 0x1}, "other table");
+    return states;
+}
+
+TEST(PoExport, EntriesCarryTheirStates) {
+    const TTable original = MakeTable("MAIN", {{0x10, "Go now"}, {0x20, "Bravo"}, {0x30, "X"}});
+    const TTable translation =
+        MakeTable("MAIN", {{0x10, "\xC8\xE4\xE8"}, {0x20, "Bravo"}, {0x30, "X"}});
+    const EntryStates states = SampleStates();
+    PoExportOptions options;
+    options.States = &states;
+    EXPECT_EQ(ExportPoBytes(translation, &original, options).Bytes,
+              Header("MAIN") + "\n#. Said by\n#. the driver\n" + Base("\xC8\xE4\xE8") +
+                  "#, fuzzy\n#| msgid \"Go home\"\n"
+                  "msgctxt \"MAIN/10\"\nmsgid \"Go now\"\nmsgstr \"Иди\"\n"
+                  "\n" +
+                  Base("Bravo") +
+                  "msgctxt \"MAIN/20\"\nmsgid \"Bravo\"\nmsgstr \"Bravo\"\n"
+                  "\n#~ msgctxt \"MAIN/99\"\n#~ msgid \"Старое\"\n#~ msgstr \"Старое\"\n");
 }
 
 TEST(PoExport, WritesTheFileWithASafeSave) {

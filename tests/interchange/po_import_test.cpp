@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "interchange/po_strings.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
@@ -245,6 +246,65 @@ TEST(PoImport, FuzzyEntriesChangeNothingUnlessAsked) {
     EXPECT_EQ(Texts(doc.Tables[0]), (Strings{"1", "two", "3", "two again"}));
     EXPECT_EQ(Texts(doc.Tables[1]), Strings{"4"});
     EXPECT_EQ(outcome.FuzzyLeft, 0);
+}
+
+std::string BaseLine(std::string_view stored) {
+    return "#. " + PoBaseComment(PoBaseHash(stored)) + "\n";
+}
+
+// An entry whose text changed since the export is newer work: every such
+// entry is listed and nothing changes, unless they are to be overwritten.
+TEST(PoImport, EntriesChangedSinceTheExportAreConflicts) {
+    const std::string po =
+        BaseLine("one before") + "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"1\"\n\n" +
+        BaseLine("two") + "msgctxt \"MAIN/20\"\nmsgid \"two\"\nmsgstr \"2\"\n\n" +
+        "msgctxt \"MAIN/30\"\nmsgid \"three\"\nmsgstr \"3\"\n\n" +  // from elsewhere
+        BaseLine("x") + "msgctxt \"MAIN/20#2\"\nmsgid \"two\"\nmsgstr \"two again\"\n\n" +
+        "#. note\n" + BaseLine("aud before") + "msgctxt \"AUD/10\"\nmsgid \"aud\"\nmsgstr \"5\"\n";
+    GxtDocument doc = Sample();
+    PoImportOutcome outcome = ImportPoBytes(doc, "c.po", po, kPlain);
+    EXPECT_FALSE(outcome.Applied);
+    EXPECT_EQ(outcome.Message, "c.po:2: conflict MAIN/10\nc.po:22: conflict AUD/10");
+    EXPECT_EQ(outcome.Conflicts, (Strings{"c.po:2: conflict MAIN/10", "c.po:22: conflict AUD/10"}));
+    EXPECT_EQ(Texts(doc.Tables[0]), Texts(Sample().Tables[0]));
+    EXPECT_EQ(Texts(doc.Tables[1]), Texts(Sample().Tables[1]));
+
+    PoImportOptions overwrite;
+    overwrite.Overwrite = true;
+    outcome = ImportPoBytes(doc, "c.po", po, kPlain, overwrite);
+    ASSERT_TRUE(outcome.Applied) << outcome.Message;
+    EXPECT_EQ(outcome.Conflicts.size(), 2u);
+    EXPECT_EQ(outcome.Unchecked, 1);
+    EXPECT_EQ(Texts(doc.Tables[0]), (Strings{"1", "2", "3", "two again"}));
+    EXPECT_EQ(Texts(doc.Tables[1]), Strings{"5"});
+}
+
+// A text that is not fuzzy ends the review of its entry; a changed one was
+// translated from its msgid.
+TEST(PoImport, ATextThatIsNotFuzzyEndsTheReview) {
+    EntryStates states;
+    EntryRecord review;
+    review.State = EntryState::NeedsReview;
+    review.EarlierOriginal = "old";
+    review.Note = "kept";
+    for (std::uint32_t hash : {0x10u, 0x20u, 0x30u}) states.Set({"MAIN", hash}, review);
+    const std::string po =
+        "msgctxt \"MAIN/10\"\nmsgid \"one\"\nmsgstr \"1\"\n\n"
+        "msgctxt \"MAIN/20\"\nmsgid \"two\"\nmsgstr \"two\"\n\n"  // approved as it is
+        "#, fuzzy\nmsgctxt \"MAIN/30\"\nmsgid \"three\"\nmsgstr \"3\"\n";
+    GxtDocument doc = Sample();
+    PoImportOptions options;
+    options.States = &states;
+    const PoImportOutcome outcome = ImportPoBytes(doc, "r.po", po, kPlain, options);
+    ASSERT_TRUE(outcome.Applied) << outcome.Message;
+    EntryRecord translated;
+    translated.Note = "kept";
+    translated.OriginalHash = OriginalTextHash("one");
+    EntryRecord approved;
+    approved.Note = "kept";
+    EXPECT_EQ(outcome.Records,
+              (std::vector<PoRecordChange>{{0, 0, EntryAddress{"MAIN", 0x10}, translated},
+                                           {0, 1, EntryAddress{"MAIN", 0x20}, approved}}));
 }
 
 TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {

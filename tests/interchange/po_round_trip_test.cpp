@@ -1,5 +1,6 @@
 // A PO export imported back without edits, or after msgen, leaves the GXT
-// file byte for byte as it was, under every setting: whatever trimming or
+// file byte for byte as it was, and the entries' states as they were, under
+// every setting: whatever trimming or
 // storing would make of a text, an entry whose msgstr is what it shows (or
 // the msgid it still holds) is left alone.
 #include <gtest/gtest.h>
@@ -84,6 +85,15 @@ class PoRoundTrip : public ::testing::TestWithParam<Setting> {
         original_ = MakeDocument(version, {MakeTable("MAIN", original)});
         translation_ = MakeDocument(version, {MakeTable("MAIN", translation),
                                               MakeTable("OWN", {{0x1, " own "}, {0x2, "x\ny"}})});
+        // Every state on a few entries, and an entry an update dropped.
+        for (std::uint32_t i = 0; i < texts.size(); i += 5) {
+            EntryRecord record;
+            record.State = static_cast<EntryState>(i / 5 % 4);
+            record.Note = i % 3 == 0 ? "a note\nof two lines" : "";
+            if (record.State == EntryState::NeedsReview) record.EarlierOriginal = texts[i / 2];
+            states_.Set({"MAIN", 0x100 + i}, record);
+        }
+        states_.SetObsolete({"MAIN", 0x9999}, "dropped");
     }
 
     std::vector<std::string> Exports() const {
@@ -92,6 +102,7 @@ class PoRoundTrip : public ::testing::TestWithParam<Setting> {
             const TTable* original = TableName(table) == "MAIN" ? &original_.Tables[0] : nullptr;
             PoExportOptions options;
             options.Settings = settings_;
+            options.States = &states_;
             const PoExport exported = ExportPoBytes(table, original, options);
             EXPECT_TRUE(exported.LeftOut.empty());
             files.push_back(exported.Bytes);
@@ -103,8 +114,11 @@ class PoRoundTrip : public ::testing::TestWithParam<Setting> {
     std::string Imported(const std::vector<std::string>& files) {
         GxtDocument doc = translation_;
         for (const std::string& file : files) {
-            const PoImportOutcome outcome = ImportPoBytes(doc, "t.po", file, settings_);
+            PoImportOptions options;
+            options.States = &states_;
+            const PoImportOutcome outcome = ImportPoBytes(doc, "t.po", file, settings_, options);
             EXPECT_TRUE(outcome.Applied) << outcome.Message;
+            EXPECT_EQ(outcome.Records.size(), 0u);  // no state changes either
             for (const PoTableCount& count : outcome.Files.at(0).Tables)
                 EXPECT_EQ(count.Replaced, 0) << TableName(doc.Tables[count.TableIndex]);
         }
@@ -114,6 +128,7 @@ class PoRoundTrip : public ::testing::TestWithParam<Setting> {
     FontMapTable map_;
     TextSettings settings_;
     GxtDocument original_, translation_;
+    EntryStates states_;
 };
 
 // msgen: every empty msgstr becomes its msgid. The export writes each on one

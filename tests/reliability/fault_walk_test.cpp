@@ -23,6 +23,7 @@
 #include "document/key_names.h"
 #include "filesystem/fault_injection.h"
 #include "filesystem/file_io.h"
+#include "interchange/project_file.h"
 #include "interchange/text_exchange.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/temp_folder.h"
@@ -307,6 +308,48 @@ WriteCase SaveSettings() {
     return c;
 }
 
+EntryStates SomeStates() {
+    EntryStates states;
+    EntryRecord record;
+    record.State = EntryState::NeedsReview;
+    record.EarlierOriginal = "earlier";
+    states.Set({"MAIN", 0x1000}, record);
+    states.SetObsolete({"GONE", 0x1}, "dropped");
+    return states;
+}
+
+// The GXT file and then its project file, as Save and the companion's
+// update write them: after a failure of the second write the first stands.
+WriteCase SaveGxtWithProjectFile() {
+    WriteCase c;
+    c.name = "SaveGxtWithProjectFile";
+    c.arrange = [](const fs::path& dir) {
+        WriteFile(dir / "main.gxt", kOldGxt);
+        WriteFile(dir / "main.gxt.korvat", "korvat-project 1\n");
+    };
+    c.act = [](const fs::path& dir) {
+        GxtDocument doc = TwoTables(kGxtVersionSA);
+        return Succeeds([&] {
+            WriteGxt(doc, dir / "main.gxt", false);
+            WriteProjectFile(dir / "main.gxt", SomeStates());
+        });
+    };
+    c.expectWritten = [](const fs::path& dir) {
+        EXPECT_EQ(ReadFile(dir / "main.gxt"), SerializedTwoTables(kGxtVersionSA));
+        EXPECT_EQ(ReadProjectFile(dir / "main.gxt"), SomeStates());
+    };
+    c.statesAfterEachStep = [c] {
+        TempFolder dir;
+        c.arrange(dir.Path());
+        std::vector<FolderSnapshot> states{TakeSnapshot(dir.Path())};
+        GxtDocument doc = TwoTables(kGxtVersionSA);
+        WriteGxt(doc, dir.Path() / "main.gxt", false);
+        states.push_back(TakeSnapshot(dir.Path()));
+        return states;
+    };
+    return c;
+}
+
 // The first save of a session keeps the file as it stood in the data folder,
 // where the file has versions already (its folder and path.txt are there);
 // once kept, the oldest beyond the twenty kept is removed.
@@ -363,6 +406,7 @@ std::vector<WriteCase> AllWrites() {
             SaveGxt(true, false),
             SaveGxt(true, true),
             SaveAsNewFile(),
+            SaveGxtWithProjectFile(),
 #ifndef _WIN32  // creating symbolic links needs rights a Windows user seldom has
             SaveThroughSymbolicLink(false),
             SaveThroughSymbolicLink(true),

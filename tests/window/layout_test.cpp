@@ -97,7 +97,8 @@ TEST_F(Layout, MenuItemsCarryTheirCaptionsMnemonicsAndShortcuts) {
          {"ResizableWindow1", "&Resizable window", ""},
          {"AddKeyName1", "Add &Key Name", ""},
          {"DecodeOriginal1", "&Decode original", ""},
-         {"Checks1", "C&hecks...", ""}},
+         {"Checks1", "C&hecks...", ""},
+         {"Glossary1", "Gl&ossary...", ""}},
         {{"Problems1", "&Problems", ""}, {"Statistics1", "&Statistics...", ""}},
     };
     const QList<QAction*> bar = W().menuBar()->actions();

@@ -108,5 +108,38 @@ TEST_F(PoWindow, AnImportErrorIsShownWithItsLineAndChangesNothing) {
     EXPECT_EQ(Label1()->text(), QString());
 }
 
+// A PO file older than the work done in the editor asks before it
+// overwrites it: No changes nothing, Yes imports it whole.
+TEST_F(PoWindow, AStaleFileAsksBeforeOverwritingNewerWork) {
+    OpenOriginal();
+    ClickTable(1);
+    const auto file = Data("MAIN.po");
+    dialogs_.AnswerSaveFile(file);
+    Trigger("ExportPO1");
+    std::string po = ReadFileBytes(file);
+    const std::string run = "msgid \"Run\"\nmsgstr \"Beg\"";
+    po.replace(po.find(run), run.size(), "msgid \"Run\"\nmsgstr \"Bezhat\"");
+    ASSERT_TRUE(WriteFileBytes(file, po));
+    // Meanwhile the entry is translated anew in the editor.
+    const auto newer = Data("newer.po");
+    ASSERT_TRUE(WriteFileBytes(newer, "msgctxt \"MAIN/02\"\nmsgid \"Run\"\nmsgstr \"Begi\"\n"));
+    dialogs_.AnswerOpenFile(newer);
+    Trigger("ImportPO1");
+    ASSERT_EQ(MainTexts(), (std::vector<std::string>{"Hello", "Begi", "Stop"}));
+
+    for (const bool yes : {false, true}) {
+        dialogs_.ClearShown();
+        dialogs_.AnswerOpenFile(file);
+        dialogs_.AnswerQuestion(yes);
+        Trigger("ImportPO1");
+        ASSERT_GE(dialogs_.Shown().size(), 2u);
+        EXPECT_EQ(dialogs_.Shown()[1].Kind, DialogKind::Question);
+        EXPECT_TRUE(dialogs_.Shown()[1].Text.contains(QStringLiteral(": conflict MAIN/02")))
+            << dialogs_.Shown()[1].Text.toStdString();
+        EXPECT_EQ(MainTexts(),
+                  (std::vector<std::string>{"Hello", yes ? "Bezhat" : "Begi", "Stop"}));
+    }
+}
+
 }  // namespace
 }  // namespace korvat::testing

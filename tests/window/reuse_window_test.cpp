@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <fstream>
+#include <iterator>
 
+#include "window/glossary_marks.h"
 #include "window/results_panel.h"
 #include "window_fixture.h"
 
@@ -191,6 +194,42 @@ TEST_F(ReuseWindow, FillIdenticalFillsFromTheOriginalAndReports) {
     EXPECT_EQ(TextOf(0, 2), "Poka.");
     EXPECT_EQ(TextOf(1, 1), "Poka.");
     EXPECT_EQ(TextBoxBytes(), "Poka.");  // the chosen entry shows its new text
+}
+
+TEST_F(ReuseWindow, TheGlossaryUnderlinesTermsInTheOriginalAndIsKeptInTheSettings) {
+    OpenOriginal();
+    const auto csv = Data("glossary.csv");
+    {
+        std::ofstream out(csv, std::ios::binary);
+        out << "english,russian,note\nsafe house,\xD1\x83\xD0\xB1\xD0\xB5\xD0\xB6\xD0\xB8\xD1\x89"
+               "\xD0\xB5|hideout,a place\n";
+    }
+    dialogs_.AnswerOpenFile(csv);
+    Trigger("Glossary1");
+    ASSERT_EQ(W().Work().GlossaryTerms().Terms().size(), 1u) << LastMessage().toStdString();
+    ClickEntry(1);  // "Go to the safe house"
+    auto* marks = RichEdit2()->findChild<GlossaryMarks*>("GlossaryMarks");
+    ASSERT_NE(marks, nullptr);
+    const auto selections = RichEdit2()->extraSelections();
+    ASSERT_EQ(selections.size(), 1);
+    EXPECT_EQ(selections[0].cursor.selectedText(), "safe house");
+    EXPECT_EQ(selections[0].format.underlineStyle(), QTextCharFormat::DashUnderline);
+    EXPECT_EQ(marks->TipAt(12), QString::fromUtf8("safe house (убежище|hideout): a place"));
+    EXPECT_TRUE(marks->TipAt(2).isEmpty());
+    ClickEntry(0);
+    EXPECT_TRUE(RichEdit2()->extraSelections().isEmpty());
+
+    Finish();
+    std::ifstream ini(IniPath());
+    const std::string kept((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("Glossary="), std::string::npos);
+    Start();
+    EXPECT_EQ(W().Work().GlossaryTerms().Terms().size(), 1u);
+    // Cancelling the file dialog offers to give the glossary up.
+    dialogs_.AnswerOpenFile(std::nullopt);
+    dialogs_.AnswerQuestion(true);
+    Trigger("Glossary1");
+    EXPECT_TRUE(W().Work().GlossaryTerms().Empty());
 }
 
 }  // namespace

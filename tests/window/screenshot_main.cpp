@@ -2,12 +2,15 @@
 // chosen, and saves it as a PNG; with MENU.png, also the screen's corner
 // with the Config menu open over the window; with --original instead, the
 // sample is a translation shown beside its English original (the pane, the
-// marked list and a token difference):
-//   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]
+// marked list and a token difference); with --update, that translation
+// brought up to a new original that rewords one entry, which needs review
+// (its earlier English under the pane, a note):
+//   window_screenshot OUT.png WORK_FOLDER [MENU.png | --original | --update]
 // Run by scripts/screenshot.sh under Xvfb, so the real platform draws it.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,13 +101,20 @@ class ChosenFiles final : public korvat::ui::Dialogs {
     explicit ChosenFiles(korvat::ui::Dialogs& shown) : shown_(shown) {}
     void Choose(std::filesystem::path path) { chosen_ = std::move(path); }
 
-    void Message(QWidget* parent, const QString& text) override { shown_.Message(parent, text); }
+    // Messages are not shown (an update's summary, say), and the question
+    // on leaving the changed file is answered No: nobody is there to answer.
+    void Quiet() { quiet_ = true; }
+
+    void Message(QWidget* parent, const QString& text) override {
+        if (!quiet_) shown_.Message(parent, text);
+    }
     void Warning(QWidget* parent, const QString& text) override { shown_.Warning(parent, text); }
     void Error(QWidget* parent, const QString& text) override { shown_.Error(parent, text); }
     bool AskYesNo(QWidget* parent, const QString& text) override {
         return shown_.AskYesNo(parent, text);
     }
     korvat::ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
+        if (quiet_) return korvat::ui::Answer::No;
         return shown_.AskYesNoCancel(parent, text);
     }
     int Choose(QWidget* parent, const QString& text, const QStringList& buttons,
@@ -126,14 +136,48 @@ class ChosenFiles final : public korvat::ui::Dialogs {
   private:
     korvat::ui::Dialogs& shown_;
     std::optional<std::filesystem::path> chosen_;
+    bool quiet_ = false;
 };
+
+namespace {
+
+// A new original that rewords one entry of the sample's: after the update
+// it needs review, and the window shows its earlier English.
+std::vector<TableSpec> NewOriginalTables() {
+    std::vector<TableSpec> tables = OriginalTables();
+    tables[1].Entries[2].Text = "Get in the car, CJ.";
+    return tables;
+}
+
+// File > "Update to New Original...", then the reworded entry chosen and
+// given a note.
+bool ShowUpdate(korvat::TmainF& window, ChosenFiles& dialogs, const std::filesystem::path& work) {
+    const auto fresh = work / "american-new.gxt";
+    if (!korvat::testing::WriteFileBytes(fresh, korvat::testing::GxtBytes(NewOriginalTables())))
+        return false;
+    dialogs.Quiet();
+    dialogs.Choose(fresh);
+    korvat::testing::TriggerNamed(window, "UpdatetoNewOriginal1");
+    using korvat::testing::FindNamed;
+    korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox1"), 1);
+    korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox2"), 2);
+    auto* note = FindNamed<QLineEdit>(window, "NoteEdit");
+    note->setText(QString::fromUtf8("Си-Джей: обращение по имени"));
+    emit note->editingFinished();
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvat_Editor"));
-    const bool withOriginal = argc == 4 && std::string_view(argv[3]) == "--original";
+    const bool withUpdate = argc == 4 && std::string_view(argv[3]) == "--update";
+    const bool withOriginal =
+        withUpdate || (argc == 4 && std::string_view(argv[3]) == "--original");
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png | --original]\n";
+        std::cerr
+            << "usage: window_screenshot OUT.png WORK_FOLDER [MENU.png | --original | --update]\n";
         return 2;
     }
     const std::filesystem::path out = korvat::ui::ToPath(QString::fromLocal8Bit(argv[1]));
@@ -164,6 +208,10 @@ int main(int argc, char* argv[]) {
     }
     korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox1"), 1);
     korvat::testing::ClickRow(*FindNamed<QListView>(window, "ListBox2"), withOriginal ? 3 : 1);
+    if (withUpdate && !ShowUpdate(window, dialogs, work)) {
+        std::cerr << "cannot write the new original\n";
+        return 1;
+    }
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) emit dispatcher->aboutToBlock();
     QCoreApplication::processEvents();

@@ -7,9 +7,12 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include "window/platform/paths.h"
 #include "window_fixture.h"
 
 namespace korvat::testing {
@@ -318,6 +321,34 @@ TEST_F(UndoWindow, SaveAndNextUntranslatedSavesAsSaveDoesThenGoesWhereF4Goes) {
     EXPECT_EQ(RichEdit1()->toPlainText(), "secondmore");
     EXPECT_EQ(Label1()->text(), kSavePrompt);
     std::filesystem::remove(file_);
+}
+
+// An earlier version open: Save writes it elsewhere, and so does this.
+TEST_F(UndoWindow, SaveAndNextUntranslatedWritesAnEarlierVersionElsewhere) {
+    OpenSample(false);
+    Type("X");
+    Trigger("Save1");  // keeps the file as opened
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "EarlierVersionsDialog") return;
+        listed = true;
+        FindNamed<QPushButton>(*dialog, "OpenVersion")->click();
+    });
+    Trigger("EarlierVersions1");
+    ASSERT_TRUE(listed);
+    const std::filesystem::path version = ui::ToPath(W().CurrentFile());
+    ASSERT_NE(version, file_);
+    const std::string kept = ReadFileBytes(version);
+
+    const auto restored = Data("restored.gxt");
+    Type("!");
+    dialogs_.AnswerSaveFile(restored);
+    Trigger("SaveAndNextUntranslated1");
+    EXPECT_EQ(ReadFileBytes(version), kept) << "the version is never written";
+    EXPECT_EQ(W().CurrentFile(), PathText(restored));
+    EXPECT_EQ(StoredText(restored, 0, 0), "first!");
+    EXPECT_EQ(ListBox2()->ItemIndex(), 1) << "then on where F4 goes";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "transcoding/fixed_transcoding.h"
 #include "workspace/entry_filter.h"
 #include "workspace/find_commands.h"
+#include "workspace/ini_file.h"
+#include "workspace/problem_list.h"
 #include "workspace/suggestions.h"
 #include "workspace/workspace.h"
 
@@ -213,6 +215,39 @@ TEST_F(ReuseTest, SuggestionsAreRankedBySimilarityAndSkipTheEntryAndUntranslated
     EXPECT_TRUE(SuggestionsFor(work_, 0, 0).empty());
     work_.CloseOriginal();
     EXPECT_TRUE(SuggestionsFor(work_, 0, 3).empty());
+}
+
+TEST_F(ReuseTest, TheGlossaryChosenGivesProblemsAndIsKeptInTheSettings) {
+    OpenBoth();
+    // "house" is rendered in 03 ("К дому" holds "дом"); 04 is untranslated,
+    // which the glossary leaves to its own kind; "~g~дoм" renders no "Run".
+    const auto csv = folder_.Put("glossary.csv",
+                                 "english,russian\nhouse,\xD0\xB4\xD0\xBE\xD0\xBC\n"
+                                 "Run,\xD0\x91\xD0\xB5\xD0\xB3\xD0\xB8\n");
+    CheckSettings settings = work_.Checks();
+    settings.GlossaryFile = csv;
+    EXPECT_TRUE(work_.ChooseChecks(settings).empty());
+    ASSERT_EQ(work_.GlossaryTerms().Terms().size(), 2u);
+    ProblemList list;
+    list.Refresh(work_, nullptr);
+    const ProblemGroup* glossary = nullptr;
+    for (const ProblemGroup* group : list.Groups())
+        if (group->Kind == FindingKind::Glossary) glossary = group;
+    ASSERT_NE(glossary, nullptr);
+    ASSERT_EQ(glossary->Items.size(), 1u);
+    EXPECT_EQ(glossary->Items[0].Row, (RowRef{0, 4}));
+    EXPECT_EQ(glossary->Items[0].Detail, "Run");
+
+    IniFile ini(folder_ / "kept.ini");
+    WriteCheckSettings(ini, settings);
+    EXPECT_EQ(ReadCheckSettings(ini).GlossaryFile, csv);
+    IniFile untouched(folder_ / "untouched.ini");
+    WriteCheckSettings(untouched, CheckSettings{});
+    EXPECT_TRUE(untouched.ReadString("CHECKS", "Glossary", "").empty());
+
+    settings.GlossaryFile = folder_ / "gone.csv";
+    EXPECT_EQ(work_.ChooseChecks(settings).size(), 1u);  // the error, shown
+    EXPECT_TRUE(work_.GlossaryTerms().Empty());
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ TEST_F(StorableQuestionTest, NamesEachAlteredCharacterOnceWithWhatItBecomes) {
     EXPECT_EQ(question->Text,
               "The text holds characters that cannot be stored as written with the current "
               "settings:\n"
-              "    « becomes “\n"
-              "    ё becomes к\n"
-              "    Ё becomes Ъ\n"
+              "    « becomes “, substitute \"\n"
+              "    ё becomes к, substitute е\n"
+              "    Ё becomes Ъ, substitute Е\n"
               "    a line break becomes spaces\n"
               "\n"
-              "Use Substitutes: store « as \", ё as е, Ё as Е, and the others as above.\n"
-              "Store Anyway: store every character as above.\n"
+              "Use Substitutes: each substitute in its place, the others as above.\n"
+              "Store Anyway: every character as above.\n"
               "Back to Text: store nothing.");
 }
 
@@ -81,7 +81,7 @@ TEST_F(StorableQuestionTest, WithoutAStorableSubstituteOnlyTwoAnswersAreOffered)
               "current settings:\n"
               "    tab becomes a space\n"
               "\n"
-              "Store Anyway: store every character as above.\n"
+              "Store Anyway: every character as above.\n"
               "Back to Text: store nothing.");
     EXPECT_FALSE(QuestionBeforeReplacing(work_, Cp("“да”")));
 }

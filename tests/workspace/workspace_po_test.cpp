@@ -93,5 +93,47 @@ TEST_F(WorkspacePo, ImportReportsOnceWithTheCountOfEachTableAndNamesTheFirst) {
               (Notices{{Notice::Kind::Message, testing::ToUtf8(empty) + " names no entry"}}));
 }
 
+// States go out with the table and come back with the texts, as one step of
+// Undo; a file exported before newer work here asks before overwriting it.
+TEST_F(WorkspacePo, StatesAndConflictsGoThroughTheRecordOfChanges) {
+    testing::WriteFile(folder_ / "ru.gxt.korvat",
+                       "korvat-project 1\n\nentry MAIN/20\nstate needs-review\nearlier c\n");
+    ASSERT_TRUE(work_.Open(folder_ / "ru.gxt").Opened);
+    ASSERT_TRUE(work_.OpenOriginal(folder_ / "en.gxt").empty());
+    Notices shown;
+    work_.ExportPoTable(0, folder_ / "MAIN.po", shown);
+    std::string po = ReadFile(folder_ / "MAIN.po");
+    const std::string review = "#, fuzzy\n#| msgid \"c\"\nmsgctxt \"MAIN/20\"";
+    ASSERT_NE(po.find(review), std::string::npos) << po;
+    // The team translates MAIN/10 and ends the review of MAIN/20.
+    po.replace(po.find(review), review.size(), "msgctxt \"MAIN/20\"");
+    const std::string hi = "msgid \"Hi\"\nmsgstr \"\"";
+    po.replace(po.find(hi), hi.size(), "msgid \"Hi\"\nmsgstr \"Hej\"");
+    testing::WriteFile(folder_ / "MAIN.po", po);
+
+    // Meanwhile MAIN/10 is translated here.
+    const auto here =
+        folder_.Put("here.po", "msgctxt \"MAIN/10\"\nmsgid \"Hi\"\nmsgstr \"Hello\"\n");
+    ASSERT_EQ(work_.ImportPoFile(here, shown), 0);
+    shown.clear();
+    std::string question;
+    EXPECT_EQ(work_.ImportPoFile(folder_ / "MAIN.po", shown, false, &question), std::nullopt);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(question.find("1 entries were changed here since the PO file was exported:\r\n" +
+                            testing::ToUtf8(folder_ / "MAIN.po")),
+              std::string::npos)
+        << question;
+    EXPECT_NE(question.find(": conflict MAIN/10\r\nOverwrite"), std::string::npos) << question;
+    EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hello");
+    EXPECT_EQ(work_.States().StateOf({"MAIN", 0x20}), EntryState::NeedsReview);
+
+    EXPECT_EQ(work_.ImportPoFile(folder_ / "MAIN.po", shown, true), 0);
+    EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hej");
+    EXPECT_EQ(work_.States().StateOf({"MAIN", 0x20}), EntryState::None);
+    work_.Undo();
+    EXPECT_EQ(Texts(doc_.Tables[0])[0], "Hello");
+    EXPECT_EQ(work_.States().StateOf({"MAIN", 0x20}), EntryState::NeedsReview);
+}
+
 }  // namespace
 }  // namespace korvat
