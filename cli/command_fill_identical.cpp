@@ -8,6 +8,7 @@
 #include "document/fill_identical.h"
 #include "document/gxt_view.h"
 #include "filesystem/file_io.h"
+#include "interchange/project_file.h"
 
 namespace korvat::cli {
 
@@ -23,7 +24,14 @@ int RunFillIdentical(const Arguments& args, Context& context) {
     // what is filled; it is checked against the file as every command does.
     ChooseGtaSa(args, translation.Doc);
 
-    const std::vector<FillItem> items = PlanFillIdentical(translation.Doc, original);
+    // The states the translation's project file keeps: an entry kept as the
+    // original, or left out of translation, is not untranslated.
+    const EntryStates kept = ReadProjectFile(translationFile);
+    std::vector<std::vector<EntryState>> states;  // by table, then key
+    for (const TTable& table : translation.Doc.Tables) states.push_back(StatesOf(kept, table));
+    const std::vector<FillItem> items =
+        PlanFillIdentical(translation.Doc, original,
+                          [&](std::size_t table, std::size_t key) { return states[table][key]; });
     for (const FillItem& item : items)
         if (item.Filled)
             translation.Doc.Tables[item.Entry.Table].SetText(

@@ -43,7 +43,7 @@ std::vector<std::size_t> ByHash(const TTable& table) {
 }  // namespace
 
 std::vector<FillItem> PlanFillIdentical(const GxtDocument& translation, const GxtView& original,
-                                        const KeptAsOriginal& kept) {
+                                        const StateOfEntry& stateOf) {
     std::unordered_map<std::string_view, Given> given;
     // Untranslated entries: for each table, its keys and their original text.
     std::vector<std::unordered_map<std::size_t, std::string_view>> untranslated(
@@ -54,7 +54,7 @@ std::vector<FillItem> PlanFillIdentical(const GxtDocument& translation, const Gx
             if (text != source) {
                 auto [it, added] = given.try_emplace(source, Given{text});
                 if (!added && it->second.Text != text) it->second.Ambiguous = true;
-            } else if (IsUntranslatedUnchanged(text) && !(kept && kept(t, k))) {
+            } else if (IsUntranslatedUnchanged(text, stateOf ? stateOf(t, k) : EntryState::None)) {
                 untranslated[t].emplace(k, source);
             }
         });

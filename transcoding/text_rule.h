@@ -30,7 +30,8 @@ const ByteTable* StorageTable(const TextSettings& settings);
 // For each screen byte, whether `settings` store it as a code of its own: with
 // decoding off every byte but zero; otherwise the bytes that the scheme (the
 // font map's slots or the fixed table) or the fall-back table names, and the
-// space. EncodeForStorage turns every other byte into a space.
+// space. EncodeForStorage turns every other byte into a space. Whether a
+// character reads as written once stored is storable_text.h's rule.
 std::array<bool, 256> StorableScreenBytes(const TextSettings& settings);
 
 // EncodeForStorage into an existing string, with the table StorageTable gives.

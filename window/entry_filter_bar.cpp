@@ -26,7 +26,7 @@ EntryFilterBar::EntryFilterBar(QWidget* parent)
     field_->setToolTip(QStringLiteral("The text the filter looks in"));
     state_->setObjectName(QStringLiteral("FilterState"));
     state_->addItems({QStringLiteral("all entries"), QStringLiteral("untranslated"),
-                      QStringLiteral("with problems")});
+                      QStringLiteral("needing review"), QStringLiteral("with problems")});
     state_->setToolTip(QStringLiteral("Entries in this state against the original"));
     count_->setObjectName(QStringLiteral("FilterCount"));
     allTables_->setObjectName(QStringLiteral("FilterAllTables"));

@@ -1,7 +1,7 @@
 #pragma once
 // The filter box above the entry list: the typed text, which text it looks
-// in (translation, original, key name), the state (all, untranslated, with
-// problems), the count "12 of 980", and "All tables", which lists the
+// in (translation, original, key name), the state (all, untranslated,
+// needing review, with problems), the count "12 of 980", and "All tables", which lists the
 // matching entries of the whole file in the results panel.
 
 #include <QWidget>

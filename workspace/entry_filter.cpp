@@ -1,28 +1,41 @@
 #include "workspace/entry_filter.h"
 
+#include "workspace/problem_list.h"
+
 namespace korvat {
 
 FilterRun::FilterRun(const Workspace& work, const EntryFilter& filter)
-    : work_(work), filter_(filter), matcher_(filter.Text, FilterOptions()), texts_(work) {}
+    : work_(work), filter_(filter), matcher_(filter.Text, FilterOptions()), texts_(work) {
+    if (filter.State != FilterState::WithProblems) return;
+    const auto& tables = work.Document().Tables;
+    for (const TTable& table : tables) problems_.emplace_back(table.Keys().size(), false);
+    ProblemList list;
+    list.Refresh(work, nullptr);
+    for (const ProblemGroup* group : list.Groups()) {
+        if (group->Kind == FindingKind::Untranslated) continue;  // a state of its own
+        for (const Problem& problem : group->Items) {
+            const int key = work.KeyAt(problem.Row.TableRow, problem.Row.EntryRow);
+            if (key >= 0)
+                problems_[static_cast<std::size_t>(problem.Row.TableRow)]
+                         [static_cast<std::size_t>(key)] = true;
+        }
+    }
+}
 
 bool FilterRun::InState(std::size_t table, std::size_t key) {
     if (filter_.State == FilterState::All) return true;
-    const Original* source = work_.Source();
-    if (source == nullptr) return false;
+    if (filter_.State == FilterState::WithProblems) return problems_[table][key];
     if (table != marked_table_) {
-        marks_ = source->KeyMarks(work_.Document().Tables[table]);
+        // The marks come in display order; the run goes by key.
+        const std::vector<EntryMark> shown = work_.MarksOf(static_cast<int>(table));
+        const auto& order = work_.Document().Tables[table].Order();
+        marks_.assign(order.size(), EntryMark::None);
+        for (std::size_t row = 0; row < shown.size() && row < order.size(); ++row)
+            marks_[static_cast<std::size_t>(order[row])] = shown[row];
         marked_table_ = table;
     }
-    const EntryMark mark = marks_[key];
-    switch (filter_.State) {
-        case FilterState::All:
-            return true;
-        case FilterState::Untranslated:
-            return mark == EntryMark::Untranslated;
-        case FilterState::WithProblems:
-            return mark == EntryMark::Tokens;
-    }
-    return false;
+    return marks_[key] == (filter_.State == FilterState::Untranslated ? EntryMark::Untranslated
+                                                                      : EntryMark::NeedsReview);
 }
 
 bool FilterRun::Passes(std::size_t table, std::size_t key) {

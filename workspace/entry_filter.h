@@ -1,8 +1,10 @@
 #pragma once
 // The filter over the entry list: the entries whose text (the translation's,
 // the original's or the key name) holds the typed text, letter case ignored
-// and look-alikes folded, and which stand in the chosen state against the
-// original. Without an original, no entry is untranslated or has problems.
+// and look-alikes folded, and which stand in the chosen state: untranslated
+// or needing review as the entry list marks them, or with a finding of the
+// Problems list (any kind but untranslated). Without an original, no entry
+// is untranslated or has problems.
 
 #include <cstddef>
 #include <string>
@@ -15,7 +17,7 @@
 namespace korvat {
 
 enum class FilterField { Translation, Original, KeyName };
-enum class FilterState { All, Untranslated, WithProblems };
+enum class FilterState { All, Untranslated, NeedsReview, WithProblems };
 
 struct EntryFilter {
     std::string Text;  // screen bytes; empty: every text passes
@@ -40,6 +42,8 @@ class FilterRun {
     ShownTexts texts_;
     std::size_t marked_table_ = static_cast<std::size_t>(-1);
     std::vector<EntryMark> marks_;  // by key, of marked_table_
+    // With problems: by table, the keys with a finding.
+    std::vector<std::vector<bool>> problems_;
 };
 
 // The entry rows of the table that pass, in display order.

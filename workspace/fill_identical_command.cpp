@@ -11,7 +11,11 @@ namespace korvat {
 Notices Workspace::FillIdentical() {
     Notices shown;
     if (!original_ || !HasFile()) return shown;
-    const std::vector<FillItem> items = PlanFillIdentical(document_, original_->View());
+    std::vector<std::vector<EntryState>> states;  // by table, then key
+    for (const TTable& table : document_.Tables) states.push_back(StatesOf(states_, table));
+    const std::vector<FillItem> items =
+        PlanFillIdentical(document_, original_->View(),
+                          [&](std::size_t table, std::size_t key) { return states[table][key]; });
     std::vector<TextChange> changes;
     for (const FillItem& item : items)
         if (item.Filled) changes.push_back({item.Entry, item.Text});

@@ -5,6 +5,7 @@
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
 #include "filesystem/file_io.h"
+#include "interchange/project_file.h"
 #include "tests/support/gxt_builders.h"
 
 namespace korvat::testing {
@@ -60,6 +61,20 @@ TEST(FillIdenticalCommand, WritesInPlaceWithABackupWhenAsked) {
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(TextsOf(pair.translation, 0), (std::vector<std::string>{"Idi", "Idi", "Run"}));
     EXPECT_EQ(files::ReadWholeFile(BackupPath(pair.translation)), before);
+}
+
+TEST(FillIdenticalCommand, AnEntryTheProjectFileKeepsAsOriginalIsLeftAlone) {
+    Pair pair;
+    EntryStates states;
+    EntryRecord kept;
+    kept.State = EntryState::KeepOriginal;
+    states.Set(EntryAddress{"MAIN", 0x0A, 1}, kept);
+    WriteProjectFile(pair.translation, states);
+    const auto run =
+        RunCompanion({"fill-identical", ToUtf8(pair.original), ToUtf8(pair.translation)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAIN\t20\tfilled\nMAIN\t30\tambiguous\n");
+    EXPECT_EQ(TextsOf(pair.translation, 0), (std::vector<std::string>{"Idi", "Go", "Run"}));
 }
 
 TEST(FillIdenticalCommand, FailuresWriteNothingAndUsageErrorsExitWithTwo) {

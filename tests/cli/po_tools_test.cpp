@@ -10,6 +10,7 @@
 #include "companion_runner.h"
 #include "document/SA_GXT.h"
 #include "interchange/po_export.h"
+#include "interchange/po_import.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/gxt_builders.h"
 #include "transcoding/font_map.h"
@@ -237,6 +238,47 @@ TEST(PoToolsNames, KeyNamesWithControlBytesKeepTheFileValid) {
     const auto check = Shell(folder, "msgfmt --check -o /dev/null " + Quote(folder / "MAIN.po"));
     EXPECT_EQ(check.ExitCode, 0) << check.Err;
     EXPECT_EQ(FindingsOtherThanHeaderFields(check.Err), "");
+}
+
+// Entry states in the file (fuzzy with a previous msgid, notes, obsolete
+// entries): gettext reads it as it is, and msgcat keeps what the import
+// needs, so the file comes back changing nothing.
+TEST(PoToolsStates, AFileWithStatesPassesMsgfmtAndComesBackThroughMsgcat) {
+    TempFolder folder;
+    const TTable original = MakeTable("MAIN", {{0x10, "Go now"}, {0x20, "Bravo"}, {0x30, "Zed"}});
+    const TTable translation =
+        MakeTable("MAIN", {{0x10, "\xC8\xE4\xE8"}, {0x20, "Bravo"}, {0x30, "\xC7"}});
+    EntryStates states;
+    EntryRecord review;
+    review.State = korvat::EntryState::NeedsReview;
+    review.EarlierOriginal = "Go home\n";  // a line break the new English lacks
+    review.Note = "first line\nsecond line";
+    states.Set({"MAIN", 0x10}, review);
+    EntryRecord keep;
+    keep.State = korvat::EntryState::KeepOriginal;
+    states.Set({"MAIN", 0x20}, keep);
+    states.SetObsolete({"MAIN", 0x99}, "old text");
+    PoExportOptions options;
+    options.States = &states;
+    const std::string bytes = ExportPoBytes(translation, &original, options).Bytes;
+    ASSERT_NE(bytes.find("#~ msgctxt"), std::string::npos) << bytes;
+    WriteFile(folder / "MAIN.po", bytes);
+    const auto check = Shell(folder, "msgfmt --check -o /dev/null " + Quote(folder / "MAIN.po"));
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    EXPECT_EQ(FindingsOtherThanHeaderFields(check.Err), "");
+
+    const auto cat =
+        Shell(folder, "msgcat -o " + Quote(folder / "cat.po") + " " + Quote(folder / "MAIN.po"));
+    ASSERT_EQ(cat.ExitCode, 0) << cat.Err;
+    GxtDocument doc = MakeDocument({translation});
+    const std::string before = SerializeGxt(doc);
+    PoImportOptions importing;
+    importing.States = &states;
+    const PoImportOutcome outcome =
+        ImportPoBytes(doc, "cat.po", ReadFile(folder / "cat.po"), {}, importing);
+    ASSERT_TRUE(outcome.Applied) << outcome.Message;
+    EXPECT_TRUE(outcome.Records.empty());
+    EXPECT_EQ(SerializeGxt(doc), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PoTools,

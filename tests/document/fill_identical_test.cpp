@@ -127,12 +127,18 @@ TEST(FillIdentical, AgreesWithTheRuleOnGeneratedPairs) {
     }
 }
 
-TEST(FillIdentical, AnEntryKeptAsOriginalIsNeitherFilledNorASource) {
+TEST(FillIdentical, AnEntryKeptAsOriginalOrLeftOutIsNotFilled) {
     const GxtDocument original = MakeDocument({MakeTable("MAIN", {{1, "Go"}, {2, "Go"}})});
     const GxtDocument translation = MakeDocument({MakeTable("MAIN", {{1, "Go"}, {2, "X"}})});
     EXPECT_EQ(PlanFillIdentical(translation, ViewOf(original)).size(), 1u);
-    const auto kept = [](std::size_t, std::size_t key) { return key == 0; };
-    EXPECT_TRUE(PlanFillIdentical(translation, ViewOf(original), kept).empty());
+    for (const EntryState state : {EntryState::KeepOriginal, EntryState::NotForTranslation}) {
+        const auto stateOf = [&](std::size_t, std::size_t key) {
+            return key == 0 ? state : EntryState::None;
+        };
+        EXPECT_TRUE(PlanFillIdentical(translation, ViewOf(original), stateOf).empty());
+    }
+    const auto review = [](std::size_t, std::size_t) { return EntryState::NeedsReview; };
+    EXPECT_EQ(PlanFillIdentical(translation, ViewOf(original), review).size(), 1u);
 }
 
 }  // namespace

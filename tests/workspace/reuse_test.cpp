@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/find_in_document.h"
+#include "interchange/project_file.h"
 #include "tests/support/gxt_builders.h"
 #include "tests/support/temp_folder.h"
 #include "transcoding/fixed_transcoding.h"
@@ -96,6 +97,29 @@ TEST_F(ReuseTest, TheFilterNarrowsByEachFieldAndState) {
     EXPECT_EQ(rows[2].Table, "MIS");
     EXPECT_EQ(rows[2].Key, "01");
     EXPECT_EQ(rows[2].Text, "See ya.");
+}
+
+TEST_F(ReuseTest, EntriesNeedingReviewAreThoseTheProjectFileSaysSo) {
+    EntryStates states;
+    EntryRecord review;
+    review.State = EntryState::NeedsReview;
+    states.Set(EntryAddress{"MAIN", 0x3, 1}, review);
+    WriteProjectFile(translation_, states);
+    OpenBoth();
+    const EntryFilter needsReview{"", FilterField::Translation, FilterState::NeedsReview};
+    EXPECT_EQ(FilteredRows(work_, 0, needsReview), (std::vector<int>{2}));
+    work_.MarkReviewed(0, 2);
+    EXPECT_TRUE(FilteredRows(work_, 0, needsReview).empty());
+}
+
+TEST_F(ReuseTest, FillIdenticalLeavesAnEntryKeptAsTheOriginal) {
+    OpenBoth();
+    work_.ToggleEntryState(0, 1, EntryState::KeepOriginal);
+    const Notices shown = work_.FillIdentical();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, "1 filled, 0 ambiguous");
+    EXPECT_EQ(TextAt(0, 1), "See ya.");
+    EXPECT_EQ(TextAt(1, 0), kPoka);
 }
 
 TEST_F(ReuseTest, WithoutAnOriginalNoEntryIsInAStateOrHasAnOriginalText) {
