@@ -101,6 +101,7 @@ const std::vector<OperationSpec>& Operations();
 void RegisterCoreBenchmarks();
 void RegisterPoBenchmarks();
 void RegisterUpdateBenchmarks();
+void RegisterReuseBenchmarks();
 void RegisterWindowBenchmarks();
 
 }  // namespace korvat::bench
