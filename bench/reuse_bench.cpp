@@ -99,11 +99,13 @@ void SuggestionsBench(benchmark::State& state, Size size) {
     if (!open.opened || !open.work.OpenOriginal(original).empty())
         return state.SkipWithError("the files did not open");
     const int row = DisplayRowOfKey(*open.work.TableAt(table), static_cast<int>(chosen));
-    SuggestionsFor(open.work, table, row);  // the index, built once per original
+    // The index, built once per original: with the first suggestions asked for.
+    const double firstQuery = Seconds([&] { SuggestionsFor(open.work, table, row); });
     std::size_t offered = 0;
     MeasureAgainstReading(
         state, original, [] {}, [&] { offered = SuggestionsFor(open.work, table, row).size(); });
     if (offered != kMaxSuggestions) state.SkipWithError("fewer suggestions than expected");
+    state.counters["first_query_ms"] = firstQuery * 1e3;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ std::vector<Suggestion> SuggestionsFor(const Workspace& work, int tableRow, int 
     Gathered gathered(work, tableName, hash);
     const auto& originalTables = source->View().Tables();
     for (const MemoryMatch& match : source->Memory().Similar(*english))
-        for (const OriginalEntry& entry : *match.Entries)
+        for (const OriginalEntry& entry : match.Entries)
             if (gathered.Add(originalTables[entry.Table], entry.Key, match.Percent))
                 return gathered.Take();
     return gathered.Take();
