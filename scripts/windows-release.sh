@@ -50,6 +50,10 @@ windows_dlls=(
 # Plugins: loaded by Qt at run time, so no import names them.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
 programs=(Korvat_Editor.exe korvat-gxt.exe)
+runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# Qt's own texts in Russian (Debian's qt6-translations-l10n; the .qm files
+# are the same on every system).
+qt_translations=(/usr/share/qt6/translations/qtbase_ru.qm)
 
 lower() { tr '[:upper:]' '[:lower:]' <<<"$1"; }
 is_windows_dll() {
@@ -144,9 +148,17 @@ verify_package() {
   while IFS= read -r file; do
     [[ "$imported" == *" $(lower "$file") "* ]] || fail "the package holds $file, which nothing imports"
   done < <(cd "$stage" && find . -maxdepth 1 -iname '*.dll' | sed 's|^\./||')
+  pe_imports "$stage/Korvat_Editor.exe" | grep -qix 'libstdc++-6.dll' \
+    || fail "Korvat_Editor.exe does not load libstdc++-6.dll: it would carry a second C++ runtime beside Qt's"
+  # The companion stands alone: copied anywhere, it needs no DLL of ours.
+  local runtime
+  for runtime in "${runtime_dlls[@]}"; do
+    ! pe_imports "$stage/korvat-gxt.exe" | grep -qix "$runtime" \
+      || fail "korvat-gxt.exe loads $runtime: it would not start when copied alone"
+  done
+  # Both programs may use paths longer than 260 characters.
   for file in "${programs[@]}"; do
-    pe_imports "$stage/$file" | grep -qix 'libstdc++-6.dll' \
-      || fail "$file does not load libstdc++-6.dll: it would carry a second C++ runtime beside Qt's"
+    grep -qa 'longPathAware>true<' "$stage/$file" || fail "$file has no long-path manifest"
   done
 }
 
@@ -166,9 +178,47 @@ add_licences() {
     [[ -n "$package" ]] || fail "no Debian package owns $source: its licence is unknown"
     cp "/usr/share/doc/$package/copyright" "$stage/LICENSES/$package-copyright.txt"
   done < <(cd "$stage" && find . -maxdepth 1 -iname '*.dll' | sed 's|^\./||' | sort)
+  cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/LICENSES/qt6-translations-l10n-copyright.txt"
 }
 
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+
+# The sample to try first: the Linux build's sample writer makes the same
+# bytes for every system (sample.gxt, its FONTS.fmp and GTASA.nke).
+add_sample() {
+  local folder="$1" linux="$build/linux-tools"
+  cmake -S "$root" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_BUILD_WINDOW=ON \
+    -DKORVAT_BUILD_TESTS=OFF -DKORVAT_BUILD_BENCH=OFF >"$build/linux-tools.log" 2>&1 \
+    && cmake --build "$linux" --parallel 4 --target korvat-sample >>"$build/linux-tools.log" 2>&1 \
+    || fail "building the sample writer (see $build/linux-tools.log)"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  "$(find "$linux" -name korvat-sample -type f -perm -u+x | head -1)" "$folder" \
+    || fail "writing the sample"
+  local file
+  for file in sample.gxt FONTS.fmp GTASA.nke; do
+    [[ -f "$folder/$file" ]] || fail "the sample lacks $file"
+  done
+}
+
+# The companion copied alone into an empty folder runs under Wine, with
+# nothing on Wine's DLL path: it needs no DLL of the package; and its
+# version record's ProductVersion is what --version prints.
+check_lone_companion() {
+  local stage="$1" lone="$build/lone-companion" printed recorded
+  rm -rf "$lone"
+  mkdir -p "$lone"
+  cp "$stage/korvat-gxt.exe" "$lone/"
+  printed="$(cd "$lone" && WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEPATH= \
+    WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wine ./korvat-gxt.exe --version 2>/dev/null | tr -d '\r')" \
+    || fail "korvat-gxt.exe copied alone did not run under Wine"
+  recorded="$(x86_64-w64-mingw32-windres -i "$lone/korvat-gxt.exe" -O rc 2>/dev/null \
+    | sed -n 's/.*VALUE "ProductVersion", "\([^"]*\)".*/\1/p')"
+  [[ "$printed" == "korvat-gxt $recorded" && -n "$recorded" ]] \
+    || fail "korvat-gxt.exe prints '$printed' but its ProductVersion is '$recorded'"
+  [[ "$(ls -A "$lone")" == korvat-gxt.exe ]] || fail "korvat-gxt.exe left files in its folder"
+  say "korvat-gxt.exe runs alone: $printed"
+}
 
 assemble() {
   local stage="$1" cache program plugin
@@ -185,6 +235,16 @@ assemble() {
   add_imported_dlls "$stage"
   verify_package "$stage"
   crlf "$root/resources/windows/README.txt" "$stage/README.txt"
+  # Russian in UTF-8 with its byte-order mark, so that every Notepad reads it.
+  { printf '\xEF\xBB\xBF'; crlf "$root/resources/windows/README.ru.txt" /dev/stdout; } \
+    >"$stage/README.ru.txt"
+  add_sample "$stage/sample"
+  mkdir -p "$stage/translations"
+  local qm
+  for qm in "${qt_translations[@]}"; do
+    [[ -f "$qm" ]] || fail "$qm is missing (qt6-translations-l10n)"
+    cp "$qm" "$stage/translations/"
+  done
   add_licences "$stage"
   say "package: $(cd "$stage" && find . -type f | wc -l) files, $(du -sh "$stage" | cut -f1)"
   (cd "$stage" && find . -maxdepth 2 \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./|  |' | sort)
@@ -211,11 +271,13 @@ make_zip() {
 }
 
 "$root/scripts/install-missing.sh" cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools \
-  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev zip
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev zip \
+  qt6-translations-l10n wine wine64
 mkdir -p "$build"
 build_qt
 build_programs
 version="$(program_version)"
 [[ -n "$version" ]] || fail "no program version in $build/programs/CMakeCache.txt"
 assemble "$build/package/Korvat_Editor"
+check_lone_companion "$build/package/Korvat_Editor"
 make_zip "$build/package" "$out/Korvat_Editor-$version-windows-x64.zip"

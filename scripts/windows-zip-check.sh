@@ -6,17 +6,24 @@
 #   companion gives for resave, export and import of the same inputs;
 # - Korvat_Editor.exe starts under Xvfb and shows its main window; a sample
 #   file in Cyrillic, named on its command line, opens with decoding on; a
-#   table and an entry are chosen and the window is written to SCREENSHOT.
+#   table and an entry are chosen and the window is written to SCREENSHOT;
+# - the zip holds the sample (sample.gxt, FONTS.fmp, GTASA.nke),
+#   README.ru.txt and Qt's Russian translation, and both programs carry the
+#   long-path manifest;
+# - korvat-gxt's Cyrillic reads right in a Wine console window (written to
+#   CONSOLE_SHOT) and is UTF-8 when redirected to a file.
 #
-#   scripts/windows-zip-check.sh [ZIP] [SCREENSHOT]
-#     ZIP         default: the newest dist/Korvat_Editor-*-windows-x64.zip
-#     SCREENSHOT  default: docs/screenshots/windows-main-window.png
+#   scripts/windows-zip-check.sh [ZIP] [SCREENSHOT] [CONSOLE_SHOT]
+#     ZIP           default: the newest dist/Korvat_Editor-*-windows-x64.zip
+#     SCREENSHOT    default: docs/screenshots/windows-main-window.png
+#     CONSOLE_SHOT  default: docs/screenshots/windows-console.png
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 zip="${1:-$(ls -t "$root"/dist/Korvat_Editor-*-windows-x64.zip 2>/dev/null | head -1)}"
 [[ -n "$zip" && -f "$zip" ]] || { echo "windows-zip-check: no zip (scripts/windows-release.sh makes one)" >&2; exit 2; }
 zip="$(realpath "$zip")"
 shot="$(realpath -m "${2:-$root/docs/screenshots/windows-main-window.png}")"
+console_shot="$(realpath -m "${3:-$root/docs/screenshots/windows-console.png}")"
 build="$(realpath -m "${KORVAT_WINDOWS_BUILD_DIR:-$root/build-windows}")/zip-check"
 . "$root/scripts/windows-round-trip.sh"
 
@@ -116,9 +123,9 @@ editor_check() {
   local main
   main="$(wait_window Korvat_Editor 120)" || fail "Korvat_Editor.exe showed no main window within two minutes (see $build/editor.log)"
   # The splash carries the program's name too: once it has closed, the
-  # window of that name is the main one.
+  # window of that name is the main one (its title names the open file first).
   sleep 4
-  main="$(wait_window Korvat_Editor 30)" || fail "the main window closed with the splash"
+  main="$(wait_window '(.* - )?Korvat_Editor' 30)" || fail "the main window closed with the splash"
   sleep 2
   # The second table (ТЕКСТ in Cyrillic), then its entry; positions are
   # those of the window's layout.
@@ -130,8 +137,50 @@ editor_check() {
   say "screenshot: $shot"
 }
 
+# What a first start needs is in the package.
+contents_check() {
+  local file
+  for file in sample/sample.gxt sample/FONTS.fmp sample/GTASA.nke README.ru.txt \
+    translations/qtbase_ru.qm; do
+    [[ -s "$app/$file" ]] || fail "the zip lacks $file"
+  done
+  for file in Korvat_Editor.exe korvat-gxt.exe; do
+    grep -qa 'longPathAware>true<' "$app/$file" || fail "$file has no long-path manifest"
+  done
+  say "the zip holds the sample, README.ru.txt and qtbase_ru.qm; both programs carry the long-path manifest"
+}
+
+# korvat-gxt in a console window of Wine's (conhost) and redirected.
+console_check() {
+  local samples="$work/Образцы текстов" table
+  table="$(printf '\xD0\xA2\xD0\x95\xD0\x9A\xD0\xA1\xD0\xA2')"  # ТЕКСТ in UTF-8
+  (cd "$samples" && wine "$app/korvat-gxt.exe" info sample.gxt >"$build/redirected.txt" 2>/dev/null) \
+    || fail "korvat-gxt info failed under Wine"
+  grep -q "^$table" "$build/redirected.txt" \
+    || fail "redirected output is not UTF-8: $(od -c "$build/redirected.txt" | head -3)"
+  say "redirected output is UTF-8"
+  (cd "$samples" && exec wine wineconsole cmd /k \
+    "korvat-gxt info sample.gxt & korvat-gxt info нет_такого.gxt") >"$build/console.log" 2>&1 &
+  local console_pid=$! wid="" i
+  for ((i = 0; i < 120; ++i)); do
+    wid="$(xdotool search --onlyvisible --class conhost.exe 2>/dev/null | head -1 || true)"
+    [[ -n "$wid" ]] && break
+    sleep 0.5
+  done
+  [[ -n "$wid" ]] || fail "no console window appeared (see $build/console.log)"
+  sleep 4
+  mkdir -p "$(dirname "$console_shot")"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  import -window root -crop "${WIDTH}x$((HEIGHT / 3))+${X}+${Y}" +repage "$console_shot"
+  kill "$console_pid" 2>/dev/null || true
+  say "console screenshot: $console_shot"
+}
+
 start_display
 mkdir -p "$WINEPREFIX"
+contents_check
 compare_round_trips "$work/round-trip" "$linux" "$app/korvat-gxt.exe"
 editor_check
+# The console window finds korvat-gxt on its PATH (Wine adds WINEPATH to it).
+WINEPATH="$(winepath -w "$app")" console_check
 say "all passed"
