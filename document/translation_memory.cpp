@@ -81,7 +81,7 @@ MemoryIndex::MemoryIndex(const GxtView& original) {
     for (const GxtViewTable& table : tables) keys += table.KeyCount();
     std::unordered_map<std::string_view, std::uint32_t> textIds;
     textIds.reserve(keys);
-    wordIds_.reserve(keys);  // a text brings about one word no other has
+    wordIds_.reserve(keys);                  // a text brings about one word no other has
     std::vector<std::uint32_t> textOfEntry;  // in table and key order
     textOfEntry.reserve(keys);
     for (const GxtViewTable& table : tables) {
