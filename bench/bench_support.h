@@ -100,7 +100,9 @@ const std::vector<OperationSpec>& Operations();
 // Registers every benchmark of the program (each file adds its own).
 void RegisterCoreBenchmarks();
 void RegisterPoBenchmarks();
+void RegisterChecksBenchmarks();
 void RegisterUpdateBenchmarks();
+void RegisterReuseBenchmarks();
 void RegisterWindowBenchmarks();
 
 }  // namespace korvat::bench

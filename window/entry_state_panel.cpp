@@ -16,8 +16,8 @@ constexpr int kEarlierHeight = 80;
 constexpr int kNoteHeight = 21;
 const QColor kChangedWords(0xFF, 0xE0, 0x80);
 
-// Where each byte of a text stands in a box that shows it: a CR LF pair is
-// one line break there.
+// Where each byte of a text stands in a box that shows it: a CR LF pair,
+// a lone CR and a lone LF are each one line break there.
 std::vector<int> BoxPositions(std::string_view bytes) {
     std::vector<int> positions(bytes.size() + 1, 0);
     int at = 0;

@@ -69,7 +69,9 @@ void TmainF::ShowEntryState() {
     MarkasReviewed1->setEnabled(status.State == EntryState::NeedsReview);
     if (!work_.HasOriginal()) return;
     StatePanel->Show(status);
-    ui::MarkChangedWords(*RichEdit2, ui::TextBoxBytes(*RichEdit2), status.Changed.After);
+    // The spans are of the pane's text as the workspace gives it.
+    const OriginalPane pane = work_.OriginalOf(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    ui::MarkChangedWords(*RichEdit2, pane.Text, status.Changed.After);
     FormResize();
 }
 

@@ -126,6 +126,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     }
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    CloseOriginalOfOtherGame(result.Shown);
     version_kept_ = false;
     LoadStates(path, result.Shown);
     result.Opened = true;
@@ -296,12 +297,14 @@ DeleteOutcome Workspace::DeleteEntry(int tableRow, int entryRow) {
     const int key = KeyAt(tableRow, entryRow);
     if (table == nullptr || key < 0) return DeleteOutcome{};
     EntryRemove removed{tableRow, key, ImageOf(*table, static_cast<std::size_t>(key))};
+    Change forgotten = RecordChange(tableRow, key, EntryRecord{});  // its state and note go too
     ForgetProgress(tableRow);
     const DeleteOutcome outcome = korvat::DeleteEntry(*table, entryRow, key_names_active_);
     if (outcome.Deleted) {
         Change change;
         change.Edits.emplace_back(std::move(removed));
-        KeepMade(std::move(change));
+        change.Append(std::move(forgotten));
+        Follow(changes_.Commit(document_, std::move(change), 1));  // the removal is made
     }
     return outcome;
 }

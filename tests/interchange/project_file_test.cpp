@@ -115,6 +115,9 @@ TEST(ProjectFile, WrittenBesideTheGxtOnlyWhenThereIsSomethingToKeep) {
 // Two translators change the states of different entries on two branches;
 // git merges the project files without a conflict.
 TEST(ProjectFile, GitMergesChangesOfDifferentEntries) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs git through a POSIX shell";
+#endif
     const TempFolder folder;
     const auto repo = folder.Path();
     const auto git = [&](const std::string& args) {

@@ -122,6 +122,16 @@ TEST_F(EntryStatesTest, SavingAnEntryMarksItReviewedAndRecordsTheEnglishBeside) 
     EXPECT_EQ(StateAtRow(2), EntryState::NeedsReview);
 }
 
+TEST_F(EntryStatesTest, ADeletedEntryTakesItsStateAlongAndUndoBringsBoth) {
+    OpenBoth();
+    work_.SetNote(0, 3, "gone soon");
+    ASSERT_TRUE(work_.DeleteEntry(0, 3).Deleted);
+    EXPECT_EQ(work_.States().Find({"MAIN", 0x4}), nullptr);
+    work_.Undo();
+    EXPECT_EQ(work_.Document().Tables[0].KeyCount(), 4);
+    EXPECT_EQ(work_.StatusOf(0, 3).Note, "gone soon");
+}
+
 TEST_F(EntryStatesTest, ThePaneOfAnEntryThatNeedsReviewShowsWhatChanged) {
     EntryStates states;
     states.Set({"MAIN", 0x3},
