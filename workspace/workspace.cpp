@@ -162,6 +162,14 @@ void Workspace::StoreText(const TypedText& typed) {
 Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
+    if (OpenedEarlierVersion()) {
+        // The versions stay as they were kept: this one goes elsewhere.
+        shown.push_back({Notice::Kind::Error,
+                         PathText(current_file_) +
+                             " is an earlier version the editor keeps: save it under another "
+                             "name (Save As)."});
+        return shown;
+    }
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
     KeepEarlierVersion(current_file_, shown);
     if (Attempt(shown, [&] {
@@ -215,8 +223,13 @@ bool Workspace::ChangedOnDisk() const {
 }
 
 std::string Workspace::ChangedOnDiskQuestion() const {
-    return "File " + PathText(current_file_) +
-           " was changed by another program after it was opened. Overwrite it?";
+    std::string question = "File " + PathText(current_file_) +
+                           " was changed by another program after it was opened. Overwrite it?";
+    if (CanReload())
+        question +=
+            "\r\nReload puts the other program's file in place of yours; Undo then brings "
+            "your changes back.";
+    return question;
 }
 
 std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {
