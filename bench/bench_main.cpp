@@ -99,6 +99,7 @@ void PrintSummary(const std::map<std::string, Figures>& figures) {
 int main(int argc, char** argv) {
     korvat::bench::RegisterCoreBenchmarks();
     korvat::bench::RegisterPoBenchmarks();
+    korvat::bench::RegisterChecksBenchmarks();
     korvat::bench::RegisterUpdateBenchmarks();
 #if KORVAT_BENCH_WINDOW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -100,6 +100,7 @@ const std::vector<OperationSpec>& Operations();
 // Registers every benchmark of the program (each file adds its own).
 void RegisterCoreBenchmarks();
 void RegisterPoBenchmarks();
+void RegisterChecksBenchmarks();
 void RegisterUpdateBenchmarks();
 void RegisterWindowBenchmarks();
 

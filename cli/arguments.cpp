@@ -104,6 +104,7 @@ const std::vector<CommandSpec>& Commands() {
          2,
          {Option::Rules, Option::Spelling, Option::Words, Option::Glossary, Option::Disable,
           Option::FailOnFindings, Option::Mode, Option::Decoding, Option::FontMap}},
+        {"stats", CommandKind::Stats, 2, 2, {}},
         {"fill-identical",
          CommandKind::FillIdentical,
          2,
@@ -325,6 +326,7 @@ const char* UsageText() {
            "sa|iv]\n"
            "       korvat-gxt update TRANSLATION --original NEW [--previous OLD] [--out OUT]\n"
            "                         [--bak] [--mode sa|iv]\n"
+           "       korvat-gxt stats ORIGINAL TRANSLATION\n"
            "       korvat-gxt --help | --version\n";
 }
 
@@ -383,6 +385,11 @@ const char* HelpText() {
            "                         KIND: new, changed (needs review), obsolete (dropped, kept\n"
            "                         in the project file TRANSLATION.korvat); the counts on "
            "stderr\n"
+           "  stats ORIGINAL TRANSLATION\n"
+           "                         per table, by tabs: entries, translated, needing review,\n"
+           "                         untranslated, and the words and characters of the\n"
+           "                         original still to translate (tokens not counted); a\n"
+           "                         TOTAL row last; states from TRANSLATION.korvat if any\n"
            "  --help, --version      this text; the program's version\n"
            "\n"
            "  --dir DIR              export folder (default: the current folder)\n"

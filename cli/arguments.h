@@ -20,7 +20,8 @@ enum class CommandKind {
     Hash,
     Check,
     FillIdentical,
-    Update
+    Update,
+    Stats
 };
 
 struct Arguments {

@@ -5,11 +5,14 @@
 #include "cli/table_files.h"
 #include "interchange/glossary_file.h"
 #include "interchange/length_rules.h"
+#include "interchange/project_file.h"
 
 namespace korvat::cli {
 
 CheckSetup::CheckSetup(const Arguments& args, const Context& context,
-                       const GxtDocument& translation) {
+                       const GxtDocument& translation, const std::filesystem::path& translationFile)
+    : states_(ReadProjectFile(translationFile)) {
+    inputs_.States = &states_;
     for (const std::string& name : args.Disabled)
         inputs_.Enabled.Set(CheckKindNamed(name)->Kind, false);
     if (args.RulesPath) {
@@ -34,7 +37,8 @@ CheckSetup::CheckSetup(const Arguments& args, const Context& context,
     speller_ = OpenRussianSpeller(
         ProgramFolder(), args.WordsPath ? PathFromUtf8(*args.WordsPath) : std::filesystem::path());
     judge_ = std::make_unique<SpellerJudge>(*speller_);
-    inputs_.Spelling = judge_.get();
+    remembering_ = std::make_unique<RememberingJudge>(*judge_);
+    inputs_.Spelling = remembering_.get();
 }
 
 }  // namespace korvat::cli

@@ -19,16 +19,20 @@ class CheckSetup {
   public:
     // Reads the rules file and opens the dictionary as the options ask;
     // throws Failure or GxtError when one cannot be read.
-    CheckSetup(const Arguments& args, const Context& context, const GxtDocument& translation);
+    // The entry states come from the translation's project file, if any.
+    CheckSetup(const Arguments& args, const Context& context, const GxtDocument& translation,
+               const std::filesystem::path& translationFile);
     CheckSetup(const CheckSetup&) = delete;
     CheckSetup& operator=(const CheckSetup&) = delete;
     const CheckInputs& Inputs() const { return inputs_; }
 
   private:
     std::vector<LengthRule> rules_;
+    EntryStates states_;
     FontMapTable map_;
     std::unique_ptr<Speller> speller_;
     std::unique_ptr<SpellerJudge> judge_;
+    std::unique_ptr<RememberingJudge> remembering_;
     Glossary glossary_;
     CheckInputs inputs_;
 };

@@ -25,7 +25,7 @@ int RunCheck(const Arguments& args, Context& context) {
         }
     }
 
-    const CheckSetup setup(args, context, translation.Doc);
+    const CheckSetup setup(args, context, translation.Doc, translationFile);
     std::size_t count = 0;
     std::string table, printedTable;  // the last table's name, and as printed
     CheckTranslation(original.Doc, translation.Doc, setup.Inputs(), [&](const Finding& finding) {

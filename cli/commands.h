@@ -66,6 +66,7 @@ int RunPoExport(const Arguments& args, Context& context);
 int RunPoImport(const Arguments& args, Context& context);
 int RunHash(const Arguments& args, Context& context);
 int RunCheck(const Arguments& args, Context& context);
+int RunStats(const Arguments& args, Context& context);
 int RunFillIdentical(const Arguments& args, Context& context);
 int RunUpdate(const Arguments& args, Context& context);
 

@@ -47,6 +47,8 @@ int Dispatch(const Arguments& args, Context& context) {
             return RunHash(args, context);
         case CommandKind::Check:
             return RunCheck(args, context);
+        case CommandKind::Stats:
+            return RunStats(args, context);
         case CommandKind::FillIdentical:
             return RunFillIdentical(args, context);
         case CommandKind::Update:

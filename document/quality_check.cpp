@@ -11,11 +11,11 @@ void CheckSpelling(std::string_view shown, const CheckInputs& inputs,
 
 void CheckPairedEntry(std::string_view tableName, std::uint32_t hash, std::string_view original,
                       std::string_view translation, const CheckInputs& inputs,
-                      std::vector<EntryFinding>& out) {
+                      std::vector<EntryFinding>& out, EntryState state) {
     const auto add = [&](FindingKind kind, std::string detail) {
         if (inputs.Enabled.On(kind)) out.push_back({kind, std::move(detail)});
     };
-    switch (CheckEntry(translation, original)) {
+    switch (CheckEntry(translation, original, state)) {
         case EntryCheck::Untranslated:
             add(FindingKind::Untranslated, {});
             return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/check_kinds.h"
+#include "document/entry_state.h"
 #include "document/glossary.h"
 #include "document/spelling_words.h"
 #include "document/text_quality.h"
@@ -27,6 +28,9 @@ struct CheckInputs {
     // translation's texts are shown (look-alikes fold with decoding on).
     const WordJudge* Spelling = nullptr;
     TextSettings Shown;
+    // The translation's entry states, nullptr for none: an entry kept as the
+    // original or not for translation is never untranslated.
+    const EntryStates* States = nullptr;
     // The glossary, nullptr for none: a term of the original (stored bytes)
     // whose renderings the translation as shown lacks; DETAIL the term.
     const Glossary* Terms = nullptr;
@@ -47,7 +51,7 @@ void CheckAddedKinds(std::string_view tableName, std::uint32_t hash, std::string
 // Appends the enabled kinds' findings of the entry, from untranslated on.
 void CheckPairedEntry(std::string_view tableName, std::uint32_t hash, std::string_view original,
                       std::string_view translation, const CheckInputs& inputs,
-                      std::vector<EntryFinding>& out);
+                      std::vector<EntryFinding>& out, EntryState state = EntryState::None);
 
 // The spelling findings alone, for a translation's text as shown.
 void CheckSpelling(std::string_view shown, const CheckInputs& inputs,

@@ -47,7 +47,10 @@ bool MakeWord(std::string_view run, bool fold, ShownWord& word) {
 std::vector<ShownWord> WordsToCheck(std::string_view shown, bool foldLookalikes) {
     std::vector<ShownWord> words;
     if (shown.empty()) return words;
-    const std::string text = WithoutTokensInPlace(shown);
+    // Tokens blanked only when there are any: most texts hold none.
+    const std::string blanked =
+        shown.find('~') == std::string_view::npos ? std::string() : WithoutTokensInPlace(shown);
+    const std::string_view text = blanked.empty() ? shown : std::string_view(blanked);
     const auto isLetter = [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
         return IsCyrillicByte(c) || IsLatinByte(c);
@@ -63,7 +66,7 @@ std::vector<ShownWord> WordsToCheck(std::string_view shown, bool foldLookalikes)
         ShownWord word;
         word.Start = at;
         word.Length = end - at;
-        if (MakeWord(std::string_view(text).substr(at, end - at), foldLookalikes, word))
+        if (MakeWord(text.substr(at, end - at), foldLookalikes, word))
             words.push_back(std::move(word));
         at = end;
     }
@@ -78,9 +81,9 @@ std::vector<std::string> MisspeltWords(std::string_view shown, bool foldLookalik
                                        const WordJudge& judge) {
     std::vector<std::string> misspelt;
     for (const ShownWord& word : WordsToCheck(shown, foldLookalikes)) {
-        std::string asShown(shown.substr(word.Start, word.Length));
+        const std::string_view asShown = shown.substr(word.Start, word.Length);
         if (std::find(misspelt.begin(), misspelt.end(), asShown) != misspelt.end()) continue;
-        if (IsMisspelt(word, judge)) misspelt.push_back(std::move(asShown));
+        if (IsMisspelt(word, judge)) misspelt.emplace_back(asShown);
     }
     return misspelt;
 }

@@ -70,10 +70,17 @@ std::string SpacesDetail(std::string_view original, std::string_view translation
 }
 
 std::string TextEnding(std::string_view text) {
-    const std::string bare = HasOddTildes(text) ? std::string(text) : TextWithoutTokens(text);
-    const std::string_view trimmed = TrimTrailingBlanks(bare);
-    if (trimmed.empty()) return {};
-    if (IsEndingMark(trimmed.back())) return std::string(1, trimmed.back());
+    // The text's trailing blanks and tokens taken off from its end, one after
+    // the other, as TrimTrailingBlanks of TextWithoutTokens leaves it; with
+    // "~" paired up, the last "~" closes a token opened by the one before.
+    const bool paired = !HasOddTildes(text);
+    for (;;) {
+        text = TrimTrailingBlanks(text);
+        if (!paired || text.empty() || text.back() != '~') break;
+        text = text.substr(0, text.rfind('~', text.size() - 2));
+    }
+    if (text.empty()) return {};
+    if (IsEndingMark(text.back())) return std::string(1, text.back());
     return "none";
 }
 
@@ -138,19 +145,22 @@ const LengthRule* RuleFor(std::span<const LengthRule> rules, std::string_view ta
 }
 
 std::string LengthDetail(std::string_view translation, const LengthRule& rule) {
+    std::size_t characters = translation.size();
+    std::size_t lines = 1;
+    for (std::size_t at = translation.find('~'); at != std::string_view::npos;) {
+        const std::size_t end = translation.find('~', at + 1);
+        if (end == std::string_view::npos) break;
+        characters -= end - at + 1;
+        if (translation.substr(at, end - at + 1) == "~n~") ++lines;
+        at = translation.find('~', end + 1);
+    }
     std::string detail;
-    const std::size_t characters = TextWithoutTokens(translation).size();
     if (characters > rule.MaxCharacters)
         detail =
             std::to_string(characters) + " > " + std::to_string(rule.MaxCharacters) + " characters";
-    if (rule.MaxLines) {
-        const auto tokens = TextTokens(translation);
-        const std::size_t lines =
-            1 + static_cast<std::size_t>(std::count(tokens.begin(), tokens.end(), "~n~"));
-        if (lines > *rule.MaxLines) {
-            if (!detail.empty()) detail += "; ";
-            detail += std::to_string(lines) + " > " + std::to_string(*rule.MaxLines) + " lines";
-        }
+    if (rule.MaxLines && lines > *rule.MaxLines) {
+        if (!detail.empty()) detail += "; ";
+        detail += std::to_string(lines) + " > " + std::to_string(*rule.MaxLines) + " lines";
     }
     return detail;
 }

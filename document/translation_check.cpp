@@ -114,8 +114,8 @@ TokenDifference DifferenceOf(const std::vector<std::string_view>& theirs,
 // Tokens finding goes to `detail` when it is given.
 template <typename SortedOf>
 EntryCheck CheckWith(std::string_view mine, std::string_view theirs, SortedOf&& sorted,
-                     std::string* detail) {
-    if (mine == theirs) return CheckUnchangedEntry(mine);
+                     std::string* detail, EntryState state) {
+    if (mine == theirs) return CheckUnchangedEntry(mine, state);
     if (HasOddTildes(mine)) return EntryCheck::Unbalanced;
     // Most texts hold no "~" at all: nothing to sort.
     if (mine.find('~') == std::string_view::npos && theirs.find('~') == std::string_view::npos)
@@ -131,11 +131,11 @@ EntryCheck CheckWith(std::string_view mine, std::string_view theirs, SortedOf&& 
 // this file, then the added kinds unless the entry is untranslated.
 template <typename Add>
 void CheckPaired(std::string_view tableName, std::uint32_t hash, std::string_view mine,
-                 std::string_view theirs, TokenLists& tokens, const CheckInputs& inputs,
-                 const Add& add, std::vector<EntryFinding>& added) {
+                 std::string_view theirs, EntryState state, TokenLists& tokens,
+                 const CheckInputs& inputs, const Add& add, std::vector<EntryFinding>& added) {
     std::string detail;
     const auto sorted = [&](std::string_view text) -> const auto& { return tokens.Sorted(text); };
-    switch (CheckWith(mine, theirs, sorted, &detail)) {
+    switch (CheckWith(mine, theirs, sorted, &detail, state)) {
         case EntryCheck::Fine:
             break;
         case EntryCheck::Untranslated:
@@ -153,6 +153,16 @@ void CheckPaired(std::string_view tableName, std::uint32_t hash, std::string_vie
     for (EntryFinding& more : added) add(hash, more.Kind, std::move(more.Detail));
 }
 
+// The states of a table's entries by key index; empty without states.
+std::vector<EntryState> StatesFor(const CheckInputs& inputs, const TTable& table) {
+    if (inputs.States == nullptr) return {};
+    return StatesOf(*inputs.States, table);
+}
+
+EntryState StateAt(const std::vector<EntryState>& states, std::size_t key) {
+    return key < states.size() ? states[key] : EntryState::None;
+}
+
 // The findings of one paired table, entries by hash.
 void CheckTable(const TTable& original, const TTable& translation, const CheckInputs& inputs,
                 const FindingSink& report) {
@@ -162,6 +172,7 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
     Finding finding;
     finding.Table = TableName(translation);
     std::vector<EntryFinding> added;
+    const std::vector<EntryState> states = StatesFor(inputs, translation);
     const auto add = [&](std::uint32_t hash, FindingKind kind, std::string detail = {}) {
         if (!inputs.Enabled.On(kind)) return;
         finding.Hash = hash;
@@ -185,7 +196,8 @@ void CheckTable(const TTable& original, const TTable& translation, const CheckIn
                 continue;
             }
             CheckPaired(finding.Table, hash, translation.Key(right[r].second).Text(),
-                        original.Key(left[l].second).Text(), tokens, inputs, add, added);
+                        original.Key(left[l].second).Text(), StateAt(states, right[r].second),
+                        tokens, inputs, add, added);
         }
         while (l < left.size() && left[l].first == hash) ++l;
     }
@@ -261,14 +273,14 @@ TokenDifference CompareTokens(std::string_view original, std::string_view transl
     return DifferenceOf(SortedTokens(original), SortedTokens(translation));
 }
 
-EntryCheck CheckUnchangedEntry(std::string_view text) {
-    if (IsUntranslatedUnchanged(text)) return EntryCheck::Untranslated;
+EntryCheck CheckUnchangedEntry(std::string_view text, EntryState state) {
+    if (IsUntranslatedUnchanged(text, state)) return EntryCheck::Untranslated;
     // Equal texts hold equal tokens.
     return HasOddTildes(text) ? EntryCheck::Unbalanced : EntryCheck::Fine;
 }
 
-EntryCheck CheckEntry(std::string_view translation, std::string_view original) {
-    return CheckWith(translation, original, SortedTokens, nullptr);
+EntryCheck CheckEntry(std::string_view translation, std::string_view original, EntryState state) {
+    return CheckWith(translation, original, SortedTokens, nullptr, state);
 }
 
 std::string TokenDetail(const TokenDifference& difference) {

@@ -60,9 +60,10 @@ enum class Likeness : std::uint8_t { Differs, Unchanged, Untranslated };
 Likeness CompareWithStored(std::string_view translation, StoredText original);
 
 enum class EntryCheck : std::uint8_t { Fine, Untranslated, Unbalanced, Tokens };
-EntryCheck CheckEntry(std::string_view translation, std::string_view original);
+EntryCheck CheckEntry(std::string_view translation, std::string_view original,
+                      EntryState state = EntryState::None);
 // CheckEntry of a translation's text known to be byte-equal to its original's.
-EntryCheck CheckUnchangedEntry(std::string_view text);
+EntryCheck CheckUnchangedEntry(std::string_view text, EntryState state = EntryState::None);
 
 // "missing ~r~ ~r~; extra ~g~", either half left out when empty.
 std::string TokenDetail(const TokenDifference& difference);

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "filesystem/file_io.h"
 #include "transcoding/cp1251.h"
+#include "transcoding/utf8.h"
 
 namespace korvat {
 namespace {
@@ -64,9 +65,16 @@ std::string Speller::ToDictionary(std::string_view word) const {
 }
 
 bool Speller::Knows(std::string_view word) const {
-    const std::string asked = ToDictionary(word);
     const std::lock_guard lock(mutex_);
-    return hunspell_->spell(asked);
+    if (!utf8_) {
+        asked_.assign(word);
+    } else {
+        // Into the one buffer: most words are longer than a short string holds.
+        asked_.clear();
+        for (const char c : word)
+            AppendUtf8(asked_, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+    }
+    return hunspell_->spell(asked_);
 }
 
 std::vector<std::string> Speller::Suggest(std::string_view word, std::size_t most) const {
@@ -86,6 +94,13 @@ std::vector<std::string> Speller::Suggest(std::string_view word, std::size_t mos
         if (!bytes.Failure) suggestions.push_back(std::move(bytes.Bytes));
     }
     return suggestions;
+}
+
+std::size_t Speller::CountKnownAlone(const std::vector<std::string>& encoded) const {
+    const std::lock_guard lock(mutex_);
+    std::size_t known = 0;
+    for (const std::string& word : encoded) known += hunspell_->spell(word) ? 1 : 0;
+    return known;
 }
 
 void Speller::Add(std::string_view word) {

@@ -40,6 +40,11 @@ class Speller {
     // The word is known from now on (for this run).
     void Add(std::string_view word);
 
+    // The benchmark's yardstick: Hunspell alone, over words already in the
+    // dictionary's encoding (InDictionaryEncoding); how many it knows.
+    std::string InDictionaryEncoding(std::string_view word) const { return ToDictionary(word); }
+    std::size_t CountKnownAlone(const std::vector<std::string>& encoded) const;
+
   private:
     Speller(std::unique_ptr<Hunspell> hunspell, bool utf8);
     std::string ToDictionary(std::string_view word) const;
@@ -47,6 +52,7 @@ class Speller {
     std::unique_ptr<Hunspell> hunspell_;
     bool utf8_;  // the dictionary's encoding is UTF-8 (else Windows-1251)
     mutable std::mutex mutex_;
+    mutable std::string asked_;  // the word Knows asks about, under the lock
 };
 
 }  // namespace korvat

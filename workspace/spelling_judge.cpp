@@ -5,6 +5,14 @@
 
 namespace korvat {
 
+bool RememberingJudge::Knows(std::string_view word) const {
+    const auto found = known_.find(std::string(word));
+    if (found != known_.end()) return found->second;
+    const bool known = judge_.Knows(word);
+    known_.emplace(word, known);
+    return known;
+}
+
 std::vector<std::filesystem::path> DictionaryFolders(const std::filesystem::path& programDir) {
     std::vector<std::filesystem::path> folders;
     if (!programDir.empty()) folders.push_back(programDir / "dictionaries");

@@ -2,6 +2,9 @@
 // The spelling check's judge over the dictionary: the words Hunspell knows,
 // with the user's own words added to it.
 
+#include <string>
+#include <unordered_map>
+
 #include "document/spelling_words.h"
 #include "spelling/speller.h"
 
@@ -14,6 +17,19 @@ class SpellerJudge : public WordJudge {
 
   private:
     const Speller& speller_;
+};
+
+// A judge that asks another about each distinct word once: a file's words
+// repeat, and Hunspell takes microseconds a word (the CheckSpelling row,
+// within 1.5 times Hunspell alone over the same words).
+class RememberingJudge : public WordJudge {
+  public:
+    explicit RememberingJudge(const WordJudge& judge) : judge_(judge) {}
+    bool Knows(std::string_view word) const override;
+
+  private:
+    const WordJudge& judge_;
+    mutable std::unordered_map<std::string, bool> known_;
 };
 
 // The folders the Russian dictionary is looked for in, in order: the
