@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "bench_support.h"
+#include "filesystem/file_io.h"
 #include "found_controls.h"
+#include "tests/support/shared_text_gxt.h"
 #include "window/controls.h"
 #include "window/mainU.h"
 #include "window/platform/dialogs.h"
@@ -156,6 +158,61 @@ void MarkBigTableBench(benchmark::State& state, Size size) {
     if (marked.List("ListBox2").Mark(0) == 0) state.SkipWithError("the list was not marked");
 }
 
+// A table whose entries all share one long text of tokens, beside an
+// original whose entries share another, against the same table with a short
+// text of its own in every entry: the marks cost the same either way.
+struct SharedTextFiles {
+    std::filesystem::path Shared, SharedOriginal, Own, OwnOriginal;
+};
+
+SharedTextFiles MakeSharedTextFiles(Size size) {
+    const int scale = size == Size::S ? 1 : size == Size::M ? 4 : 16;
+    const int entries = 2048 * scale;  // 32,768 on L
+    const std::size_t textBytes = std::size_t{4096} * static_cast<std::size_t>(scale);  // 64 KiB
+    const auto folder = ScratchFolder(std::string("shared-text-") + synth::SizeName(size));
+    const auto write = [&](const char* name, const std::string& bytes) {
+        const auto path = folder / name;
+        files::SafeWriteFile(path, bytes);
+        return path;
+    };
+    SharedTextFiles made;
+    made.Shared =
+        write("shared.gxt", testing::SharedTextGxt(entries, testing::TokenText(textBytes, 0)));
+    made.SharedOriginal = write("shared-original.gxt",
+                                testing::SharedTextGxt(entries, testing::TokenText(textBytes, 1)));
+    made.Own = write("own.gxt", testing::OwnTextsGxt(entries, 0));
+    made.OwnOriginal = write("own-original.gxt", testing::OwnTextsGxt(entries, 1));
+    return made;
+}
+
+// The marks of the table and the file's progress, counted afresh, as every
+// change of the document asks (the workspace below the window: the window's
+// other work on a shown entry, the translation memory's suggestions, is no
+// part of the row).
+void MarkSharedTextBench(benchmark::State& state, Size size) {
+    const SharedTextFiles files = MakeSharedTextFiles(size);
+    const auto opened = [](const std::filesystem::path& file,
+                           const std::filesystem::path& original) {
+        auto work =
+            std::make_unique<Workspace>(WorkspaceFolders{ScratchFolder("shared-text-program"), {}});
+        work->Open(file);
+        work->OpenOriginal(original);
+        return work;
+    };
+    const auto shared = opened(files.Shared, files.SharedOriginal);
+    const auto own = opened(files.Own, files.OwnOriginal);
+    std::size_t marked = 0;
+    const auto markAndCount = [&](Workspace& work) {
+        work.DocumentChanged();
+        marked = work.MarksOf(0).size();
+        benchmark::DoNotOptimize(work.FileProgress());
+    };
+    MeasurePaired(
+        state, static_cast<double>(std::filesystem::file_size(files.Shared)), [] {},
+        [&] { markAndCount(*own); }, [&] { markAndCount(*shared); });
+    if (marked == 0) state.SkipWithError("nothing was marked");
+}
+
 }  // namespace
 
 void RegisterWindowBenchmarks() {
@@ -168,6 +225,9 @@ void RegisterWindowBenchmarks() {
                        kReadingTheFile, kCommandTarget, OpenOriginalBench});
     RegisterOperation({"WindowMarkTable", "choosing the large table, its list marked (window)",
                        kReadingTheFile, kCommandTarget, MarkBigTableBench});
+    RegisterOperation(
+        {"MarkSharedText", "marks and progress of 32,768 entries sharing one 64 KiB text of tokens",
+         "the same with a short text of its own in every entry", 2, MarkSharedTextBench});
     RegisterOperation({"WindowReplaceAll", "Replace All changing a third of the entries (window)",
                        kReadingTheFile, kCommandTarget, ReplaceAllBench});
 }

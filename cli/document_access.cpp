@@ -1,6 +1,7 @@
 #include "cli/document_access.h"
 
 #include "cli/table_files.h"
+#include "document/cut_short_warning.h"
 #include "filesystem/file_io.h"
 
 namespace korvat::cli {
@@ -19,9 +20,8 @@ std::string TruncationWarning(const LoadedDocument& loaded, const std::filesyste
     const int index = *loaded.TruncatedTable;
     std::string name;
     if (index >= 0 && index < static_cast<int>(loaded.Doc.Tables.size()))
-        name = " (" + PrintableName(TableName(loaded.Doc.Tables[index])) + ")";
-    return files::MessagePath(file) + ": the file is cut short in table " +
-           std::to_string(index + 1) + name + "; the tables after it are empty";
+        name = PrintableName(TableName(loaded.Doc.Tables[index]));
+    return CutShortWarning(files::MessagePath(file), index, name);
 }
 
 void RequireComplete(const LoadedDocument& loaded, const std::filesystem::path& file) {

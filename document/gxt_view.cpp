@@ -79,9 +79,11 @@ ReadOutcome GxtView::Read(const std::filesystem::path& path) {
 ReadOutcome GxtView::Parse(std::shared_ptr<std::string> image, std::string source) {
     *this = GxtView();
     const std::string_view bytes = *image;
-    if (GxtLayout(bytes, source).Header() == kGxtVersionIV)
-        return ParseDocument(std::move(image), std::move(source));
-    return ParseImage(std::move(image), bytes, std::move(source));
+    ReadOutcome outcome = GxtLayout(bytes, source).Header() == kGxtVersionIV
+                              ? ParseDocument(std::move(image), std::move(source))
+                              : ParseImage(std::move(image), bytes, std::move(source));
+    cut_short_from_ = outcome.TruncatedTable;
+    return outcome;
 }
 
 ReadOutcome GxtView::ParseDocument(std::shared_ptr<std::string> image, std::string source) {

@@ -97,6 +97,11 @@ class GxtView {
     ReadOutcome Parse(std::shared_ptr<std::string> image, std::string source = {});
 
     const std::vector<GxtViewTable>& Tables() const { return tables_; }
+    // Whether the file read was a 16-bit one (GTA IV).
+    bool SixteenBit() const { return document_ != nullptr; }
+    // The table the file was cut short in, as Read reported it: that table
+    // and the ones after it lack entries.
+    std::optional<int> CutShortFrom() const { return cut_short_from_; }
     // The first table so named (TableName's bytes), nullptr when none is.
     const GxtViewTable* TableNamed(std::string_view name) const;
 
@@ -110,6 +115,7 @@ class GxtView {
     std::unique_ptr<GxtDocument> document_;  // a 16-bit file's
     std::vector<GxtViewTable> tables_;
     std::unordered_map<std::string, std::size_t> byName_;  // the first table of each name
+    std::optional<int> cut_short_from_;
 };
 
 }  // namespace korvat

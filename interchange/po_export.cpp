@@ -127,8 +127,11 @@ bool HoldsContextSeparator(std::string_view text) {
 void AppendObsolete(std::string& out, const TTable& table, const EntryStates& states,
                     const PoExportOptions& options, const HashIndex& byHash) {
     const std::string tableName = TableName(table);
-    for (const auto& [address, text] : states.Obsolete()) {
-        if (address.Table != tableName) continue;
+    const auto& obsolete = states.Obsolete();
+    // The table's own, without a walk over every other table's.
+    for (auto it = obsolete.lower_bound(EntryAddress{tableName, 0, 0});
+         it != obsolete.end() && it->first.Table == tableName; ++it) {
+        const auto& [address, text] = *it;
         if (byHash.NthEntry(address.Hash, address.Occurrence) != nullptr) continue;
         const std::string shown = Cp1251ToUtf8(DecodeForDisplay(text, options.Settings));
         if (shown.empty() || HoldsContextSeparator(shown)) continue;

@@ -111,7 +111,7 @@ class PoImportPlan {
 
     const std::string& Error() const { return error_; }
 
-    void CountFuzzyLeft(PoImportOutcome& outcome) const {
+    void Summarize(PoImportOutcome& outcome) const {
         outcome.FuzzyLeft = fuzzyLeft_;
         outcome.FirstFuzzyLeft = firstFuzzyLeft_;
         outcome.Unchecked = unchecked_;
@@ -123,9 +123,11 @@ class PoImportPlan {
 
     void ApplyTo(GxtDocument& doc, PoImportOutcome& outcome) {
         ImportedTexts texts(StorageTable(settings_));
+        // Table -> its count in the file at hand; set for the tables it names
+        // before they are looked up, so one serves every file.
+        std::vector<std::size_t> slot(doc.Tables.size());
         for (std::size_t f = 0; f < files_.size(); ++f) {
             PoFileCount count{files_[f], {}};
-            std::vector<std::size_t> slot(doc.Tables.size());  // table -> its count
             for (const int table : named_[f]) {
                 slot[table] = count.Tables.size();
                 count.Tables.push_back({table, 0});
@@ -351,7 +353,7 @@ PoImportOutcome NotApplied(std::string message) {
 PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
     PoImportOutcome outcome;
     if (plan.StoppedByConflicts()) {
-        plan.CountFuzzyLeft(outcome);
+        plan.Summarize(outcome);
         for (const std::string& conflict : outcome.Conflicts) {
             if (!outcome.Message.empty()) outcome.Message += '\n';
             outcome.Message += conflict;
@@ -359,7 +361,7 @@ PoImportOutcome Finish(GxtDocument& doc, PoImportPlan& plan) {
         return outcome;
     }
     plan.ApplyTo(doc, outcome);
-    plan.CountFuzzyLeft(outcome);
+    plan.Summarize(outcome);
     CompactStoresIfWasteful(doc);
     outcome.Applied = true;
     return outcome;

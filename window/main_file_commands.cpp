@@ -41,6 +41,8 @@ void TmainF::OpenGxtFile(const QString& path) {
         EnterNoFileState();
         return;
     }
+    // An original of the other game was closed beside the file.
+    if (RichEdit2->isVisibleTo(this) != work_.HasOriginal()) ShowOriginalLayout();
     ShowFirstEntry();
     SetLabel1(QString());
     EnableControls(true);

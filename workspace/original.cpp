@@ -3,7 +3,11 @@
 namespace korvat {
 
 Original::TablePairing Original::Pair(std::string_view tableName) const {
-    return TablePairing{view_.TableNamed(tableName)};
+    TablePairing pairing{view_.TableNamed(tableName)};
+    const std::optional<int> cutFrom = view_.CutShortFrom();
+    pairing.Cut =
+        cutFrom && pairing.Table != nullptr && pairing.Table - view_.Tables().data() >= *cutFrom;
+    return pairing;
 }
 
 std::optional<std::size_t> Original::TablePairing::KeyFor(std::uint32_t hash) const {
@@ -17,26 +21,18 @@ std::optional<std::string_view> Original::TablePairing::TextFor(std::uint32_t ha
     return Table->Text(*key);
 }
 
-namespace {
-
-Likeness LikenessOf(std::string_view translation, const GxtViewTable& original, std::size_t key) {
-    if (const std::optional<StoredText> stored = original.Stored(key))
-        return CompareWithStored(translation, *stored);
-    if (translation != original.Text(key)) return Likeness::Differs;
-    return IsUntranslatedUnchanged(translation) ? Likeness::Untranslated : Likeness::Unchanged;
-}
-
-bool UntranslatedAgainst(const GxtViewTable& original, std::size_t key, std::string_view text) {
-    return LikenessOf(text, original, key) == Likeness::Untranslated;
-}
-
-}  // namespace
-
 bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view text,
                                           EntryState state) const {
+    TextPairs pairs;
+    return Untranslated(hash, text, state, pairs);
+}
+
+bool Original::TablePairing::Untranslated(std::uint32_t hash, std::string_view text,
+                                          EntryState state, TextPairs& pairs) const {
     if (ExemptFromTranslation(state)) return false;
     const std::optional<std::size_t> key = KeyFor(hash);
-    return key && UntranslatedAgainst(*Table, *key, text);
+    if (!key) return Cut;
+    return pairs.LikenessOf(text, *Table, *key) == Likeness::Untranslated;
 }
 
 std::optional<std::string_view> Original::TextFor(std::string_view tableName,
@@ -46,14 +42,13 @@ std::optional<std::string_view> Original::TextFor(std::string_view tableName,
 
 namespace {
 
-EntryMark MarkOf(EntryCheck check) {
-    switch (check) {
-        case EntryCheck::Fine:
+EntryMark MarkOf(PairMark mark) {
+    switch (mark) {
+        case PairMark::None:
             return EntryMark::None;
-        case EntryCheck::Untranslated:
+        case PairMark::Untranslated:
             return EntryMark::Untranslated;
-        case EntryCheck::Unbalanced:
-        case EntryCheck::Tokens:
+        case PairMark::Tokens:
             return EntryMark::Tokens;
     }
     return EntryMark::None;
@@ -97,39 +92,35 @@ EntryState StateAt(KeyStates states, std::size_t key) {
 }  // namespace
 
 std::vector<EntryMark> Original::KeyMarks(const TTable& translation, KeyStates states) const {
+    TextPairs pairs;
+    return KeyMarks(translation, states, pairs);
+}
+
+Progress Original::ProgressOf(const TTable& translation, KeyStates states) const {
+    TextPairs pairs;
+    return ProgressOf(translation, states, pairs);
+}
+
+std::vector<EntryMark> Original::KeyMarks(const TTable& translation, KeyStates states,
+                                          TextPairs& pairs) const {
     const TablePairing pairing = Pair(TableName(translation));
     std::vector<EntryMark> marks(translation.Keys().size());
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
         const EntryState state = StateAt(states, k);
         if (state == EntryState::NeedsReview) {
             marks[k] = EntryMark::NeedsReview;
-            return;
-        }
-        if (!original) {
-            marks[k] = EntryMark::NotInOriginal;
-            return;
-        }
-        const std::string_view text = translation.Key(k).Text();
-        switch (LikenessOf(text, *pairing.Table, *original)) {
-            case Likeness::Untranslated:
-                if (!ExemptFromTranslation(state)) {
-                    marks[k] = EntryMark::Untranslated;
-                    break;
-                }
-                [[fallthrough]];
-            // Byte-equal and no letter: only an odd "~" can mark it.
-            case Likeness::Unchanged:
-                marks[k] = HasOddTildes(text) ? EntryMark::Tokens : EntryMark::None;
-                break;
-            case Likeness::Differs:
-                marks[k] = MarkOf(CheckEntry(text, pairing.Table->Text(*original)));
-                break;
+        } else if (!original) {
+            marks[k] = pairing.Cut && !ExemptFromTranslation(state) ? EntryMark::Untranslated
+                                                                    : EntryMark::NotInOriginal;
+        } else {
+            marks[k] = MarkOf(pairs.MarkOf(translation.Key(k).Text(), *pairing.Table, *original,
+                                           ExemptFromTranslation(state)));
         }
     });
     return marks;
 }
 
-Progress Original::ProgressOf(const TTable& translation, KeyStates states) const {
+Progress Original::ProgressOf(const TTable& translation, KeyStates states, TextPairs& pairs) const {
     const TablePairing pairing = Pair(TableName(translation));
     Progress progress;
     ForEachPaired(pairing, translation, [&](std::size_t k, std::optional<std::size_t> original) {
@@ -137,10 +128,12 @@ Progress Original::ProgressOf(const TTable& translation, KeyStates states) const
         if (!CountsInProgress(state)) return;
         ++progress.Total;
         if (state == EntryState::NeedsReview) return;
-        const std::string_view text = translation.Key(k).Text();
-        if (!original || ExemptFromTranslation(state) ||
-            !UntranslatedAgainst(*pairing.Table, *original, text))
-            ++progress.Translated;
+        const bool untranslated =
+            !ExemptFromTranslation(state) &&
+            (original ? pairs.LikenessOf(translation.Key(k).Text(), *pairing.Table, *original) ==
+                            Likeness::Untranslated
+                      : pairing.Cut);
+        if (!untranslated) ++progress.Translated;
     });
     return progress;
 }

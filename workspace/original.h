@@ -17,6 +17,7 @@
 #include "document/gxt_view.h"
 #include "document/translation_check.h"
 #include "document/translation_memory.h"
+#include "workspace/text_pairs.h"
 
 namespace korvat {
 
@@ -54,18 +55,30 @@ class Original {
     struct TablePairing {
         std::optional<std::size_t> KeyFor(std::uint32_t hash) const;
         std::optional<std::string_view> TextFor(std::uint32_t hash) const;
-        // Whether the translation's entry of this hash, holding `text`, is untranslated.
+        // Whether the translation's entry of this hash, holding `text`, is
+        // untranslated; an entry the original lost where it was cut short
+        // is.
         bool Untranslated(std::uint32_t hash, std::string_view text,
                           EntryState state = EntryState::None) const;
+        bool Untranslated(std::uint32_t hash, std::string_view text, EntryState state,
+                          TextPairs& pairs) const;
 
         const GxtViewTable* Table = nullptr;  // the original's table, nullptr when none
+        // The original was cut short in this table or before it: it lacks
+        // entries the file had.
+        bool Cut = false;
     };
     TablePairing Pair(std::string_view tableName) const;
 
     // What each entry of the table shows, in key order: an entry that needs
     // review is marked so before anything else.
+    // An entry the original lost where it was cut short counts as
+    // untranslated. Each pair of stored texts is compared once in `pairs`.
     std::vector<EntryMark> KeyMarks(const TTable& translation, KeyStates states = nullptr) const;
     Progress ProgressOf(const TTable& translation, KeyStates states = nullptr) const;
+    std::vector<EntryMark> KeyMarks(const TTable& translation, KeyStates states,
+                                    TextPairs& pairs) const;
+    Progress ProgressOf(const TTable& translation, KeyStates states, TextPairs& pairs) const;
 
     // The translation memory over the original's texts, built on first use
     // and kept while the original is open.

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "document/cut_short_warning.h"
 #include "document/display_rows.h"
+#include "transcoding/cp1251.h"
 #include "transcoding/text_rule.h"
 #include "workspace/attempt.h"
+#include "workspace/path_text.h"
 #include "workspace/workspace.h"
 
 namespace korvat {
@@ -61,12 +64,39 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
             shown.push_back({Notice::Kind::Message, outcome.RejectMessage});
             return;
         }
+        if (HasFile() && view.SixteenBit() != IsSixteenBit(document_)) {
+            shown.push_back({Notice::Kind::Message, OtherGameMessage(path, view.SixteenBit())});
+            return;
+        }
+        if (const std::optional<int> cut = view.CutShortFrom()) {
+            const auto& tables = view.Tables();
+            const std::string name = *cut >= 0 && *cut < static_cast<int>(tables.size())
+                                         ? Cp1251ToUtf8(tables[*cut].Name())
+                                         : std::string();
+            shown.push_back({Notice::Kind::Warning, CutShortWarning(PathText(path), *cut, name)});
+        }
         Original opened(path, std::move(view));  // built whole before the old one goes
         original_.reset();
         original_.emplace(std::move(opened));
         ForgetProgress();
     });
     return shown;
+}
+
+std::string Workspace::OtherGameMessage(const std::filesystem::path& original,
+                                        bool originalSixteenBit) const {
+    const auto game = [](bool sixteenBit) { return sixteenBit ? "GTA IV" : "GTA SA"; };
+    return "The original " + PathText(original) + " is a " + game(originalSixteenBit) +
+           " file and " + PathText(current_file_) + " a " + game(!originalSixteenBit) +
+           " file: an original must be of the same game as the translation.";
+}
+
+void Workspace::CloseOriginalOfOtherGame(Notices& shown) {
+    if (!original_ || original_->View().SixteenBit() == IsSixteenBit(document_)) return;
+    shown.push_back(
+        {Notice::Kind::Message,
+         OtherGameMessage(original_->File(), original_->View().SixteenBit()) + " It is closed."});
+    CloseOriginal();
 }
 
 OriginalPane Workspace::OriginalOf(int tableRow, int entryRow) const {
@@ -145,13 +175,16 @@ Progress Workspace::TableProgress(int tableRow) const {
 
 std::vector<EntryMark> Workspace::MarkAndCountUncounted(const TTable* marked,
                                                         KeyStates markedStates) const {
+    // One pass: a text shared by many entries, in any table, is compared once.
+    TextPairs pairs;
     for (int t = 0; t < document_.TableCount(); ++t) {
         const TTable& table = document_.Tables[static_cast<std::size_t>(t)];
         if (&table != marked && !ProgressSlot(t))
-            ProgressSlot(t) = original_->ProgressOf(table, Given(KeyStatesOf(states_, table)));
+            ProgressSlot(t) =
+                original_->ProgressOf(table, Given(KeyStatesOf(states_, table)), pairs);
     }
     if (marked == nullptr) return {};
-    return original_->KeyMarks(*marked, markedStates);
+    return original_->KeyMarks(*marked, markedStates, pairs);
 }
 
 Progress Workspace::FileProgress() const {
@@ -167,6 +200,7 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
     if (!original_ || tables == 0) return std::nullopt;
     const int firstTable = tableRow < 0 || tableRow >= tables ? 0 : tableRow;
     // Stops at untranslated entries and at entries that need review.
+    TextPairs pairs;
     const auto untranslatedAt = [&](const TTable& table, const Original::TablePairing& pairing,
                                     const std::vector<EntryState>& states, int row) {
         const int key = KeyAtRow(table, row);
@@ -174,7 +208,7 @@ std::optional<RowRef> Workspace::NextUntranslated(int tableRow, int entryRow) co
         const KeyView entry = table.Key(static_cast<std::size_t>(key));
         const EntryState state = StateAt(states, static_cast<std::size_t>(key));
         return state == EntryState::NeedsReview ||
-               pairing.Untranslated(entry.Hash(), entry.Text(), state);
+               pairing.Untranslated(entry.Hash(), entry.Text(), state, pairs);
     };
     // Every table once from the chosen one on, and the chosen one again for
     // the rows up to the chosen row.

@@ -126,6 +126,7 @@ OpenResult Workspace::Open(const std::filesystem::path& path) {
     }
     recent_.Add(path);
     WarnIfTruncated(path, truncatedTable, result.Shown);
+    CloseOriginalOfOtherGame(result.Shown);
     version_kept_ = false;
     LoadStates(path, result.Shown);
     result.Opened = true;

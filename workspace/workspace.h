@@ -456,6 +456,12 @@ class Workspace {
     std::vector<EntryMark> MarkAndCountUncounted(const TTable* marked,
                                                  KeyStates markedStates = nullptr) const;
     std::filesystem::path SettingsReadPath() const;
+    // An original of the other game than the open file: the message that
+    // refuses it; and the original closed, with that message, when a file
+    // of the other game is opened beside it.
+    std::string OtherGameMessage(const std::filesystem::path& original,
+                                 bool originalSixteenBit) const;
+    void CloseOriginalOfOtherGame(Notices& shown);
     // Before `target` is written over: its bytes kept as an earlier version
     // when the versions ask for it; a failure becomes a Warning notice.
     void KeepEarlierVersion(const std::filesystem::path& target, Notices& shown);
