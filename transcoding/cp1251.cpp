@@ -131,6 +131,7 @@ Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8) {
     result.Bytes.resize(utf8.size());
     char* out = result.Bytes.data();
     std::size_t length = 0;
+    const auto& directHalf = DirectHighHalf();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[pos]);
@@ -138,18 +139,19 @@ Cp1251FromUtf8 Utf8ToCp1251Exact(std::string_view utf8) {
             out[length++] = utf8[pos++];
             continue;
         }
-        // Two bytes, as Cyrillic letters are: decoded here, the rest by
-        // NextUtf8CodePoint.
-        unsigned char byte = 0;
-        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < utf8.size() &&
-            (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80 &&
-            UnicodeToCp1251(
-                char32_t{lead & 0x1Fu} << 6 | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3Fu),
-                byte)) {
-            out[length++] = static_cast<char>(byte);
-            pos += 2;
-            continue;
+        // Two bytes below U+0500, as Cyrillic letters are: decoded and looked
+        // up here, the rest by NextUtf8CodePoint and UnicodeToCp1251.
+        if (lead >= 0xC2 && lead <= 0xD3 && pos + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80) {
+            const char32_t code =
+                char32_t{lead & 0x1Fu} << 6 | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3Fu);
+            if (const unsigned char direct = directHalf[code - 0x80]; direct != 0) {
+                out[length++] = static_cast<char>(direct);
+                pos += 2;
+                continue;
+            }
         }
+        unsigned char byte = 0;
         const std::size_t start = pos;
         const char32_t code = NextUtf8CodePoint(utf8, pos);
         if (!UnicodeToCp1251(code, byte)) {
