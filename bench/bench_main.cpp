@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     korvat::bench::RegisterPoBenchmarks();
     korvat::bench::RegisterChecksBenchmarks();
     korvat::bench::RegisterUpdateBenchmarks();
+    korvat::bench::RegisterReuseBenchmarks();
 #if KORVAT_BENCH_WINDOW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

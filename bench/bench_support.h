@@ -102,6 +102,7 @@ void RegisterCoreBenchmarks();
 void RegisterPoBenchmarks();
 void RegisterChecksBenchmarks();
 void RegisterUpdateBenchmarks();
+void RegisterReuseBenchmarks();
 void RegisterWindowBenchmarks();
 
 }  // namespace korvat::bench

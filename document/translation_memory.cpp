@@ -33,8 +33,8 @@ std::vector<std::string_view> MemoryWords(std::string_view text) {
 
 namespace {
 
-template <typename Word>
-std::size_t Distance(const std::vector<Word>& a, const std::vector<Word>& b) {
+template <typename A, typename B>
+std::size_t Distance(const A& a, const B& b) {
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -77,29 +77,51 @@ int SimilarityPercent(const std::vector<std::string_view>& a,
 
 MemoryIndex::MemoryIndex(const GxtView& original) {
     const auto& tables = original.Tables();
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        const GxtViewTable& table = tables[t];
+    std::size_t keys = 0;
+    for (const GxtViewTable& table : tables) keys += table.KeyCount();
+    std::unordered_map<std::string_view, std::uint32_t> textIds;
+    textIds.reserve(keys);
+    wordIds_.reserve(keys);                  // a text brings about one word no other has
+    std::vector<std::uint32_t> textOfEntry;  // in table and key order
+    textOfEntry.reserve(keys);
+    for (const GxtViewTable& table : tables) {
         for (std::size_t k = 0; k < table.KeyCount(); ++k) {
             const std::string_view text = table.Text(k);
-            auto [found, added] =
-                textIds_.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
-            if (added) {
-                Text entry;
-                for (const std::string_view word : MemoryWords(text)) {
-                    auto [id, isNew] =
-                        wordIds_.try_emplace(word, static_cast<std::uint32_t>(postings_.size()));
-                    if (isNew) postings_.emplace_back();
-                    auto& posting = postings_[id->second];
-                    if (posting.empty() || posting.back() != found->second)
-                        posting.push_back(found->second);
-                    entry.Words.push_back(id->second);
-                }
-                texts_.push_back(std::move(entry));
+            const auto id = static_cast<std::uint32_t>(texts_.size());
+            const auto [found, added] = textIds.try_emplace(text, id);
+            textOfEntry.push_back(found->second);
+            if (!added) {
+                ++texts_[found->second].Entries;
+                continue;
             }
-            texts_[found->second].Entries.push_back(
-                {static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(k)});
+            Text entry{static_cast<std::uint32_t>(words_.size()), 0, 0, 1};
+            for (const std::string_view word : MemoryWords(text)) {
+                const auto [known, isNew] =
+                    wordIds_.try_emplace(word, static_cast<std::uint32_t>(postings_.size()));
+                if (isNew) postings_.emplace_back();
+                auto& posting = postings_[known->second];
+                if (posting.empty() || posting.back() != id) posting.push_back(id);
+                words_.push_back(known->second);
+                ++entry.Words;
+            }
+            texts_.push_back(entry);
         }
     }
+    // The entries grouped by text, each group in table and key order.
+    std::uint32_t first = 0;
+    for (Text& text : texts_) {
+        text.FirstEntry = first;
+        first += text.Entries;
+        text.Entries = 0;
+    }
+    entries_.resize(keys);
+    std::size_t n = 0;
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        for (std::size_t k = 0; k < tables[t].KeyCount(); ++k, ++n) {
+            Text& text = texts_[textOfEntry[n]];
+            entries_[text.FirstEntry + text.Entries++] = {static_cast<std::uint32_t>(t),
+                                                          static_cast<std::uint32_t>(k)};
+        }
 }
 
 std::vector<MemoryMatch> MemoryIndex::Similar(std::string_view english, int threshold) const {
@@ -130,9 +152,12 @@ std::vector<MemoryMatch> MemoryIndex::Similar(std::string_view english, int thre
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (const std::uint32_t candidate : candidates) {
         const Text& text = texts_[candidate];
-        if (!LengthsCanMeet(n, text.Words.size(), threshold)) continue;
-        const int percent = Percent(Distance(query, text.Words), std::max(n, text.Words.size()));
-        if (percent >= threshold) matches.push_back({percent, &text.Entries});
+        if (!LengthsCanMeet(n, text.Words, threshold)) continue;
+        const int percent =
+            Percent(Distance(query, WordsOf(text)), std::max<std::size_t>(n, text.Words));
+        if (percent >= threshold)
+            matches.push_back(
+                {percent, std::span(entries_).subspan(text.FirstEntry, text.Entries)});
     }
     std::stable_sort(
         matches.begin(), matches.end(),

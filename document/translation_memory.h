@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,7 @@ struct OriginalEntry {
 struct MemoryMatch {
     int Percent = 0;
     // Every entry of the original with this text, in table and key order.
-    const std::vector<OriginalEntry>* Entries = nullptr;
+    std::span<const OriginalEntry> Entries;
 };
 
 class MemoryIndex {
@@ -55,12 +56,20 @@ class MemoryIndex {
     std::size_t TextCount() const { return texts_.size(); }
 
   private:
+    // The distinct texts, each a range of words_ and of entries_: flat
+    // arrays, so that an index of a large file is a few allocations.
     struct Text {
-        std::vector<std::uint32_t> Words;
-        std::vector<OriginalEntry> Entries;
+        std::uint32_t FirstWord = 0;
+        std::uint32_t Words = 0;
+        std::uint32_t FirstEntry = 0;
+        std::uint32_t Entries = 0;
     };
+    std::span<const std::uint32_t> WordsOf(const Text& text) const {
+        return std::span(words_).subspan(text.FirstWord, text.Words);
+    }
     std::vector<Text> texts_;
-    std::unordered_map<std::string_view, std::uint32_t> textIds_;
+    std::vector<std::uint32_t> words_;    // every distinct text's word ids in order
+    std::vector<OriginalEntry> entries_;  // by text, then in table and key order
     std::unordered_map<std::string_view, std::uint32_t> wordIds_;
     std::vector<std::vector<std::uint32_t>> postings_;  // word -> texts holding it, once each
 };

@@ -34,3 +34,9 @@ reuse="$(dirname "$out")/filter-and-suggestions.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/reuse_screenshot" "$reuse" "$work/reuse"
 echo "screenshot: $reuse"
+# A long text wrapping beside its original, and Qt's own buttons in Russian.
+long="$(dirname "$out")/long-text-beside.png"
+russian="$(dirname "$out")/russian-buttons.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/fitting_screenshots" "$long" "$russian" "$work/fitting"
+echo "screenshots: $long $russian"

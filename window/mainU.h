@@ -482,6 +482,11 @@ class TmainF : public QMainWindow {
     // Before the document is written to `target`: false when the user
     // answers No to writing a document opened cut short over its file.
     bool ConfirmWritingCutShort(const std::filesystem::path& target);
+    // Before the document is written over a file another program changed:
+    // Yes writes, No (the default) leaves both as they are, Reload puts the
+    // other program's file in place of the document (false unless Yes).
+    bool ConfirmOverwritingChangedFile(const TypedText& typed);
+    void ReloadChangedFile(const TypedText& typed);
     // The typed text as the user wants it stored, after the question about
     // characters that storing would alter; nullopt: back to the text.
     std::optional<TypedText> StorableTypedText(const TypedText& typed);

@@ -73,10 +73,7 @@ bool TmainF::SaveTypedText(const TypedText& asTyped) {
     if (!ConfirmWritingCutShort(work_.CurrentFile())) return false;
     const std::optional<TypedText> typed = StorableTypedText(asTyped);
     if (!typed) return false;
-    // No leaves the file and the document as they are.
-    if (work_.ChangedOnDisk() &&
-        !Dialogs().AskYesNo(this, QString::fromUtf8(work_.ChangedOnDiskQuestion())))
-        return false;
+    if (work_.ChangedOnDisk() && !ConfirmOverwritingChangedFile(*typed)) return false;
     Busy = true;
     ShowWait();
     const Notices shown = work_.Save(*typed);

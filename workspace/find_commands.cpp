@@ -30,15 +30,34 @@ class SearchTexts {
     std::optional<FilterRun> filter_;
 };
 
-FoundRow RowOf(const Workspace& work, const EntryRef& entry, std::string text,
-               std::vector<TextSpan> spans) {
-    const TTable& table = work.Document().Tables[static_cast<std::size_t>(entry.Table)];
-    return {{entry.Table, DisplayRowOfKey(table, entry.Key)},
-            TableName(table),
-            table.Key(static_cast<std::size_t>(entry.Key)).Name(),
-            std::move(text),
-            std::move(spans)};
-}
+// The rows of a results list, for entries in table order: each table's
+// display rows are looked up once, however many of its entries are listed.
+class ResultRows {
+  public:
+    explicit ResultRows(const Workspace& work) : work_(work) {}
+
+    FoundRow Of(const EntryRef& entry, std::string text, std::vector<TextSpan> spans) {
+        const TTable& table = work_.Document().Tables[static_cast<std::size_t>(entry.Table)];
+        if (entry.Table != table_) {
+            table_ = entry.Table;
+            name_ = TableName(table);
+            row_of_key_.assign(table.Keys().size(), -1);
+            for (std::size_t row = 0; row < table.Order().size(); ++row)
+                row_of_key_[static_cast<std::size_t>(table.Order()[row])] = static_cast<int>(row);
+        }
+        return {{entry.Table, row_of_key_[static_cast<std::size_t>(entry.Key)]},
+                name_,
+                table.Key(static_cast<std::size_t>(entry.Key)).Name(),
+                std::move(text),
+                std::move(spans)};
+    }
+
+  private:
+    const Workspace& work_;
+    int table_ = -1;
+    std::string name_;
+    std::vector<int> row_of_key_;
+};
 
 bool ReportInvalid(const TextMatcher& matcher, Notices& shown) {
     if (matcher.Error().empty()) return false;
@@ -67,9 +86,9 @@ FindAllOutcome FindAll(const Workspace& work, std::string_view needle, const Fin
     TextMatcher matcher(needle, options);
     if (ReportInvalid(matcher, outcome.Shown)) return outcome;
     SearchTexts texts(work, options, within);
+    ResultRows rows(work);
     for (FoundEntry& found : FindAllMatches(work.Document(), matcher, std::ref(texts)))
-        outcome.Rows.push_back(
-            RowOf(work, found.Entry, std::move(found.Text), std::move(found.Spans)));
+        outcome.Rows.push_back(rows.Of(found.Entry, std::move(found.Text), std::move(found.Spans)));
     if (outcome.Rows.empty()) outcome.Shown.push_back(Message(kNothingFoundMessage));
     return outcome;
 }
@@ -77,13 +96,15 @@ FindAllOutcome FindAll(const Workspace& work, std::string_view needle, const Fin
 std::vector<FoundRow> FilterResults(const Workspace& work, const EntryFilter& filter) {
     std::vector<FoundRow> rows;
     ShownTexts texts(work);
+    ResultRows results(work);
     for (const RowRef& row : FilteredAllTables(work, filter)) {
         const int key = work.KeyAt(row.TableRow, row.EntryRow);
         const EntryRef entry{row.TableRow, key};
-        rows.push_back(RowOf(work, entry,
-                             std::string(texts.Translation(static_cast<std::size_t>(row.TableRow),
-                                                           static_cast<std::size_t>(key))),
-                             {}));
+        rows.push_back(
+            results.Of(entry,
+                       std::string(texts.Translation(static_cast<std::size_t>(row.TableRow),
+                                                     static_cast<std::size_t>(key))),
+                       {}));
     }
     return rows;
 }
@@ -101,8 +122,9 @@ ReplacePreview PreviewReplace(const Workspace& work, int tableRow, std::string_v
         preview.TablesSearched = scope == ReplaceScope::ChosenTable ? 1
                                  : scope == ReplaceScope::WholeFile ? doc.TableCount()
                                                                     : doc.TableCount() - tableRow;
+    ResultRows rows(work);
     for (const ReplaceHit& hit : preview.Hits)
-        preview.Rows.push_back(RowOf(work, hit.Entry, hit.After, hit.Replaced));
+        preview.Rows.push_back(rows.Of(hit.Entry, hit.After, hit.Replaced));
     return preview;
 }
 

@@ -28,20 +28,16 @@ class Gathered {
         : work_(work),
           settings_(work.CurrentTextSettings()),
           table_name_(std::move(tableName)),
-          hash_(hash) {
-        const auto& tables = work.Document().Tables;
-        for (std::size_t t = 0; t < tables.size(); ++t)
-            by_name_.try_emplace(TableName(tables[t]), t);
-    }
+          hash_(hash) {}
 
     // The translation of the original's entry, unless it is the chosen entry
     // or untranslated or given already; true once there are enough.
     bool Add(const GxtViewTable& from, std::size_t key, int percent) {
         const std::uint32_t hash = from.Hash(key);
         if (hash == hash_ && from.Name() == table_name_) return false;  // the chosen entry
-        const auto paired = by_name_.find(from.Name());
-        if (paired == by_name_.end()) return false;
-        const TTable& translated = work_.Document().Tables[paired->second];
+        const TTable* paired = TableNamed(from.Name());
+        if (paired == nullptr) return false;
+        const TTable& translated = *paired;
         const int k = KeyWithHash(translated, hash);
         if (k < 0) return false;
         const KeyView given = translated.Key(static_cast<std::size_t>(k));
@@ -56,11 +52,25 @@ class Gathered {
     std::vector<Suggestion> Take() { return std::move(suggestions_); }
 
   private:
+    // The translation's first table so named; each name is looked for once,
+    // since the similar texts mostly stand in few tables.
+    const TTable* TableNamed(const std::string& name) {
+        const auto [known, added] = by_name_.try_emplace(name, nullptr);
+        if (added) {
+            for (const TTable& table : work_.Document().Tables)
+                if (TableName(table) == name) {
+                    known->second = &table;
+                    break;
+                }
+        }
+        return known->second;
+    }
+
     const Workspace& work_;
     TextSettings settings_;
     std::string table_name_;
     std::uint32_t hash_;
-    std::unordered_map<std::string, std::size_t> by_name_;  // the first table of each name
+    std::unordered_map<std::string, const TTable*> by_name_;
     std::vector<Suggestion> suggestions_;
 };
 
@@ -78,7 +88,7 @@ std::vector<Suggestion> SuggestionsFor(const Workspace& work, int tableRow, int 
     Gathered gathered(work, tableName, hash);
     const auto& originalTables = source->View().Tables();
     for (const MemoryMatch& match : source->Memory().Similar(*english))
-        for (const OriginalEntry& entry : *match.Entries)
+        for (const OriginalEntry& entry : match.Entries)
             if (gathered.Add(originalTables[entry.Table], entry.Key, match.Percent))
                 return gathered.Take();
     return gathered.Take();

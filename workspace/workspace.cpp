@@ -215,8 +215,13 @@ bool Workspace::ChangedOnDisk() const {
 }
 
 std::string Workspace::ChangedOnDiskQuestion() const {
-    return "File " + PathText(current_file_) +
-           " was changed by another program after it was opened. Overwrite it?";
+    std::string question = "File " + PathText(current_file_) +
+                           " was changed by another program after it was opened. Overwrite it?";
+    if (CanReload())
+        question +=
+            "\r\nReload puts the other program's file in place of yours; Undo then brings "
+            "your changes back.";
+    return question;
 }
 
 std::optional<std::filesystem::path> Workspace::Reopen(std::size_t index, Notices& shown) {

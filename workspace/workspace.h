@@ -271,6 +271,14 @@ class Workspace {
     // window then asks ChangedOnDiskQuestion() before Save.
     bool ChangedOnDisk() const;
     std::string ChangedOnDiskQuestion() const;
+    // The open file as the other program left it, in place of the document
+    // (reload.cpp): the typed text stored first, then one change of the
+    // record makes the document the file, which Undo takes back. Nothing
+    // changes when the file cannot be read, is rejected or is now of the
+    // other game's version.
+    Notices Reload(const TypedText& typed);
+    // Whether there is a file on disk to reload.
+    bool CanReload() const { return HasFile() && files::FileExists(current_file_); }
     // Closes the open file and makes recent entry `index` the current file;
     // the path to open, or nullopt (with the message) when it is gone.
     std::optional<std::filesystem::path> Reopen(std::size_t index, Notices& shown);

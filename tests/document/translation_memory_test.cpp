@@ -66,9 +66,9 @@ TEST(MemoryIndex, RanksSimilarTextsBestFirstAndKeepsEveryEntryOfAText) {
     std::vector<int> percents;
     for (const auto& m : matches) percents.push_back(m.Percent);
     EXPECT_EQ(percents, (std::vector<int>{100, 83, 80, 80}));
-    ASSERT_EQ(matches[0].Entries->size(), 2u);
-    EXPECT_EQ((*matches[0].Entries)[1].Key, 4u);
-    EXPECT_EQ((*matches[2].Entries)[0].Key, 1u);  // ties in the original's order
+    ASSERT_EQ(matches[0].Entries.size(), 2u);
+    EXPECT_EQ(matches[0].Entries[1].Key, 4u);
+    EXPECT_EQ(matches[2].Entries[0].Key, 1u);  // ties in the original's order
     EXPECT_TRUE(index.Similar("Nothing alike here").empty());
     EXPECT_TRUE(index.Similar("").empty());
 }
@@ -104,7 +104,7 @@ TEST(MemoryIndex, AgreesWithAScanOfEveryText) {
         std::stable_sort(expected.begin(), expected.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<std::pair<int, std::uint32_t>> got;
-        for (const auto& m : index.Similar(query)) got.emplace_back(m.Percent, (*m.Entries)[0].Key);
+        for (const auto& m : index.Similar(query)) got.emplace_back(m.Percent, m.Entries[0].Key);
         EXPECT_EQ(got, expected) << query;
     }
 }

@@ -208,7 +208,7 @@ TEST_F(AskToSave, AFailedSaveStaysWithTheTypedText) {
     std::filesystem::remove(file_);
     std::filesystem::create_directories(file_);  // a folder where the file was: the save fails
     dialogs_.AnswerYesNoCancel(Answer::Yes);
-    dialogs_.AnswerQuestion(true);  // yes, overwrite what changed on disk
+    dialogs_.AnswerChoice(QStringLiteral("Yes"));  // overwrite what changed on disk
     ChooseEntry(2);
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_EQ(ListBox2()->ItemIndex(), 0);

@@ -138,7 +138,7 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheDocument) {
     Open(file);
     std::filesystem::remove(file);  // nothing left to turn into the backup
     RichEdit1()->setPlainText("typed");
-    dialogs_.AnswerQuestion(true);  // yes, overwrite what another program changed
+    dialogs_.AnswerChoice(QStringLiteral("Yes"));  // overwrite what another program changed
     Trigger("Save1");
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error), QStringList{"Unable to create backup file."});
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -19,9 +19,12 @@ class StorageWindow : public WindowTest {
     void TearDown() override { seam::Reset(); }
 };
 
-QString ChangedQuestion(const QString& path) {
+QString ChangedQuestion(const QString& path, bool reloadable) {
     return QStringLiteral("File ") + path +
-           QStringLiteral(" was changed by another program after it was opened. Overwrite it?");
+           QStringLiteral(" was changed by another program after it was opened. Overwrite it?") +
+           (reloadable ? QStringLiteral("\r\nReload puts the other program's file in place of "
+                                        "yours; Undo then brings your changes back.")
+                       : QString());
 }
 
 TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
@@ -45,11 +48,16 @@ TEST_F(StorageWindow, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
             std::filesystem::remove(file);
             std::filesystem::copy_file(Data("theirs.gxt"), file);
         }
-        dialogs_.AnswerQuestion(c.answer);
+        const bool removed = std::string(c.change) == "removed";
+        dialogs_.AnswerChoice(c.answer ? QStringLiteral("Yes") : QStringLiteral("No"));
         Trigger("Save1");
-        EXPECT_EQ(dialogs_.Texts(DialogKind::Question),
-                  QStringList{ChangedQuestion(PathText(file))})
+        ASSERT_EQ(dialogs_.Choices().size(), 1u) << c.change;
+        EXPECT_EQ(dialogs_.Choices()[0].Text, ChangedQuestion(PathText(file), !removed))
             << c.change;
+        EXPECT_EQ(dialogs_.Choices()[0].Buttons,
+                  (removed ? QStringList{"Yes", "No"} : QStringList{"Yes", "No", "Reload"}))
+            << "nothing to reload when the file is gone";
+        EXPECT_EQ(dialogs_.Choices()[0].Safe, 1) << "No is the default";
         if (c.answer) {
             EXPECT_EQ(StoredText(file, 0, 0), "typed") << c.change;
         } else {

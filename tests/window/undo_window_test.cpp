@@ -314,7 +314,7 @@ TEST_F(UndoWindow, SaveAndNextUntranslatedSavesAsSaveDoesThenGoesWhereF4Goes) {
     Type("more");
     std::filesystem::remove(file_);
     std::filesystem::create_directories(file_);
-    dialogs_.AnswerQuestion(true);  // overwrite what changed on disk
+    dialogs_.AnswerChoice(QStringLiteral("Yes"));  // overwrite what changed on disk
     Trigger("SaveAndNextUntranslated1");
     EXPECT_EQ(dialogs_.Texts(DialogKind::Error).size(), 1);
     EXPECT_EQ(ListBox2()->ItemIndex(), 1);

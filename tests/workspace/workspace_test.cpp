@@ -374,7 +374,9 @@ TEST_F(WorkspaceTest, ChangesOnDiskAreToldFromTheWorkspacesOwnSaves) {
     EXPECT_TRUE(work_.ChangedOnDisk());
     EXPECT_EQ(work_.ChangedOnDiskQuestion(),
               "File " + testing::ToUtf8(path) +
-                  " was changed by another program after it was opened. Overwrite it?");
+                  " was changed by another program after it was opened. Overwrite it?\r\n"
+                  "Reload puts the other program's file in place of yours; Undo then brings "
+                  "your changes back.");
     EXPECT_TRUE(work_.Save({0, 0, "mine again"}).empty());  // the window asked first
     EXPECT_FALSE(work_.ChangedOnDisk());
     std::filesystem::remove(path);
