@@ -40,3 +40,8 @@ russian="$(dirname "$out")/russian-buttons.png"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$build/tests/window/fitting_screenshots" "$long" "$russian" "$work/fitting"
 echo "screenshots: $long $russian"
+# The Problems panel below the lists and a misspelt word underlined.
+problems="$(dirname "$out")/problems-panel.png"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$build/tests/window/checks_screenshot" "$problems" "$work/checks"
+echo "screenshot: $problems"

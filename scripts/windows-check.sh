@@ -24,6 +24,7 @@ build="$(realpath -m "${1:-$root/build-windows}")"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 . "$root/scripts/windows-qt.sh"
 . "$root/scripts/windows-pcre2.sh"
+. "$root/scripts/windows-hunspell.sh"
 . "$root/scripts/windows-round-trip.sh"
 jobs=4
 
@@ -54,6 +55,8 @@ cross_build() {
   fi
   pcre2_mingw_ready || pcre2_mingw_build "$toolchain" "$jobs"
   mapfile -t -O "${#args[@]}" args < <(pcre2_mingw_project_args)
+  hunspell_mingw_ready || hunspell_mingw_build "$jobs"
+  mapfile -t -O "${#args[@]}" args < <(hunspell_mingw_project_args)
   cmake -S "$root" -B "$windows_build" -G Ninja "${args[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVAT_BUILD_BENCH=OFF \
     -DGTest_DIR="$build/googletest/lib/cmake/GTest" \
@@ -85,7 +88,7 @@ wine_dll_path() {
 }
 
 "$root/scripts/install-missing.sh" cmake ninja-build g++ g++-mingw-w64-x86-64-posix \
-  mingw-w64-tools wine wine64 googletest dpkg-dev
+  mingw-w64-tools wine wine64 googletest dpkg-dev libhunspell-dev hunspell-ru
 mkdir -p "$build"
 build_googletest
 cross_build

@@ -21,6 +21,7 @@ build="$(realpath -m "${KORVAT_WINDOWS_BUILD_DIR:-$root/build-windows}")/release
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 . "$root/scripts/windows-qt.sh"
 . "$root/scripts/windows-pcre2.sh"
+. "$root/scripts/windows-hunspell.sh"
 
 say() { echo "windows-release: $*"; }
 step() { say "== $*"; }
@@ -88,7 +89,9 @@ build_qt() {
 build_programs() {
   step "building Korvat_Editor.exe and korvat-gxt.exe"
   pcre2_mingw_ready || pcre2_mingw_build "$toolchain" 4 || fail "building PCRE2 for mingw-w64"
-  local args; mapfile -t args < <(qt_mingw_project_args "$root"; pcre2_mingw_project_args)
+  hunspell_mingw_ready || hunspell_mingw_build 4 || fail "building Hunspell for mingw-w64"
+  local args
+  mapfile -t args < <(qt_mingw_project_args "$root"; pcre2_mingw_project_args; hunspell_mingw_project_args)
   cmake -S "$root" -B "$build/programs" -G Ninja "${args[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DKORVAT_BUILD_TESTS=OFF -DKORVAT_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 \
     || { tail -20 "$build/configure.log" >&2; fail "configuring the editor for Windows (see $build/configure.log)"; }
@@ -169,7 +172,9 @@ verify_package() {
 add_licences() {
   local stage="$1" dll
   mkdir -p "$stage/LICENSES"
-  cp "$(qt_mingw_cache)"/share/licenses/* "$(pcre2_mingw_cache)"/share/licenses/* "$stage/LICENSES/"
+  cp "$(qt_mingw_cache)"/share/licenses/* "$(pcre2_mingw_cache)"/share/licenses/* \
+    "$(hunspell_mingw_cache)"/share/licenses/* "$stage/LICENSES/"
+  cp /usr/share/doc/hunspell-ru/copyright "$stage/LICENSES/hunspell-ru-copyright.txt"
   while IFS= read -r dll; do
     local source package
     source="$(find_dll "$dll")"
@@ -239,6 +244,10 @@ assemble() {
   { printf '\xEF\xBB\xBF'; crlf "$root/resources/windows/README.ru.txt" /dev/stdout; } \
     >"$stage/README.ru.txt"
   add_sample "$stage/sample"
+  # The Russian dictionary of the spelling check, found beside the programs.
+  mkdir -p "$stage/dictionaries"
+  cp /usr/share/hunspell/ru_RU.aff /usr/share/hunspell/ru_RU.dic "$stage/dictionaries/" \
+    || fail "the Russian dictionary is missing (hunspell-ru)"
   mkdir -p "$stage/translations"
   local qm
   for qm in "${qt_translations[@]}"; do
@@ -272,7 +281,7 @@ make_zip() {
 
 "$root/scripts/install-missing.sh" cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools \
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 dpkg-dev zip \
-  qt6-translations-l10n wine wine64
+  qt6-translations-l10n wine wine64 libhunspell-dev hunspell-ru
 mkdir -p "$build"
 build_qt
 build_programs

@@ -63,10 +63,10 @@ std::optional<RegexMatch> Regex::Find(std::string_view utf8Subject, std::size_t 
     RegexMatch match;
     match.Start = offsets[0];
     match.Length = offsets[1] - offsets[0];
-    const std::uint32_t pairs = pcre2_get_ovector_count(match_->Data);
-    for (std::uint32_t group = 1; group < pairs; ++group) {
+    const std::size_t pairs = pcre2_get_ovector_count(match_->Data);
+    for (std::size_t group = 1; group < pairs; ++group) {
         const PCRE2_SIZE start = offsets[2 * group];
-        if (start == PCRE2_UNSET || static_cast<int>(group) >= found)
+        if (start == PCRE2_UNSET || group >= static_cast<std::size_t>(found))
             match.Groups.emplace_back(std::nullopt);
         else
             match.Groups.emplace_back(std::make_pair(start, offsets[2 * group + 1] - start));

@@ -128,7 +128,7 @@ TEST_F(ProblemListTest, TheListIsStaleAfterEveryChangeAndFollowsTheChecksChosen)
 TEST_F(ProblemListTest, SpellingComesInFromTheWorkerWithTheUsersWords) {
     OpenBoth();
     const auto words = folder_ / "data" / "words.txt";
-    SpellingWorker worker(folder_.Path(), words);
+    SpellingWorker worker(KORVAT_TEST_PROGRAM_DIR, words);
     worker.WaitUntilLoaded();
     ASSERT_NE(worker.Dictionary(), nullptr) << worker.Failure();
     ProblemList list;
@@ -151,13 +151,13 @@ TEST_F(ProblemListTest, SpellingComesInFromTheWorkerWithTheUsersWords) {
     EXPECT_EQ(Shown(list).back(), "spelling: MAIN/02/2 " + Cp1251ToUtf8(kMixed));
 
     // A second worker reads the list it was given.
-    SpellingWorker again(folder_.Path(), words);
+    SpellingWorker again(KORVAT_TEST_PROGRAM_DIR, words);
     again.WaitUntilLoaded();
     EXPECT_TRUE(again.Dictionary()->Knows(kName));
 }
 
 TEST_F(ProblemListTest, AJobReplacedBeforeItEndsGivesNoAnswers) {
-    SpellingWorker worker(folder_.Path(), {});
+    SpellingWorker worker(KORVAT_TEST_PROGRAM_DIR, {});
     const std::uint64_t first = worker.Start(std::vector<std::string>(20000, kHello));
     const std::uint64_t second = worker.Start({kHello, kName});
     EXPECT_NE(first, second);
