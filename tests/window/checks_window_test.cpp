@@ -13,13 +13,11 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTreeWidget>
-#include <iostream>
 
 #include "transcoding/cp1251.h"
 #include "window/spelling_menu.h"
 #include "window/statistics_dialog.h"
 #include "window_fixture.h"
-#include "workspace/spelling_judge.h"
 
 namespace korvat::testing {
 namespace {
