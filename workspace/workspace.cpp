@@ -162,6 +162,14 @@ void Workspace::StoreText(const TypedText& typed) {
 Notices Workspace::Save(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
+    if (OpenedEarlierVersion()) {
+        // The versions stay as they were kept: this one goes elsewhere.
+        shown.push_back({Notice::Kind::Error,
+                         PathText(current_file_) +
+                             " is an earlier version the editor keeps: save it under another "
+                             "name (Save As)."});
+        return shown;
+    }
     if (!Attempt(shown, [&] { StoreText(typed); })) return shown;
     KeepEarlierVersion(current_file_, shown);
     if (Attempt(shown, [&] {

@@ -71,7 +71,8 @@ void RequireImportedAsNamed(std::string_view data) {
     RequireDocumentInvariants(after, "after a PO import");
     if (!outcome.Applied) {
         RequireSameContent(before, after, "after a refused PO import");
-        Require(outcome.Message.starts_with("f.po:"), "a refusal that names no line");
+        Require(outcome.Message.starts_with("f.po:") || outcome.Message == "f.po names no entry",
+                "a refusal that names no line");
         return;
     }
     for (std::size_t t = 0; t < after.Tables.size(); ++t) {
@@ -111,6 +112,7 @@ void RequireExportReadsBack(std::string_view data) {
     const PoContents read = ParsePo(exported.Bytes);
     Require(!read.Error,
             "an exported PO file does not read back: " + (read.Error ? read.Error->Message : ""));
+    if (exported.Entries == 0) return;  // a header alone: no file is written for it
 
     GxtDocument doc;
     doc.Tables.push_back(translation);

@@ -154,6 +154,11 @@ TEST_F(SavedVersions, SaveAsKeepsTheFileItReplacesAndAVersionOpensForSaveAsOnly)
     work_.Open(version);
     EXPECT_TRUE(work_.OpenedEarlierVersion());
     EXPECT_EQ(Versions(version), Versions(other)) << "a version lists its file's versions";
+    const std::string kept = ReadFile(version);
+    const Notices refused = work_.Save({0, 0, "over the version"});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].What, Notice::Kind::Error);
+    EXPECT_EQ(ReadFile(version), kept) << "Save never writes over a version";
 }
 
 TEST_F(SavedVersions, AVersionThatCannotBeKeptIsReportedAndTheSaveGoesOn) {
