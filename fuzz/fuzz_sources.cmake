@@ -3,7 +3,7 @@
 # does the unit test that replays the committed corpora (tests/reliability).
 set(KORVAT_FUZZ_TARGET_NAMES
   gxt_reader gxt_roundtrip dictionary font_map import_lines dtf_reader ini_file read_allocation po_import
-  project_file)
+  project_file glossary_csv)
 set(KORVAT_FUZZ_CORPUS_DIR ${CMAKE_CURRENT_LIST_DIR}/corpus)
 
 if(NOT TARGET korvat_fuzz_entries)
@@ -21,6 +21,7 @@ if(NOT TARGET korvat_fuzz_entries)
     ${CMAKE_CURRENT_LIST_DIR}/allocation_counter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/po_import.cpp
     ${CMAKE_CURRENT_LIST_DIR}/targets/project_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/targets/glossary_csv.cpp
   )
   target_link_libraries(korvat_fuzz_entries PUBLIC korvat_core korvat_workspace PRIVATE korvat_warnings)
 endif()

@@ -21,6 +21,7 @@ void IniFileTarget(std::string_view data);
 void ReadAllocationTarget(std::string_view data);
 void PoImportTarget(std::string_view data);
 void ProjectFileTarget(std::string_view data);
+void GlossaryCsvTarget(std::string_view data);
 
 struct FuzzTarget {
     const char* name;  // also the folder of its corpus: fuzz/corpus/<name>/
@@ -33,6 +34,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"import_lines", ImportLinesTarget}, {"dtf_reader", DtfReaderTarget},
     {"ini_file", IniFileTarget},         {"read_allocation", ReadAllocationTarget},
     {"po_import", PoImportTarget},       {"project_file", ProjectFileTarget},
+    {"glossary_csv", GlossaryCsvTarget},
 };
 
 }  // namespace korvat::fuzz

@@ -124,7 +124,9 @@ TEST_F(Settings, ARecentPathOutsideWindows1251IsKeptAcrossARestart) {
     const std::string name =
         "Caf\xC3\xA9 \xC2\xAB\xD0\x81\xC2\xBB \xE2\x84\x96"
         "1.gxt";
-    const auto outside = MakeSample(name);
+    // Named through UTF-8, never through the system's narrow code page.
+    const auto outside = DataDir() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    std::filesystem::rename(MakeSample("made.gxt"), outside);
     const auto plain = MakeSample("plain.gxt");
     Start();
     Open(plain);
