@@ -27,9 +27,10 @@ bool IsGlossaryMark(const QTextCharFormat& format) {
 
 }  // namespace
 
-GlossaryMarks::GlossaryMarks(QPlainTextEdit& pane) : QObject(&pane), pane_(pane) {
+GlossaryMarks::GlossaryMarks(QPlainTextEdit& pane)
+    : QObject(&pane), pane_(pane), viewport_(pane.viewport()) {
     setObjectName(QStringLiteral("GlossaryMarks"));
-    pane_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void GlossaryMarks::Mark(const std::string& shown, const Glossary& glossary) {
@@ -68,14 +69,14 @@ QString GlossaryMarks::TipAt(int position) const {
 }
 
 bool GlossaryMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != pane_.viewport() || event->type() != QEvent::ToolTip)
+    if (event->type() != QEvent::ToolTip || watched != viewport_)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = TipAt(pane_.cursorForPosition(help->pos()).position());
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, pane_.viewport());
+        QToolTip::showText(help->globalPos(), tip, viewport_);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "workspace/workspace.h"
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace korvat {
 
@@ -34,6 +35,9 @@ class GlossaryMarks : public QObject {
         QString Tip;
     };
     QPlainTextEdit& pane_;
+    // Kept apart from the pane: the filter still sees events while the pane
+    // is being destroyed, when it may no longer be asked for its viewport.
+    QWidget* viewport_;
     std::vector<Marked> marked_;
 };
 
