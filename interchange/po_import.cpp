@@ -191,7 +191,7 @@ class PoImportPlan {
         const bool fuzzy = message.Fuzzy && !options_.UseFuzzy;
         Cp1251FromUtf8 screen = Utf8ToCp1251Exact(message.Str);
         if (!screen.Failure && Unchanged(message, screen.Bytes, stored)) {
-            if (!fuzzy) PlanRecord(*table, *entry, address, message, false);  // reviewed as it is
+            if (!message.Fuzzy) PlanRecord(*table, *entry, address, message, false);  // reviewed
             return true;
         }
         if (fuzzy) {
@@ -212,7 +212,8 @@ class PoImportPlan {
         std::optional<std::string> text = CheckedText(message, screen);
         if (!text) return false;
         planned_.back().push_back({*table, *entry, std::move(*text)});
-        PlanRecord(*table, *entry, address, message, true);
+        // A fuzzy text (with UseFuzzy) is a guess: its entry's record stays.
+        if (!message.Fuzzy) PlanRecord(*table, *entry, address, message, true);
         return true;
     }
 

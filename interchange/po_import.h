@@ -77,8 +77,9 @@ struct PoImportOutcome {
     // from elsewhere): not tested for conflicts.
     int Unchecked = 0;
     // When applied: the entry records to set with the texts. An entry given
-    // a text that is not fuzzy no longer needs review; one whose text
-    // changed was translated from its msgid (its OriginalHash).
+    // a text that is not fuzzy no longer needs review, and when that text
+    // changed it, it was translated from its msgid (its OriginalHash); a
+    // fuzzy text imported with UseFuzzy leaves the record as it was.
     std::vector<PoRecordChange> Records;
 };
 

@@ -25,7 +25,10 @@ bool HasDictionary(const std::filesystem::path& folder, std::string_view name) {
 // Hunspell opens files by a narrow name; on Windows it takes UTF-8 after
 // the long path prefix, so that folders named in Cyrillic work.
 std::string HunspellPath(const std::filesystem::path& file) {
-    const std::u8string utf8 = std::filesystem::absolute(file).u8string();
+    // After the prefix Windows takes the path as it is: "\\" only, no "/" (Qt's
+    // folders come with "/").
+    const std::u8string utf8 =
+        std::filesystem::absolute(file).lexically_normal().make_preferred().u8string();
     std::string narrow(utf8.begin(), utf8.end());
 #ifdef _WIN32
     return R"(\\?\)" + narrow;

@@ -321,7 +321,8 @@ class TmainF : public QMainWindow {
     void PlaceReuseControls();
     bool FilterActive() const;
     // The rows the filter leaves out are hidden; the count shows.
-    void HideFilteredRows();
+    // `freshRows`: the list was just filled, no row is hidden yet.
+    void HideFilteredRows(bool freshRows);
     // The first row the filter shows, -1 when none.
     int FirstShownRow() const;
     void EntryFilterChanged();

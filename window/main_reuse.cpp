@@ -99,10 +99,12 @@ void TmainF::PlaceReuseControls() {
 
 bool TmainF::FilterActive() const { return FilterBar->Filter().Active(); }
 
-void TmainF::HideFilteredRows() {
+void TmainF::HideFilteredRows(bool freshRows) {
     const int rows = ListBox2->Count();
     if (!FilterActive()) {
-        for (int r = 0; r < rows; ++r) ListBox2->setRowHidden(r, false);
+        // Rows just filled hide nothing: the list's reset showed them all.
+        if (!freshRows)
+            for (int r = 0; r < rows; ++r) ListBox2->setRowHidden(r, false);
         FilterBar->ShowCount(rows, rows);
         return;
     }
@@ -121,7 +123,7 @@ int TmainF::FirstShownRow() const {
 
 void TmainF::EntryFilterChanged() {
     if (!work_.HasFile()) return;
-    HideFilteredRows();
+    HideFilteredRows(false);
     const int chosen = ListBox2->ItemIndex();
     if (chosen >= 0 && !ListBox2->isRowHidden(chosen)) {
         ListBox2->scrollTo(ListBox2->model()->index(chosen, 0));

@@ -81,7 +81,7 @@ void TmainF::FillEntryRows() {
 void TmainF::FillEntryList() {
     FillEntryRows();
     ShowMarks();
-    HideFilteredRows();
+    HideFilteredRows(true);
 }
 
 void TmainF::EnableControls(bool enabled) {

@@ -48,6 +48,7 @@ ProblemsDock::ProblemsDock(const Workspace& work, SpellingSupport& spelling, QWi
     poll_.setInterval(100);
     connect(&poll_, &QTimer::timeout, this, &ProblemsDock::PollSpelling);
     connect(&spelling_, &SpellingSupport::dictionaryReady, this, [this] { Follow(true); });
+    connect(&spelling_, &SpellingSupport::dictionaryFailed, this, &ProblemsDock::Fill);
 }
 
 void ProblemsDock::showEvent(QShowEvent* event) {
@@ -129,6 +130,8 @@ void ProblemsDock::Fill() {
     const std::size_t count = list_.Count();
     if (!work_.HasOriginal())
         summary_->setText(QStringLiteral("Open an original to check the file against it."));
+    else if (const QString failure = spelling_.Failure(); !failure.isEmpty())
+        summary_->setText(QStringLiteral("%1 problems; no spelling: %2").arg(count).arg(failure));
     else
         summary_->setText(QStringLiteral("%1 problems").arg(count));
 }

@@ -12,11 +12,18 @@ SpellingSupport::SpellingSupport(std::filesystem::path programDir, std::filesyst
     connect(waiting_, &QTimer::timeout, this, [this] {
         if (worker_->Dictionary() == nullptr && worker_->Failure().empty()) return;
         waiting_->stop();
-        if (worker_->Dictionary() != nullptr) emit dictionaryReady();
+        if (worker_->Dictionary() != nullptr)
+            emit dictionaryReady();
+        else
+            emit dictionaryFailed();
     });
 }
 
 SpellingSupport::~SpellingSupport() = default;
+
+QString SpellingSupport::Failure() const {
+    return worker_ ? QString::fromUtf8(worker_->Failure()) : QString();
+}
 
 SpellingWorker& SpellingSupport::Worker() {
     if (!worker_) {

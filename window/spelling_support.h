@@ -24,9 +24,12 @@ class SpellingSupport : public QObject {
     SpellingWorker& Worker();
     // The dictionary when loaded, nullptr before or without one; starts nothing.
     const Speller* Dictionary() const { return worker_ ? worker_->Dictionary() : nullptr; }
+    // Why the dictionary could not be loaded; empty while loading, loaded or not asked for.
+    QString Failure() const;
 
   signals:
     void dictionaryReady();
+    void dictionaryFailed();
 
   private:
     std::filesystem::path program_dir_;

@@ -70,9 +70,12 @@ void ProblemList::CheckTable(const Workspace& work, int tableRow, bool spelling)
         inputs.Shown = shown;  // renderings are looked for in the text as shown
     }
     std::vector<EntryFinding> found;
+    const std::vector<EntryState> states = StatesOf(work.States(), table);
     const auto& order = table.Order();
     for (int row = 0; row < static_cast<int>(order.size()); ++row) {
-        const auto key = table.Key(static_cast<std::size_t>(order[static_cast<std::size_t>(row)]));
+        const auto index = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
+        const auto key = table.Key(index);
+        const EntryState state = index < states.size() ? states[index] : EntryState::None;
         const Problem where{{tableRow, row}, name, key.Name(), {}};
         const std::optional<std::string_view> theirs = pairing.TextFor(key.Hash());
         if (!theirs) {
@@ -80,13 +83,13 @@ void ProblemList::CheckTable(const Workspace& work, int tableRow, bool spelling)
             continue;
         }
         found.clear();
-        CheckPairedEntry(name, key.Hash(), *theirs, key.Text(), inputs, found);
+        CheckPairedEntry(name, key.Hash(), *theirs, key.Text(), inputs, found, state);
         for (EntryFinding& finding : found) {
             Problem problem = where;
             problem.Detail = std::move(finding.Detail);
             Add(finding.Kind, std::move(problem));
         }
-        if (!spelling || IsUntranslated(key.Text(), *theirs)) continue;
+        if (!spelling || IsUntranslated(key.Text(), *theirs, state)) continue;
         CollectWords(where, DecodeForDisplay(key.Text(), shown), shown.Usedecoding);
     }
     if (settings.Enabled.On(FindingKind::Missing)) AddMissing(table, tableRow, *pairing.Table);

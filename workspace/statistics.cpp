@@ -8,8 +8,9 @@ std::vector<TableStatistics> FileStatistics(const Workspace& work) {
     if (!work.HasFile() || original == nullptr) return tables;
     for (const TTable& table : work.Document().Tables) {
         const Original::TablePairing pairing = original->Pair(TableName(table));
-        tables.push_back(
-            CountTable(table, [&](std::uint32_t hash) { return pairing.TextFor(hash); }, {}));
+        tables.push_back(CountTable(
+            table, [&](std::uint32_t hash) { return pairing.TextFor(hash); },
+            StatesOf(work.States(), table)));
     }
     return tables;
 }

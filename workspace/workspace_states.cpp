@@ -168,6 +168,13 @@ std::optional<GxtDocument> PreviousOriginal(const Original* open, std::uint32_t 
 UpdateResult Workspace::UpdateToNewOriginal(const std::filesystem::path& file) {
     UpdateResult result;
     if (!HasFile()) return result;
+    if (states_unreadable_) {
+        // The update's states could never be saved over the file kept unread.
+        result.Shown.push_back(Message("The project file " +
+                                       PathText(ProjectFilePath(current_file_)) +
+                                       " could not be read. Nothing was updated."));
+        return result;
+    }
     Attempt(result.Shown, [&] {
         GxtDocument fresh;
         const ReadOutcome outcome = ReadGxt(fresh, file);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "document/text_search.h"
 
 namespace korvat {
@@ -37,6 +40,8 @@ struct Case {
     std::string text;
     std::optional<TextSpan> expected;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class MatcherCases : public ::testing::TestWithParam<Case> {};
 
@@ -87,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"regex offsets count Windows-1251 bytes", With(false, false, false, true), "mir",
              kDom + " mir", TextSpan{4, 3}},
         Case{"regex empty matches are none", With(false, false, false, true), "x*", "abxx",
-             TextSpan{2, 2}}));
+             TextSpan{2, 2}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(TextMatcher, WithNoOptionReplacesAsReplaceAllAlwaysDid) {
     const std::pair<std::string, std::string> cases[] = {

@@ -305,6 +305,14 @@ TEST(PoImport, ATextThatIsNotFuzzyEndsTheReview) {
     EXPECT_EQ(outcome.Records,
               (std::vector<PoRecordChange>{{0, 0, EntryAddress{"MAIN", 0x10}, translated},
                                            {0, 1, EntryAddress{"MAIN", 0x20}, approved}}));
+
+    // Imported with --use-fuzzy, a fuzzy text is still a guess.
+    doc = Sample();
+    options.UseFuzzy = true;
+    const PoImportOutcome guessed = ImportPoBytes(doc, "r.po", po, kPlain, options);
+    ASSERT_TRUE(guessed.Applied) << guessed.Message;
+    EXPECT_EQ(Texts(doc.Tables[0])[2], "3");
+    EXPECT_EQ(guessed.Records, outcome.Records);
 }
 
 TEST(PoImport, AllFilesAreCheckedBeforeAnyChanges) {

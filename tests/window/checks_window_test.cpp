@@ -41,6 +41,13 @@ class ChecksWindow : public WindowTest {
             MakeGxt("russian.gxt",
                     {{"MAIN", {{0x1, kHello + "!"}, {0x2, kMixed}, {0x3, kHello + "  " + kName}}},
                      {"AUD", {{0x9, "Bang"}}}});
+        // The dictionary beside the program, as the zip lays it out.
+        const auto dictionaries = ProgramDir() / "dictionaries";
+        std::filesystem::create_directories(dictionaries);
+        for (const char* file : {"ru_RU.aff", "ru_RU.dic"})
+            std::filesystem::copy_file(
+                std::filesystem::path(KORVAT_TEST_PROGRAM_DIR) / "dictionaries" / file,
+                dictionaries / file);
         Start();
         Open(translation_);
         dialogs_.AnswerOpenFile(original_);
@@ -63,7 +70,8 @@ class ChecksWindow : public WindowTest {
     }
     // Runs events until the spelling of the panel is in (the worker runs on).
     void WaitForSpelling() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Group("Spelling") != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Group("Spelling") != nullptr; }, 10000))
+            << Find<QLabel>("ProblemsSummary")->text().toStdString();
     }
     void DoubleClick(QTreeWidgetItem* item) {
         item->parent()->setExpanded(true);
@@ -91,6 +99,7 @@ TEST_F(ChecksWindow, TheProblemsPanelListsTheFileByKindAndGoesToTheEntry) {
     EXPECT_EQ(Groups(), (QStringList{"Untranslated (1)", "Spaces (1)", "Ending punctuation (1)",
                                      "Spelling (2)"}));
     QTreeWidgetItem* spelling = Group("Spelling");
+    ASSERT_NE(spelling, nullptr);
     EXPECT_EQ(spelling->child(0)->text(1), "02");
     EXPECT_EQ(spelling->child(0)->text(2), Screen(kMixed));
     EXPECT_EQ(spelling->child(1)->text(2), Screen(kName));

@@ -18,14 +18,20 @@ class EarlierVersionsWindow : public WindowTest {
     // is shown; a list left open is cancelled. False when none was shown.
     bool WithVersionList(const std::function<void(QDialog&)>& inside) {
         bool shown = false;
-        QTimer::singleShot(0, [&] {
+        // Stopped on the way out, so that it never fires in a later test step.
+        QTimer inLoop;
+        inLoop.setSingleShot(true);
+        inLoop.setInterval(0);
+        QObject::connect(&inLoop, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || dialog->objectName() != "EarlierVersionsDialog") return;
             shown = true;
             inside(*dialog);
             if (dialog->isVisible()) dialog->reject();
         });
+        inLoop.start();
         Trigger("EarlierVersions1");
+        inLoop.stop();
         return shown;
     }
     static QStringList Rows(QDialog& dialog) {
@@ -69,6 +75,24 @@ TEST_F(EarlierVersionsWindow, TheFileAsOpenedIsListedAndOpensToBeSavedElsewhere)
     EXPECT_EQ(ReadFileBytes(version), opened);
     EXPECT_EQ(W().CurrentFile(), PathText(restored));
     EXPECT_EQ(StoredText(restored, 0, 0), "first!");
+}
+
+TEST_F(EarlierVersionsWindow, ChangesNotSavedAreAskedAboutFirstAsOpenGxtAsks) {
+    const auto file = MakeSample();
+    Start();
+    Open(file);
+    Trigger("Save1");  // a version kept
+    dialogs_.AnswerQuestion(true);
+    Trigger("Delete1");  // the document now differs from the file
+    dialogs_.AnswerYesNoCancel(ui::Answer::Cancel);
+    EXPECT_FALSE(WithVersionList([](QDialog&) {})) << "Cancel stays, before the list";
+    EXPECT_EQ(dialogs_.Texts(DialogKind::Question).back(), "Save the changes to sample.gxt?");
+    dialogs_.AnswerYesNoCancel(ui::Answer::No);
+    ASSERT_TRUE(WithVersionList(
+        [](QDialog& dialog) { FindNamed<QPushButton>(dialog, "OpenVersion")->click(); }));
+    EXPECT_EQ(ReadFileBytes(ui::ToPath(W().CurrentFile())), ReadFileBytes(file))
+        << "the file as opened, the entry there";
+    EXPECT_EQ(ListBox2()->Count(), 3);
 }
 
 TEST_F(EarlierVersionsWindow, WithoutVersionsAMessageSaysSoAndCancelOpensNothing) {

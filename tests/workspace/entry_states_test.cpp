@@ -158,6 +158,11 @@ TEST_F(EntryStatesTest, AProjectFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(saved[0].What, Notice::Kind::Warning);
     EXPECT_EQ(ReadFile(ProjectFilePath(translation_)), broken);
     EXPECT_EQ(Texts(work_.Document().Tables[0])[0], kPrivet);
+    // Nor is an update made whose states could not be saved.
+    const UpdateResult update = work_.UpdateToNewOriginal(original_);
+    EXPECT_FALSE(update.Updated);
+    ASSERT_EQ(update.Shown.size(), 1u);
+    EXPECT_NE(update.Shown[0].Text.find("Nothing was updated."), std::string::npos);
 }
 
 TEST_F(EntryStatesTest, AnUpdateIsOneStepAndOpensTheNewOriginalBeside) {

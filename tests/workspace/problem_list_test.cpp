@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "spelling/word_list.h"
@@ -13,6 +14,7 @@
 #include "transcoding/fixed_transcoding.h"
 #include "workspace/ini_file.h"
 #include "workspace/spelling_worker.h"
+#include "workspace/statistics.h"
 
 namespace korvat {
 namespace {
@@ -123,6 +125,26 @@ TEST_F(ProblemListTest, TheListIsStaleAfterEveryChangeAndFollowsTheChecksChosen)
     settings.RulesFile = folder_ / "none.txt";
     EXPECT_EQ(work_.ChooseChecks(settings).size(), 1u);
     EXPECT_TRUE(work_.LengthRules().empty());
+}
+
+TEST_F(ProblemListTest, AnEntryKeptAsTheOriginalIsNoLongerUntranslatedInTheListOrTheCounts) {
+    OpenBoth();
+    work_.StoreText(TypedText{0, 1, "Hello."});  // the original's text again
+    ProblemList list;
+    list.Refresh(work_, nullptr);
+    ASSERT_FALSE(list.Groups().empty());
+    const std::vector<std::string> before = Shown(list);
+    EXPECT_NE(std::find(before.begin(), before.end(), "untranslated: MAIN/01/1"), before.end());
+    EXPECT_EQ(FileStatistics(work_)[0].Untranslated, 1u);
+
+    work_.ToggleEntryState(0, 1, EntryState::KeepOriginal);
+    EXPECT_TRUE(list.Stale(work_));
+    list.Refresh(work_, nullptr);
+    for (const std::string& line : Shown(list))
+        EXPECT_EQ(line.find("untranslated"), std::string::npos);
+    const TableStatistics main = FileStatistics(work_)[0];
+    EXPECT_EQ(main.Untranslated, 0u);
+    EXPECT_EQ(main.Translated, 4u);
 }
 
 TEST_F(ProblemListTest, SpellingComesInFromTheWorkerWithTheUsersWords) {
