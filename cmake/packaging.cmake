@@ -13,6 +13,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_CONTACT "Korvat_Editor developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The spelling check's Russian dictionary (the library itself comes with the shared libraries).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hunspell-ru)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

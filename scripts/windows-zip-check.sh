@@ -174,6 +174,30 @@ console_check() {
   import -window root -crop "${WIDTH}x$((HEIGHT / 3))+${X}+${Y}" +repage "$console_shot"
   kill "$console_pid" 2>/dev/null || true
   say "console screenshot: $console_shot"
+
+  # Started in a console of its own, as a double-click in Explorer starts it:
+  # the usage, then it waits for Enter.
+  (cd "$app" && exec wine wineconsole korvat-gxt.exe) >"$build/own-console.log" 2>&1 &
+  local own_pid=$!
+  wid=""
+  for ((i = 0; i < 120; ++i)); do
+    wid="$(xdotool search --onlyvisible --class conhost.exe 2>/dev/null | head -1 || true)"
+    [[ -n "$wid" ]] && break
+    sleep 0.5
+  done
+  [[ -n "$wid" ]] || fail "no console window for korvat-gxt alone (see $build/own-console.log)"
+  sleep 4
+  kill -0 "$own_pid" 2>/dev/null || fail "korvat-gxt in a console of its own did not wait for Enter"
+  # Typed as a person types it: a click into the window, then the key.
+  click_in "$wid" 100 100
+  xdotool key Return 2>/dev/null || true
+  for ((i = 0; i < 40; ++i)); do
+    pgrep -f 'korvat-gxt\.exe' >/dev/null || break
+    sleep 0.5
+  done
+  ! pgrep -f 'korvat-gxt\.exe' >/dev/null || fail "korvat-gxt did not end after Enter"
+  wait "$own_pid" 2>/dev/null || true
+  say "started in a console of its own, korvat-gxt waited for Enter"
 }
 
 start_display
