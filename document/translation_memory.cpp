@@ -75,46 +75,91 @@ int SimilarityPercent(const std::vector<std::string_view>& a,
     return Percent(Distance(a, b), std::max(a.size(), b.size()));
 }
 
-MemoryIndex::MemoryIndex(const GxtView& original) {
+MemoryIndex::MemoryIndex(const GxtView& original) : MemoryIndex(original, std::stop_token()) {}
+
+std::unique_ptr<MemoryIndex> MemoryIndex::Build(const GxtView& original,
+                                                const std::stop_token& stop) {
+    std::unique_ptr<MemoryIndex> index(new MemoryIndex(original, stop));
+    if (index->stopped_) return nullptr;
+    return index;
+}
+
+MemoryIndex::MemoryIndex(const GxtView& original, const std::stop_token& stop) {
     const auto& tables = original.Tables();
     std::size_t keys = 0;
     for (const GxtViewTable& table : tables) keys += table.KeyCount();
-    std::unordered_map<std::string_view, std::uint32_t> textIds;
-    textIds.reserve(keys);
-    wordIds_.reserve(keys);                  // a text brings about one word no other has
+    ViewNumbers textIds(keys);
+    word_ids_ = ViewNumbers(keys);           // a text brings about one word no other has
     std::vector<std::uint32_t> textOfEntry;  // in table and key order
     textOfEntry.reserve(keys);
+    texts_.reserve(keys);
+    words_.reserve(keys);
+    Holders holders;
+    constexpr std::size_t kStopCheck = 4096;  // texts between looks at `stop`
     for (const GxtViewTable& table : tables) {
         for (std::size_t k = 0; k < table.KeyCount(); ++k) {
             const std::string_view text = table.Text(k);
-            const auto id = static_cast<std::uint32_t>(texts_.size());
-            const auto [found, added] = textIds.try_emplace(text, id);
-            textOfEntry.push_back(found->second);
+            const auto [id, added] = textIds.Insert(text);
+            textOfEntry.push_back(id);
             if (!added) {
-                ++texts_[found->second].Entries;
-                continue;
+                ++texts_[id].Entries;
+            } else if (id % kStopCheck == 0 && stop.stop_requested()) {
+                stopped_ = true;
+                return;
+            } else {
+                AddText(text, holders);
             }
-            Text entry{static_cast<std::uint32_t>(words_.size()), 0, 0, 1};
-            for (const std::string_view word : MemoryWords(text)) {
-                const auto [known, isNew] =
-                    wordIds_.try_emplace(word, static_cast<std::uint32_t>(postings_.size()));
-                if (isNew) postings_.emplace_back();
-                auto& posting = postings_[known->second];
-                if (posting.empty() || posting.back() != id) posting.push_back(id);
-                words_.push_back(known->second);
-                ++entry.Words;
-            }
-            texts_.push_back(entry);
         }
     }
-    // The entries grouped by text, each group in table and key order.
+    FillPostings(holders);
+    GroupEntries(tables, textOfEntry);
+}
+
+void MemoryIndex::AddText(std::string_view text, Holders& holders) {
+    const auto id = static_cast<std::uint32_t>(texts_.size());
+    Text entry{static_cast<std::uint32_t>(words_.size()), 0, 0, 1};
+    for (const std::string_view word : MemoryWords(text)) {
+        const auto [wordId, isNew] = word_ids_.Insert(word);
+        if (isNew) {
+            holders.Count.push_back(0);
+            holders.Last.push_back(kNoText);
+        }
+        if (holders.Last[wordId] != id) {
+            holders.Last[wordId] = id;
+            ++holders.Count[wordId];
+        }
+        words_.push_back(wordId);
+        ++entry.Words;
+    }
+    texts_.push_back(entry);
+}
+
+// The postings: each word's texts in one flat array, in text order.
+void MemoryIndex::FillPostings(Holders& holders) {
+    posting_starts_.resize(holders.Count.size() + 1);
+    for (std::size_t w = 0; w < holders.Count.size(); ++w)
+        posting_starts_[w + 1] = posting_starts_[w] + holders.Count[w];
+    postings_.resize(posting_starts_.back());
+    std::vector<std::uint32_t> filled(posting_starts_.begin(), posting_starts_.end() - 1);
+    std::fill(holders.Last.begin(), holders.Last.end(), kNoText);
+    for (std::uint32_t t = 0; t < texts_.size(); ++t)
+        for (const std::uint32_t word : WordsOf(texts_[t]))
+            if (holders.Last[word] != t) {
+                holders.Last[word] = t;
+                postings_[filled[word]++] = t;
+            }
+}
+
+// The entries grouped by text, each group in table and key order.
+void MemoryIndex::GroupEntries(const std::vector<GxtViewTable>& tables,
+                               const std::vector<std::uint32_t>& textOfEntry) {
     std::uint32_t first = 0;
     for (Text& text : texts_) {
         text.FirstEntry = first;
         first += text.Entries;
         text.Entries = 0;
     }
-    entries_.resize(keys);
+    entries_.resize(textOfEntry.size());
     std::size_t n = 0;
     for (std::size_t t = 0; t < tables.size(); ++t)
         for (std::size_t k = 0; k < tables[t].KeyCount(); ++k, ++n) {
@@ -128,8 +173,7 @@ std::vector<MemoryMatch> MemoryIndex::Similar(std::string_view english, int thre
     constexpr std::uint32_t kUnknown = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> query;
     for (const std::string_view word : MemoryWords(english)) {
-        const auto id = wordIds_.find(word);
-        query.push_back(id == wordIds_.end() ? kUnknown : id->second);
+        query.push_back(word_ids_.Find(word).value_or(kUnknown));
     }
     std::vector<MemoryMatch> matches;
     if (query.empty()) return matches;
@@ -139,15 +183,17 @@ std::vector<MemoryMatch> MemoryIndex::Similar(std::string_view english, int thre
     const std::size_t needed = (static_cast<std::size_t>(threshold) * n + 99) / 100;
     std::vector<std::uint32_t> rarest = query;
     const auto frequency = [this](std::uint32_t id) {
-        return id == kUnknown ? std::size_t{0} : postings_[id].size();
+        return id == kUnknown ? std::size_t{0} : Frequency(id);
     };
     std::stable_sort(rarest.begin(), rarest.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return frequency(a) < frequency(b); });
     rarest.resize(std::min(n, n - std::min(needed, n) + 1));
     std::vector<std::uint32_t> candidates;
     for (const std::uint32_t id : rarest)
-        if (id != kUnknown)
-            candidates.insert(candidates.end(), postings_[id].begin(), postings_[id].end());
+        if (id != kUnknown) {
+            const auto posting = PostingOf(id);
+            candidates.insert(candidates.end(), posting.begin(), posting.end());
+        }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (const std::uint32_t candidate : candidates) {

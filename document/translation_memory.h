@@ -9,12 +9,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <stop_token>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "document/gxt_view.h"
+#include "document/view_numbers.h"
 
 namespace korvat {
 
@@ -47,6 +49,8 @@ class MemoryIndex {
   public:
     // The original must outlive the index (its texts are viewed, not copied).
     explicit MemoryIndex(const GxtView& original);
+    // The same, given up when `stop` is requested: nullptr then.
+    static std::unique_ptr<MemoryIndex> Build(const GxtView& original, const std::stop_token& stop);
 
     // The original's texts whose similarity to `english` is at least the
     // threshold, best first (ties in the order the original first holds them).
@@ -56,6 +60,26 @@ class MemoryIndex {
     std::size_t TextCount() const { return texts_.size(); }
 
   private:
+    MemoryIndex(const GxtView& original, const std::stop_token& stop);
+    // While building: how many texts hold each word, and the last that did
+    // (to count each text once).
+    static constexpr std::uint32_t kNoText = 0xFFFFFFFF;
+    struct Holders {
+        std::vector<std::uint32_t> Count;
+        std::vector<std::uint32_t> Last;
+    };
+    void AddText(std::string_view text, Holders& holders);
+    void FillPostings(Holders& holders);
+    void GroupEntries(const std::vector<GxtViewTable>& tables,
+                      const std::vector<std::uint32_t>& textOfEntry);
+
+    std::size_t Frequency(std::uint32_t word) const {
+        return posting_starts_[word + 1] - posting_starts_[word];
+    }
+    std::span<const std::uint32_t> PostingOf(std::uint32_t word) const {
+        return std::span(postings_).subspan(posting_starts_[word], Frequency(word));
+    }
+
     // The distinct texts, each a range of words_ and of entries_: flat
     // arrays, so that an index of a large file is a few allocations.
     struct Text {
@@ -70,8 +94,12 @@ class MemoryIndex {
     std::vector<Text> texts_;
     std::vector<std::uint32_t> words_;    // every distinct text's word ids in order
     std::vector<OriginalEntry> entries_;  // by text, then in table and key order
-    std::unordered_map<std::string_view, std::uint32_t> wordIds_;
-    std::vector<std::vector<std::uint32_t>> postings_;  // word -> texts holding it, once each
+    ViewNumbers word_ids_;
+    // The texts holding each word, once each and in order: word w's are
+    // postings_[posting_starts_[w] .. posting_starts_[w + 1]).
+    std::vector<std::uint32_t> posting_starts_;
+    std::vector<std::uint32_t> postings_;
+    bool stopped_ = false;
 };
 
 }  // namespace korvat

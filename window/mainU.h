@@ -26,6 +26,7 @@ class QAction;
 class QPlainTextEdit;
 class QHelpEvent;
 class QMenu;
+class QTimer;
 
 namespace korvat {
 
@@ -307,6 +308,10 @@ class TmainF : public QMainWindow {
     EntryFilterBar* FilterBar = nullptr;
     ResultsPanel* Results = nullptr;
     SuggestionsPane* Suggestions = nullptr;
+    // While the original's translation memory is being built, the
+    // suggestions wait for it: polled, then shown for the entry chosen then.
+    QTimer* MemoryWait = nullptr;
+    void ShowSuggestions();
     QAction* Filter1 = nullptr;
     QAction* FillIdentical1 = nullptr;
     QAction* Glossary1 = nullptr;

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
+#include <new>
 
 #include "window/entry_filter_bar.h"
 #include "window/find_dialog.h"
@@ -40,6 +42,11 @@ void TmainF::BuildReuseControls() {
     Suggestions = new SuggestionsPane(Client);
     Suggestions->hide();
     connect(Suggestions, &SuggestionsPane::chosen, this, &TmainF::InsertSuggestion);
+    MemoryWait = new QTimer(this);
+    MemoryWait->setInterval(50);
+    connect(MemoryWait, &QTimer::timeout, this, [this] {
+        if (work_.MemoryReady()) ShowSuggestions();
+    });
     for (int n = 1; n <= static_cast<int>(kMaxSuggestions); ++n) {
         auto* insert = new QAction(this);
         insert->setObjectName(QStringLiteral("Suggestion%1").arg(n));
@@ -235,13 +242,32 @@ void TmainF::ResultChosen() {
 
 void TmainF::ShowOriginalAids() {
     if (!work_.HasOriginal() || !work_.HasFile()) {
-        Suggestions->ShowSuggestions({});
+        ShowSuggestions();
         GlossaryUnderline->Mark({}, work_.GlossaryTerms());
         return;
     }
     GlossaryUnderline->Mark(ui::TextBoxBytes(*RichEdit2), work_.GlossaryTerms());
-    Suggestions->ShowSuggestions(
-        SuggestionsFor(work_, ListBox1->ItemIndex(), ListBox2->ItemIndex()));
+    ShowSuggestions();
+}
+
+void TmainF::ShowSuggestions() {
+    if (!work_.HasOriginal() || !work_.HasFile()) {
+        MemoryWait->stop();
+        Suggestions->ShowSuggestions({});
+        return;
+    }
+    if (!work_.MemoryReady()) {
+        Suggestions->ShowSuggestions({});
+        MemoryWait->start();
+        return;
+    }
+    MemoryWait->stop();
+    try {
+        Suggestions->ShowSuggestions(
+            SuggestionsFor(work_, ListBox1->ItemIndex(), ListBox2->ItemIndex()));
+    } catch (const std::bad_alloc&) {
+        Suggestions->ShowSuggestions({});  // none rather than a half-made list
+    }
 }
 
 void TmainF::InsertSuggestion(int index) {

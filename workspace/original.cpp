@@ -3,10 +3,10 @@
 namespace korvat {
 
 Original::TablePairing Original::Pair(std::string_view tableName) const {
-    TablePairing pairing{view_.TableNamed(tableName)};
-    const std::optional<int> cutFrom = view_.CutShortFrom();
+    TablePairing pairing{View().TableNamed(tableName)};
+    const std::optional<int> cutFrom = View().CutShortFrom();
     pairing.Cut =
-        cutFrom && pairing.Table != nullptr && pairing.Table - view_.Tables().data() >= *cutFrom;
+        cutFrom && pairing.Table != nullptr && pairing.Table - View().Tables().data() >= *cutFrom;
     return pairing;
 }
 
@@ -138,9 +138,16 @@ Progress Original::ProgressOf(const TTable& translation, KeyStates states, TextP
     return progress;
 }
 
-const MemoryIndex& Original::Memory() const {
-    if (!memory_) memory_ = std::make_unique<MemoryIndex>(view_);
-    return *memory_;
+void Original::StartMemory() const {
+    if (!held_->Memory) held_->Memory = std::make_unique<MemoryBuilder>(held_->View);
+}
+
+bool Original::MemoryReady() const { return held_->Memory && held_->Memory->Finished(); }
+
+const MemoryIndex* Original::Memory() const {
+    StartMemory();
+    held_->Memory->WaitUntilFinished();
+    return held_->Memory->Index();
 }
 
 }  // namespace korvat

@@ -17,6 +17,7 @@
 #include "document/gxt_view.h"
 #include "document/translation_check.h"
 #include "document/translation_memory.h"
+#include "workspace/memory_builder.h"
 #include "workspace/text_pairs.h"
 
 namespace korvat {
@@ -43,10 +44,10 @@ struct Progress {
 class Original {
   public:
     Original(std::filesystem::path file, GxtView view)
-        : file_(std::move(file)), view_(std::move(view)) {}
+        : file_(std::move(file)), held_(std::make_unique<Held>(std::move(view))) {}
 
     const std::filesystem::path& File() const { return file_; }
-    const GxtView& View() const { return view_; }
+    const GxtView& View() const { return held_->View; }
 
     // The original's text for an entry of a table so named, nullopt when the
     // original lacks the table or the entry.
@@ -80,14 +81,25 @@ class Original {
                                     TextPairs& pairs) const;
     Progress ProgressOf(const TTable& translation, KeyStates states, TextPairs& pairs) const;
 
-    // The translation memory over the original's texts, built on first use
-    // and kept while the original is open.
-    const MemoryIndex& Memory() const;
+    // The translation memory over the original's texts, kept while the
+    // original is open: StartMemory begins building it in the background;
+    // MemoryReady tells whether Memory would answer without waiting; Memory
+    // waits for the build (starting it if need be) and is nullptr when it
+    // failed.
+    void StartMemory() const;
+    bool MemoryReady() const;
+    const MemoryIndex* Memory() const;
 
   private:
-    mutable std::unique_ptr<MemoryIndex> memory_;
+    // What the build reads stays where it is while the original is moved or
+    // swapped; the build is stopped before the view goes.
+    struct Held {
+        explicit Held(GxtView view) : View(std::move(view)) {}
+        GxtView View;
+        std::unique_ptr<MemoryBuilder> Memory;  // after View: gone before it
+    };
     std::filesystem::path file_;
-    GxtView view_;
+    std::unique_ptr<Held> held_;
 };
 
 }  // namespace korvat

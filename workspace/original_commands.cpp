@@ -76,6 +76,7 @@ Notices Workspace::OpenOriginal(const std::filesystem::path& path) {
             shown.push_back({Notice::Kind::Warning, CutShortWarning(PathText(path), *cut, name)});
         }
         Original opened(path, std::move(view));  // built whole before the old one goes
+        opened.StartMemory();
         original_.reset();
         original_.emplace(std::move(opened));
         ForgetProgress();

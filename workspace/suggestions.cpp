@@ -85,9 +85,11 @@ std::vector<Suggestion> SuggestionsFor(const Workspace& work, int tableRow, int 
     const std::uint32_t hash = table->Keys()[static_cast<std::size_t>(key)].Hash;
     const auto english = source->TextFor(tableName, hash);
     if (!english) return {};
+    const MemoryIndex* memory = source->Memory();
+    if (memory == nullptr) return {};  // it could not be built
     Gathered gathered(work, tableName, hash);
     const auto& originalTables = source->View().Tables();
-    for (const MemoryMatch& match : source->Memory().Similar(*english))
+    for (const MemoryMatch& match : memory->Similar(*english))
         for (const OriginalEntry& entry : match.Entries)
             if (gathered.Add(originalTables[entry.Table], entry.Key, match.Percent))
                 return gathered.Take();

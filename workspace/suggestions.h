@@ -22,7 +22,9 @@ struct Suggestion {
     std::string Text;   // the translation as the text box shows it
 };
 
-// Empty without an original, or when the original lacks the entry.
+// Empty without an original, or when the original lacks the entry. Waits
+// for the original's translation memory while it is being built (the window
+// asks Workspace::MemoryReady first).
 std::vector<Suggestion> SuggestionsFor(const Workspace& work, int tableRow, int entryRow);
 
 }  // namespace korvat

@@ -187,6 +187,14 @@ class Workspace {
 
     const Original* Source() const { return original_ ? &*original_ : nullptr; }
     bool HasOriginal() const { return original_.has_value(); }
+    // Whether the original's translation memory is built (or failed to
+    // be), so that SuggestionsFor answers without waiting; true without an
+    // original. The window polls it after Open Original.
+    bool MemoryReady() const { return !original_ || original_->MemoryReady(); }
+    // Waits until it is (for tests and the benchmarks).
+    void WaitUntilMemoryReady() const {
+        if (original_) original_->Memory();
+    }
     bool DecodeOriginal() const { return decode_original_; }
 
     // With "Ask to save typed text" on, the question before text that the

@@ -201,6 +201,7 @@ UpdateResult Workspace::UpdateToNewOriginal(const std::filesystem::path& file) {
         auto states = std::make_shared<EntryStates>(std::move(update.States));
         auto source =
             std::make_shared<std::optional<Original>>(std::in_place, file, std::move(view));
+        (*source)->StartMemory();
         const auto exchange = [this, states, source] {
             std::swap(states_, *states);
             std::swap(original_, *source);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stop_token>
+#include <string>
 
 #include "tests/support/gxt_builders.h"
 
@@ -107,6 +109,33 @@ TEST(MemoryIndex, AgreesWithAScanOfEveryText) {
         for (const auto& m : index.Similar(query)) got.emplace_back(m.Percent, m.Entries[0].Key);
         EXPECT_EQ(got, expected) << query;
     }
+}
+
+TEST(ViewNumbers, NumbersStringsInTheOrderFirstSeenAsTheTableGrows) {
+    // Equal strings at different places, and enough of them to grow the table.
+    std::vector<std::string> strings;
+    for (int i = 0; i < 1000; ++i) strings.push_back("word" + std::to_string(i));
+    const std::vector<std::string> again = strings;
+    ViewNumbers numbers(2);
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(numbers.Insert(strings[i]), std::make_pair(static_cast<std::uint32_t>(i), true));
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(numbers.Insert(again[i]), std::make_pair(static_cast<std::uint32_t>(i), false));
+        EXPECT_EQ(numbers.Find(again[i]), static_cast<std::uint32_t>(i));
+    }
+    EXPECT_EQ(numbers.Size(), strings.size());
+    EXPECT_EQ(numbers.Find("word1000"), std::nullopt);
+    EXPECT_EQ(numbers.Find(""), std::nullopt);
+    EXPECT_EQ(numbers.Insert(""), std::make_pair(std::uint32_t{1000}, true));
+    EXPECT_EQ(numbers.Find(""), std::uint32_t{1000});
+}
+
+TEST(MemoryIndex, ABuildAskedToStopGivesNoIndex) {
+    const GxtView view = ViewOf(MakeDocument({MakeTable("MAIN", {{0x1, "Go home"}})}));
+    std::stop_source stop;
+    ASSERT_NE(MemoryIndex::Build(view, stop.get_token()), nullptr);
+    stop.request_stop();
+    EXPECT_EQ(MemoryIndex::Build(view, stop.get_token()), nullptr);
 }
 
 }  // namespace

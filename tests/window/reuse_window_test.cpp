@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "window/glossary_marks.h"
 #include "window/results_panel.h"
 #include "window_fixture.h"
+#include "workspace/memory_builder.h"
 
 namespace korvat::testing {
 namespace {
@@ -183,6 +186,33 @@ TEST_F(ReuseWindow, SuggestionsShowUnderThePaneAndCtrlNumberInsertsOne) {
     ClickEntry(2);  // "See ya." again: the same English, 100 %
     ASSERT_EQ(suggestions->count(), 1);
     EXPECT_TRUE(suggestions->item(0)->text().startsWith("1. 100 %  MAIN/01"));
+}
+
+TEST_F(ReuseWindow, SuggestionsOfALargeOriginalComeOnceItsMemoryIsBuilt) {
+    // Large enough for the memory to be built in the background.
+    const auto entries = [](const std::string& first) {
+        std::vector<EntrySpec> made{{0x1, first}, {0x2, "Go to the red house"}};
+        for (std::uint32_t i = 0; i < 4 * kMemoryBuiltAtOnceUpTo; ++i)
+            made.push_back({0x100 + i, "Line " + std::to_string(i) + " of the long story"});
+        return made;
+    };
+    const auto original =
+        MakeGxt("large_american.gxt", {{"MAIN", entries("Go to the safe house")}});
+    Open(MakeGxt("large_russian.gxt", {{"MAIN", entries("K domu")}}));
+    dialogs_.AnswerOpenFile(original);
+    Trigger("OpenOriginal1");
+    dialogs_.ClearShown();
+    ClickEntry(1);  // "Go to the red house", untranslated
+    auto* suggestions = Find<QListWidget>("Suggestions");
+    QElapsedTimer waited;
+    waited.start();
+    while (suggestions->count() == 0 && waited.elapsed() < 30000) QTest::qWait(20);
+    ASSERT_EQ(suggestions->count(), 1);
+    EXPECT_EQ(suggestions->item(0)->text(), "1. 80 %  MAIN/01:  K domu");
+    ClickEntry(0);  // its like is untranslated: nothing to offer
+    EXPECT_EQ(suggestions->count(), 0);
+    ClickEntry(1);  // the memory is there now: answered at once
+    EXPECT_EQ(suggestions->count(), 1);
 }
 
 TEST_F(ReuseWindow, FillIdenticalFillsFromTheOriginalAndReports) {
