@@ -1,9 +1,9 @@
-#cmake - DSYNTH = korvat - synth - DWORK = FOLDER - P check_synth_arguments.cmake
+#cmake - DSYNTH = korvat - synth - DWORK = FOLDER [-DEMULATOR = wine] - P check_synth_arguments.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 function(expect_run code)
-  execute_process(COMMAND ${SYNTH} ${ARGN} WORKING_DIRECTORY ${WORK}
+  execute_process(COMMAND ${EMULATOR} ${SYNTH} ${ARGN} WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT result EQUAL code)
     message(FATAL_ERROR "korvat-synth ${ARGN}: exit ${result}, expected ${code}\n${out}${err}")

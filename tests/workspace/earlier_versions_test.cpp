@@ -77,8 +77,9 @@ TEST(EarlierVersions, EachFullPathHasItsOwnVersionsEvenWhenTheirHashesMeet) {
     const EarlierVersions versions(root / "data");
     std::filesystem::create_directories(root / "one");
     std::filesystem::create_directories(root / "two");
-    const auto first = root.Put("one/main.gxt", "");
-    const auto second = root.Put("two/main.gxt", "");
+    // As the versions name them: whole, with the system's own separators.
+    const auto first = root.Put("one/main.gxt", "").lexically_normal();
+    const auto second = root.Put("two/main.gxt", "").lexically_normal();
     const auto kept = versions.Keep(first, "first's", kSomeTime);
     // A folder of the same hash that another path has taken already.
     const auto folder = kept.parent_path();
