@@ -9,13 +9,12 @@
 set -euo pipefail
 
 editor_packages=(
-  cmake ninja-build g++
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libpcre2-dev
   libhunspell-dev hunspell-ru
 )
 test_packages=(
-  pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-apps imagemagick
