@@ -20,7 +20,7 @@ void TreplasF::AddOptions(QGridLayout* grid) {
     Options = new FindOptionsBox(false, this);
     ScopeBox = new QComboBox(this);
     ScopeBox->setObjectName(QStringLiteral("ReplaceScope"));
-    // In the order of ReplaceScope; the Part's scope, from the chosen table
+    // In the order of ReplaceScope; the Replace command's own scope, from the chosen table
     // to the last, is the default.
     ScopeBox->addItems({QStringLiteral("The chosen table"),
                         QStringLiteral("From the chosen table to the last"),

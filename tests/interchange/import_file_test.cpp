@@ -263,7 +263,7 @@ TEST_F(ImportFile, Utf8FilesAreReadAsTheirWindows1251Text) {
     }
 }
 
-// The conversion comes before the Part's rules: the text is then encoded for
+// The conversion comes before the storing rules: the text is then encoded for
 // storage like any other, and .ntxt names are hashed as Windows-1251 bytes.
 TEST_F(ImportFile, Utf8TextsAreEncodedForStorageAfterConversion) {
     const TextSettings iv{true, false, nullptr};
@@ -275,7 +275,7 @@ TEST_F(ImportFile, Utf8TextsAreEncodedForStorageAfterConversion) {
     EXPECT_EQ(named.Tables[0].Key(0).Text(), EncodeForStorage("\xCF\xF0\xE8\xE2\xE5\xF2", iv));
 }
 
-// Texts are stored by the Part's rule all the same; what storing alters in
+// Texts are stored by the import's own rule all the same; what storing alters in
 // them (only in lines that replace a text) is counted, and the first named.
 TEST_F(ImportFile, AlteredCharactersAreStoredAsBeforeAndReported) {
     const FontMapTable defaultMap;

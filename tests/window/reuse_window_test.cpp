@@ -124,7 +124,7 @@ TEST_F(ReuseWindow, TheStatesFilterAgainstTheOriginalAndAllTablesFillsTheResults
 
 TEST_F(ReuseWindow, FindStringWithOptionsWrapsIgnoresCaseAndFindAllListsTheHits) {
     ClickTable(1);
-    // As the Part has it: from ZERO4, "Stats" is not found.
+    // With every option off, Find String does not wrap: from ZERO4, "Stats" is not found.
     FindDialog* dialog = FindString("Stats");
     dialog->FindNextButton()->click();
     EXPECT_EQ(LastMessage(), "Ничего не найдено");
