@@ -32,10 +32,10 @@ class SilentDialogs final : public ui::Dialogs {
     void Report(QWidget*, const QString& text, const QStringList& lines) override {
         last = text + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     }
-    std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogSpec&) override {
+    std::optional<std::filesystem::path> OpenFile(QWidget*, const ui::FileDialogRequest&) override {
         return nextOpen;
     }
-    std::optional<std::filesystem::path> SaveFile(QWidget*, const ui::FileDialogSpec&) override {
+    std::optional<std::filesystem::path> SaveFile(QWidget*, const ui::FileDialogRequest&) override {
         return std::nullopt;
     }
     QString last;

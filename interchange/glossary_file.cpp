@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "filesystem/file_io.h"
+#include "interchange/utf8_lines.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -72,24 +73,14 @@ GlossaryTerm TermOf(const std::vector<std::string>& fields, const Fail& fail) {
 }  // namespace
 
 Glossary ParseGlossaryCsv(std::string_view utf8, const std::filesystem::path& source) {
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::vector<GlossaryTerm> terms;
-    std::size_t number = 0;
-    while (!utf8.empty()) {
-        const std::size_t newline = utf8.find('\n');
-        std::string_view line = utf8.substr(0, newline);
-        utf8.remove_prefix(newline == std::string_view::npos ? utf8.size() : newline + 1);
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (number == 1 || line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        const auto fail = [&](const std::string& why) {
-            throw GxtError("Line " + std::to_string(number) + " of " + files::MessagePath(source) +
-                           ": " + why);
-        };
+    ForEachUtf8Line(utf8, [&](std::string_view line, std::size_t number) {
+        if (number == 1 || line.find_first_not_of(" \t") == std::string_view::npos) return;
+        const auto fail = [&](const std::string& why) { ThrowLineError(source, number, why); };
         const auto fields = Fields(line);
         if (!fields) fail("a quoted field is not closed");
         terms.push_back(TermOf(*fields, fail));
-    }
+    });
     return Glossary(std::move(terms));
 }
 

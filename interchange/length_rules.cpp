@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "filesystem/file_io.h"
+#include "interchange/utf8_lines.h"
 #include "transcoding/cp1251.h"
 
 namespace korvat {
@@ -33,21 +34,10 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 std::vector<LengthRule> ParseLengthRules(std::string_view utf8,
                                          const std::filesystem::path& source) {
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::vector<LengthRule> rules;
-    std::size_t number = 0;
-    while (!utf8.empty()) {
-        const std::size_t newline = utf8.find('\n');
-        std::string_view line = utf8.substr(0, newline);
-        utf8.remove_prefix(newline == std::string_view::npos ? utf8.size() : newline + 1);
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#')
-            continue;
-        const auto fail = [&](const std::string& why) {
-            throw GxtError("Line " + std::to_string(number) + " of " + files::MessagePath(source) +
-                           ": " + why);
-        };
+    ForEachUtf8Line(utf8, [&](std::string_view line, std::size_t number) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') return;
+        const auto fail = [&](const std::string& why) { ThrowLineError(source, number, why); };
         const std::vector<std::string_view> fields = Fields(line);
         if (fields.size() < 2 || fields.size() > 3)
             fail("a rule is PATTERN<TAB>CHARACTERS[<TAB>LINES]");
@@ -62,7 +52,7 @@ std::vector<LengthRule> ParseLengthRules(std::string_view utf8,
             if (!rule.MaxLines || *rule.MaxLines == 0) fail("LINES is not a number above 0");
         }
         rules.push_back(std::move(rule));
-    }
+    });
     return rules;
 }
 

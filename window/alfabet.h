@@ -40,7 +40,7 @@ class TFonts : public QDialog {
     QPushButton* BitBtn1 = nullptr;  // "Save Changes"
     QPushButton* BitBtn2 = nullptr;  // "Canceal"
     QPushButton* BitBtn3 = nullptr;  // "Import FONTS.dtf"
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("FONTS.dtf|*.dtf"), QString(), {}};
+    const ui::FileDialogRequest OpenDialog1{QStringLiteral("FONTS.dtf|*.dtf"), QString(), {}};
 
     void FormActivate();
     void BitBtn1Click();

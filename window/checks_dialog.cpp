@@ -75,9 +75,9 @@ void ChecksDialog::Open(const CheckSettings& settings) {
 }
 
 void ChecksDialog::Browse() {
-    const ui::FileDialogSpec spec{QStringLiteral("Rules|*.txt;*.tsv|All files|*"), QString(),
-                                  ui::ToPath(rules_->text()).parent_path()};
-    if (const auto file = dialogs_.OpenFile(this, spec)) rules_->setText(ui::FromPath(*file));
+    const ui::FileDialogRequest request{QStringLiteral("Rules|*.txt;*.tsv|All files|*"), QString(),
+                                        ui::ToPath(rules_->text()).parent_path()};
+    if (const auto file = dialogs_.OpenFile(this, request)) rules_->setText(ui::FromPath(*file));
 }
 
 CheckSettings ChecksDialog::Chosen() const {

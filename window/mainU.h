@@ -164,16 +164,16 @@ class TmainF : public QMainWindow {
     QAction* DecodeOriginal1 = nullptr;
 
     // ---- Common dialogs, shown through Dialogs()
-    const ui::FileDialogSpec OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
-    const ui::FileDialogSpec SaveDialog1{
+    const ui::FileDialogRequest OpenDialog1{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
+    const ui::FileDialogRequest SaveDialog1{
         QStringLiteral("GXT(SA/IV)|*.gxt"), QStringLiteral("*.gxt"), {}};
-    const ui::FileDialogSpec SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
-    const ui::FileDialogSpec OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
-    const ui::FileDialogSpec SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
-    const ui::FileDialogSpec SaveDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
-    const ui::FileDialogSpec OpenDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
-    const ui::FileDialogSpec OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
-    const ui::FileDialogSpec OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
+    const ui::FileDialogRequest SaveDialog2{QStringLiteral("text|*.txt"), QString(), {}};
+    const ui::FileDialogRequest OpenDialog2{QStringLiteral("Tab Name (txt)|*.txt"), QString(), {}};
+    const ui::FileDialogRequest SaveDialog3{QStringLiteral("ntxt|*.ntxt"), QString(), {}};
+    const ui::FileDialogRequest SaveDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
+    const ui::FileDialogRequest OpenDialogPo{QStringLiteral("PO|*.po"), QString(), {}};
+    const ui::FileDialogRequest OpenDialog3{QStringLiteral("NTXT|*.ntxt"), QString(), {}};
+    const ui::FileDialogRequest OpenDialog4{QStringLiteral("GXT(SA/IV)|*.gxt"), QString(), {}};
 
     // ---- Window state (the editor's own state is the workspace's)
     bool Busy = false;  // a command is changing the controls: no save prompt
@@ -316,7 +316,7 @@ class TmainF : public QMainWindow {
     QAction* FillIdentical1 = nullptr;
     QAction* Glossary1 = nullptr;
     GlossaryMarks* GlossaryUnderline = nullptr;
-    const ui::FileDialogSpec OpenDialogGlossary{QStringLiteral("CSV|*.csv"), QString(), {}};
+    const ui::FileDialogRequest OpenDialogGlossary{QStringLiteral("CSV|*.csv"), QString(), {}};
     void BuildGlossaryItem(QMenu* config);
     // Config > Glossary...: a CSV chosen, or the glossary given up.
     void Glossary1Click();
@@ -366,14 +366,14 @@ class TmainF : public QMainWindow {
     // Writes the selected table to a file the user names (nothing when no
     // table is selected, `proposed` then being nullopt).
     using TableExport = std::function<void(int tableRow, const std::filesystem::path&, Notices&)>;
-    void ExportSelectedTable(const std::optional<std::string>& proposed, ui::FileDialogSpec dialog,
-                             const TableExport& write);
+    void ExportSelectedTable(const std::optional<std::string>& proposed,
+                             ui::FileDialogRequest dialog, const TableExport& write);
     // Applies a file the user picks; the table to show afterwards, or nullopt
     // when nothing changed.
     using FileImport = std::function<std::optional<int>(const std::filesystem::path&, Notices&)>;
-    void ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read);
-    void ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
-    void ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog);
+    void ImportIntoNamedTable(const ui::FileDialogRequest& dialog, const FileImport& read);
+    void ExportInFormat(ExchangeFormat format, const ui::FileDialogRequest& dialog);
+    void ImportInFormat(ExchangeFormat format, const ui::FileDialogRequest& dialog);
 
     // ---- Checks (main_checks.cpp): the Problems panel, Config -> Checks,
     // the text box's spelling underline and menu, statistics

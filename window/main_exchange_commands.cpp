@@ -15,7 +15,7 @@ const QString kKeyNamesFirst = QStringLiteral("Прежде нажмите \"Add
 }  // namespace
 
 void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
-                                 ui::FileDialogSpec dialog, const TableExport& write) {
+                                 ui::FileDialogRequest dialog, const TableExport& write) {
     if (!proposed) return;
     const int tableRow = ListBox1->ItemIndex();
     dialog.FileName = ui::BytesToQString(*proposed);
@@ -34,7 +34,7 @@ void TmainF::ExportSelectedTable(const std::optional<std::string>& proposed,
 
 // Nothing is applied unless the whole file was read, so on every failure the
 // document and the window stay exactly as they were.
-void TmainF::ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileImport& read) {
+void TmainF::ImportIntoNamedTable(const ui::FileDialogRequest& dialog, const FileImport& read) {
     if (!ConfirmLeavingTypedText()) return;  // the import shows its table afresh
     const auto path =
         Dialogs().OpenFile(this, ui::StartingIn(dialog, DialogFolder(work_.ExchangeFolder())));
@@ -54,14 +54,14 @@ void TmainF::ImportIntoNamedTable(const ui::FileDialogSpec& dialog, const FileIm
     RichEdit1Change();
 }
 
-void TmainF::ExportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog) {
+void TmainF::ExportInFormat(ExchangeFormat format, const ui::FileDialogRequest& dialog) {
     ExportSelectedTable(ExportFileName(work_, ListBox1->ItemIndex(), format), dialog,
                         [&](int tableRow, const std::filesystem::path& file, Notices& shown) {
                             work_.ExportTable(tableRow, format, file, shown);
                         });
 }
 
-void TmainF::ImportInFormat(ExchangeFormat format, const ui::FileDialogSpec& dialog) {
+void TmainF::ImportInFormat(ExchangeFormat format, const ui::FileDialogRequest& dialog) {
     ImportIntoNamedTable(dialog, [&](const std::filesystem::path& file, Notices& shown) {
         const ImportOutcome outcome = work_.ImportFile(file, format, shown);
         return outcome.Status == ImportStatus::Applied ? std::optional(outcome.TableIndex)

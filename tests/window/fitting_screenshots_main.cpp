@@ -83,11 +83,11 @@ class Answered final : public korvat::ui::Dialogs {
         shown_.Report(parent, text, lines);
     }
     std::optional<std::filesystem::path> OpenFile(QWidget*,
-                                                  const korvat::ui::FileDialogSpec&) override {
+                                                  const korvat::ui::FileDialogRequest&) override {
         return Next;
     }
     std::optional<std::filesystem::path> SaveFile(QWidget*,
-                                                  const korvat::ui::FileDialogSpec&) override {
+                                                  const korvat::ui::FileDialogRequest&) override {
         return std::nullopt;
     }
 

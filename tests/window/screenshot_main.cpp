@@ -125,11 +125,11 @@ class ChosenFiles final : public korvat::ui::Dialogs {
         shown_.Report(parent, text, lines);
     }
     std::optional<std::filesystem::path> OpenFile(QWidget*,
-                                                  const korvat::ui::FileDialogSpec&) override {
+                                                  const korvat::ui::FileDialogRequest&) override {
         return chosen_;
     }
     std::optional<std::filesystem::path> SaveFile(
-        QWidget* parent, const korvat::ui::FileDialogSpec& dialog) override {
+        QWidget* parent, const korvat::ui::FileDialogRequest& dialog) override {
         return shown_.SaveFile(parent, dialog);
     }
 

@@ -111,15 +111,15 @@ void ScriptedDialogs::Report(QWidget*, const QString& text, const QStringList& l
     reports_.push_back({text, lines, -1});
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(QWidget*,
-                                                               const ui::FileDialogSpec& dialog) {
+std::optional<std::filesystem::path> ScriptedDialogs::OpenFile(
+    QWidget*, const ui::FileDialogRequest& dialog) {
     shown_.push_back({DialogKind::OpenFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::OpenFile);
     return answer ? answer->Path : std::nullopt;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(QWidget*,
-                                                               const ui::FileDialogSpec& dialog) {
+std::optional<std::filesystem::path> ScriptedDialogs::SaveFile(
+    QWidget*, const ui::FileDialogRequest& dialog) {
     shown_.push_back({DialogKind::SaveFile, dialog.Filter, dialog.FileName, dialog.Folder});
     const auto answer = Take(DialogKind::SaveFile);
     return answer ? answer->Path : std::nullopt;

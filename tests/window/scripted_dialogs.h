@@ -63,9 +63,9 @@ class ScriptedDialogs final : public ui::Dialogs {
     int Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) override;
     void Report(QWidget* parent, const QString& text, const QStringList& lines) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                  const ui::FileDialogSpec& dialog) override;
+                                                  const ui::FileDialogRequest& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                  const ui::FileDialogSpec& dialog) override;
+                                                  const ui::FileDialogRequest& dialog) override;
 
   private:
     struct Answer {

@@ -16,13 +16,13 @@ namespace korvat::ui {
 // A file dialog as the window describes it. The filter is written as
 // "description|pattern" pairs separated by '|'; there is never a default
 // extension and never a question before overwriting.
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString Filter;
     QString FileName;              // proposed name in the name box, may be empty
     std::filesystem::path Folder;  // where the dialog starts; empty: the system's choice
 };
 
-inline FileDialogSpec StartingIn(FileDialogSpec dialog, std::filesystem::path folder) {
+inline FileDialogRequest StartingIn(FileDialogRequest dialog, std::filesystem::path folder) {
     dialog.Folder = std::move(folder);
     return dialog;
 }
@@ -49,9 +49,9 @@ class Dialogs {
 
     // The chosen path, or nullopt when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                          const FileDialogSpec& dialog) = 0;
+                                                          const FileDialogRequest& dialog) = 0;
     virtual std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                          const FileDialogSpec& dialog) = 0;
+                                                          const FileDialogRequest& dialog) = 0;
 };
 
 }  // namespace korvat::ui

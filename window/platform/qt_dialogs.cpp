@@ -34,7 +34,7 @@ QString DialogFilters(const QString& filter) {
     return own.isEmpty() ? all : own + QStringLiteral(";;") + all;
 }
 
-QString StartPath(const FileDialogSpec& dialog) {
+QString StartPath(const FileDialogRequest& dialog) {
     if (dialog.Folder.empty()) return dialog.FileName;
     return QDir(FromPath(dialog.Folder)).filePath(dialog.FileName);
 }
@@ -115,7 +115,7 @@ void QtDialogs::Report(QWidget* parent, const QString& text, const QStringList& 
 }
 
 std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
-                                                         const FileDialogSpec& dialog) {
+                                                         const FileDialogRequest& dialog) {
     const QString name = QFileDialog::getOpenFileName(parent, QString(), StartPath(dialog),
                                                       DialogFilters(dialog.Filter));
     if (name.isEmpty()) return std::nullopt;
@@ -123,7 +123,7 @@ std::optional<std::filesystem::path> QtDialogs::OpenFile(QWidget* parent,
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFile(QWidget* parent,
-                                                         const FileDialogSpec& dialog) {
+                                                         const FileDialogRequest& dialog) {
     const QString name = QFileDialog::getSaveFileName(parent, QString(), StartPath(dialog),
                                                       DialogFilters(dialog.Filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);

@@ -15,9 +15,9 @@ class QtDialogs final : public Dialogs {
     int Choose(QWidget* parent, const QString& text, const QStringList& buttons, int safe) override;
     void Report(QWidget* parent, const QString& text, const QStringList& lines) override;
     std::optional<std::filesystem::path> OpenFile(QWidget* parent,
-                                                  const FileDialogSpec& dialog) override;
+                                                  const FileDialogRequest& dialog) override;
     std::optional<std::filesystem::path> SaveFile(QWidget* parent,
-                                                  const FileDialogSpec& dialog) override;
+                                                  const FileDialogRequest& dialog) override;
 };
 
 // "GXT(SA/IV)|*.gxt" -> "GXT(SA/IV) (*.gxt)", one Qt filter per pair.
@@ -28,6 +28,6 @@ QString QtFilter(const QString& filter);
 QString DialogFilters(const QString& filter);
 
 // Where a file dialog starts: the proposed name in the dialog's folder.
-QString StartPath(const FileDialogSpec& dialog);
+QString StartPath(const FileDialogRequest& dialog);
 
 }  // namespace korvat::ui
