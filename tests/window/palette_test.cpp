@@ -124,10 +124,21 @@ TEST_F(PaletteTest, OpensBelowTheCaretInsideTheTextBox) {
 }
 
 TEST_F(PaletteTest, StopsAtTheRightEdgeOfTheTextBox) {
-    // One line that the box does not wrap, its end near the right edge.
-    RichEdit1()->setPlainText(QString(45, QLatin1Char('x')));
-    SetCaret(45);
-    ASSERT_GT(RichEdit1()->cursorRect().x() + Palette().width(), RichEdit1()->width());
+    // One line that the box does not wrap, its end near enough to the right
+    // edge that the palette would stick out; how many letters that takes
+    // depends on the font the system gives.
+    QString line;
+    const int firstLine = RichEdit1()->cursorRect().y();
+    while (RichEdit1()->cursorRect().x() + Palette().width() <= RichEdit1()->width() &&
+           line.size() < 1000) {
+        line += QLatin1Char('x');
+        RichEdit1()->setPlainText(line);
+        SetCaret(static_cast<int>(line.size()));
+    }
+    ASSERT_GT(RichEdit1()->cursorRect().x() + Palette().width(), RichEdit1()->width())
+        << "caret at " << RichEdit1()->cursorRect().x() << ", palette " << Palette().width()
+        << " wide";
+    ASSERT_EQ(RichEdit1()->cursorRect().y(), firstLine) << "the line wrapped";
     const int top = BelowCaret().y();
     TypeTilde();
     const QRect box = RichEdit1()->geometry();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -215,7 +216,11 @@ TEST_F(UndoWindow, LeavingAChangedFileAsksWhateverTheOptionSays) {
                 EXPECT_TRUE(W().isVisible()) << way.what;
                 EXPECT_EQ(ListBox2()->Count(), 2) << way.what;
             } else if (way.opensOther) {
-                EXPECT_EQ(W().CurrentFile(), PathText(other)) << way.what << " " << a;
+                // Under Windows the temporary folder may come with '/', and the
+                // ways differ in which separators they keep.
+                EXPECT_EQ(QDir::toNativeSeparators(W().CurrentFile()),
+                          QDir::toNativeSeparators(PathText(other)))
+                    << way.what << " " << a;
             }
             Finish();
         }
