@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "filesystem/file_io.h"
+#include "interchange/project_file.h"
 #include "workspace/attempt.h"
 #include "workspace/path_text.h"
 #include "workspace/workspace.h"
@@ -45,6 +46,40 @@ Change ChangeInto(const GxtDocument& now, const GxtDocument& read) {
 
 }  // namespace
 
+// The project file as it is now; the states kept when it cannot be read,
+// and then never written over.
+EntryStates Workspace::ReadStatesAgain(Notices& shown) {
+    try {
+        EntryStates read = ReadProjectFile(current_file_);
+        states_unreadable_ = false;
+        return read;
+    } catch (const GxtError& error) {
+        states_unreadable_ = true;
+        shown.push_back({Notice::Kind::Warning,
+                         std::string(error.what()) +
+                             "\nThe entries' states are kept as they were, and the project file "
+                             "is not written over when the file is saved."});
+        return states_;
+    }
+}
+
+// The edit that puts `read` in place of the states, none when they are equal.
+Change Workspace::StatesInto(EntryStates read) {
+    Change change;
+    if (read == states_) return change;
+    change.Outside(
+        [this, read = std::move(read)] {
+            states_ = read;
+            ForgetProgress();
+        },
+        [this, before = states_] {
+            states_ = before;
+            ForgetProgress();
+        },
+        true);
+    return change;
+}
+
 Notices Workspace::Reload(const TypedText& typed) {
     Notices shown;
     if (!HasFile()) return shown;
@@ -65,7 +100,9 @@ Notices Workspace::Reload(const TypedText& typed) {
                                  "reloaded in place of the document."});
             return;
         }
-        Commit(ChangeInto(document_, read));
+        Change change = ChangeInto(document_, read);
+        change.Append(StatesInto(ReadStatesAgain(shown)));
+        Commit(std::move(change));
         changes_.MarkSaved();
         opened_identity_ = identity;
         version_kept_ = false;  // the other program's file is kept before it is written over

@@ -444,6 +444,8 @@ class Workspace {
     // The states: read with an opened file, written beside a saved one, and
     // what saving an entry does to its record.
     void LoadStates(const std::filesystem::path& gxt, Notices& shown);
+    EntryStates ReadStatesAgain(Notices& shown);
+    Change StatesInto(EntryStates read);
     void SaveStates(const std::filesystem::path& gxt, Notices& shown);
     Change StatesOnSave(int tableRow, int key, bool textChanged);
     Change RecordChange(int tableRow, int key, const EntryRecord& after);

@@ -165,6 +165,45 @@ TEST_F(EntryStatesTest, AProjectFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_NE(update.Shown[0].Text.find("Nothing was updated."), std::string::npos);
 }
 
+TEST_F(EntryStatesTest, ReloadTakesTheStatesTheOtherProgramWroteAndUndoBringsMineBack) {
+    OpenBoth();
+    work_.SetNote(0, 1, "mine");
+    // Another program (an update, a merge) rewrote the file and its states.
+    Write("russian.gxt",
+          MakeDocument({MakeTable(
+              "MAIN", {{0x1, "Privet"}, {0x2, "Vice City"}, {0x3, "Zhmi ~k~"}, {0x4, "Stop"}})}));
+    EntryStates theirs;
+    theirs.Set({"MAIN", 0x4}, Rec().State(EntryState::NotForTranslation).Done());
+    WriteProjectFile(translation_, theirs);
+    const std::string theirFile = ReadFile(ProjectFilePath(translation_));
+
+    EXPECT_TRUE(work_.Reload({0, 0, "Hello"}).empty());
+    EXPECT_EQ(work_.States(), theirs);
+    EXPECT_EQ(work_.MarksOf(0)[3], EntryMark::None) << "not for translation";
+    EXPECT_FALSE(work_.DiffersFromFile());
+    EXPECT_TRUE(work_.Save({0, 0, "Privet"}).empty());
+    EXPECT_EQ(ReadFile(ProjectFilePath(translation_)), theirFile) << "their states kept";
+
+    work_.Undo();
+    EXPECT_EQ(work_.StatusOf(0, 1).Note, "mine");
+    EXPECT_EQ(work_.States().Find({"MAIN", 0x4}), nullptr);
+    EXPECT_TRUE(work_.DiffersFromFile());
+}
+
+TEST_F(EntryStatesTest, ReloadKeepsTheStatesWhenTheProjectFileCannotBeReadAndNeverWritesIt) {
+    OpenBoth();
+    work_.SetNote(0, 1, "mine");
+    const std::string broken = "korvat-project 1\n\n<<<<<<< ours\n";
+    folder_.Put("russian.gxt.korvat", broken);
+    const Notices shown = work_.Reload({0, 0, "Hello"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].What, Notice::Kind::Warning);
+    EXPECT_NE(shown[0].Text.find("russian.gxt.korvat:3"), std::string::npos);
+    EXPECT_EQ(work_.StatusOf(0, 1).Note, "mine");
+    work_.Save({0, 0, "Hello"});
+    EXPECT_EQ(ReadFile(ProjectFilePath(translation_)), broken);
+}
+
 TEST_F(EntryStatesTest, AnUpdateIsOneStepAndOpensTheNewOriginalBeside) {
     OpenBoth();
     work_.StoreText({0, 2, "Zhmi ~k~!"});  // translated against "Press ~k~ now"
