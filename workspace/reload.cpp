@@ -2,9 +2,10 @@
 // document, as one change of the record, so that Undo brings back what the
 // user had made.
 
+#include <utility>
+
 #include "base/errors.h"
 #include "filesystem/file_io.h"
-#include "interchange/project_file.h"
 #include "workspace/attempt.h"
 #include "workspace/path_text.h"
 #include "workspace/workspace.h"
@@ -46,23 +47,6 @@ Change ChangeInto(const GxtDocument& now, const GxtDocument& read) {
 
 }  // namespace
 
-// The project file as it is now; the states kept when it cannot be read,
-// and then never written over.
-EntryStates Workspace::ReadStatesAgain(Notices& shown) {
-    try {
-        EntryStates read = ReadProjectFile(current_file_);
-        states_unreadable_ = false;
-        return read;
-    } catch (const GxtError& error) {
-        states_unreadable_ = true;
-        shown.push_back({Notice::Kind::Warning,
-                         std::string(error.what()) +
-                             "\nThe entries' states are kept as they were, and the project file "
-                             "is not written over when the file is saved."});
-        return states_;
-    }
-}
-
 // The edit that puts `read` in place of the states, none when they are equal.
 Change Workspace::StatesInto(EntryStates read) {
     Change change;
@@ -101,7 +85,8 @@ Notices Workspace::Reload(const TypedText& typed) {
             return;
         }
         Change change = ChangeInto(document_, read);
-        change.Append(StatesInto(ReadStatesAgain(shown)));
+        if (auto states = ReadStates(current_file_, "kept as they were", shown))
+            change.Append(StatesInto(std::move(*states)));
         Commit(std::move(change));
         changes_.MarkSaved();
         opened_identity_ = identity;

@@ -3,6 +3,9 @@
 // update of the open translation to a new original.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/errors.h"
@@ -35,18 +38,24 @@ void Reviewed(EntryRecord& record) {
 
 // ---- Reading and writing
 
-void Workspace::LoadStates(const std::filesystem::path& gxt, Notices& shown) {
-    states_ = {};
-    states_unreadable_ = false;
+std::optional<EntryStates> Workspace::ReadStates(const std::filesystem::path& gxt,
+                                                 std::string_view statesThen, Notices& shown) {
     try {
-        states_ = ReadProjectFile(gxt);
+        EntryStates read = ReadProjectFile(gxt);
+        states_unreadable_ = false;
+        return read;
     } catch (const GxtError& error) {
         states_unreadable_ = true;
         shown.push_back({Notice::Kind::Warning,
-                         std::string(error.what()) +
-                             "\nThe entries' states are not shown, and the project file is not "
-                             "written over when the file is saved."});
+                         std::string(error.what()) + "\nThe entries' states are " +
+                             std::string(statesThen) +
+                             ", and the project file is not written over when the file is saved."});
+        return std::nullopt;
     }
+}
+
+void Workspace::LoadStates(const std::filesystem::path& gxt, Notices& shown) {
+    states_ = ReadStates(gxt, "not shown", shown).value_or(EntryStates{});
 }
 
 void Workspace::SaveStates(const std::filesystem::path& gxt, Notices& shown) {
