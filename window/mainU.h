@@ -177,6 +177,7 @@ class TmainF : public QMainWindow {
 
     // ---- Window state (the editor's own state is the workspace's)
     bool Busy = false;  // a command is changing the controls: no save prompt
+    QString box_text_;  // the text box's text as its last change left it
     int HoverIndex = -1;
     QString HoverHint;
     bool FindNameOpen = false;
@@ -229,6 +230,9 @@ class TmainF : public QMainWindow {
     void ListBox1Click();
     void ListBox2Click();
     void RichEdit1Change();
+    // The box reports a change: of its text (RichEdit1Change), or only of
+    // its marks' formats (spelling, tokens), which is no typing.
+    void TextBoxChanged();
     void FormResize();
 
     // ---- Helpers the commands share

@@ -142,6 +142,13 @@ void TmainF::ShowEntry(const EntryRef& entry) {
     ListBox2Click();
 }
 
+void TmainF::TextBoxChanged() {
+    QString text = RichEdit1->toPlainText();
+    if (text == box_text_) return;  // only the marks' formats changed
+    box_text_ = std::move(text);
+    RichEdit1Change();
+}
+
 void TmainF::RichEdit1Change() {
     if (work_.HasFile() && !Busy) SetLabel1(kSavePrompt);
 }

@@ -97,7 +97,7 @@ void TmainF::BuildControls() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->OnKeyPress = [this](QChar& key) { RichEdit1KeyPress(key); };
-    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TmainF::RichEdit1Change);
+    connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TmainF::TextBoxChanged);
     MarkUnstorableCharacters(*RichEdit1, work_);
 
     Edit1 = new ui::TNameEdit(Client);

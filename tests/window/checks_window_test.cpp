@@ -154,6 +154,25 @@ TEST_F(ChecksWindow, ConfigChecksSwitchesKindsAndNamesTheRulesFileKeptInTheSetti
     EXPECT_NE(ini.find("Spelling=0"), std::string::npos);
 }
 
+TEST_F(ChecksWindow, UnderliningTheBoxIsNoTyping) {
+    ClickEntry(2);  // привет  Сиджей
+    const int nameAt = static_cast<int>(kHello.size()) + 2;
+    const auto underlined = [&] {
+        const QTextBlock block = RichEdit1()->document()->firstBlock();
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            if (range.start == nameAt) return true;
+        return false;
+    };
+    // The dictionary comes in while the entry is shown: the box is marked again.
+    ASSERT_TRUE(QTest::qWaitFor(underlined, 10000));
+    Idle();
+    EXPECT_TRUE(Label1()->text().isEmpty());
+    EXPECT_EQ(W().windowTitle(), "russian.gxt - Korvat_Editor");
+    Trigger("CloseFile1");  // a question here would fail the test: none was prepared
+    EXPECT_TRUE(dialogs_.Texts(DialogKind::Question).isEmpty()) << "nothing typed, nothing changed";
+    EXPECT_FALSE(W().Work().HasFile());
+}
+
 TEST_F(ChecksWindow, TheTextBoxUnderlinesMisspeltWordsAndOffersSuggestionsAndAddToDictionary) {
     ClickEntry(2);  // привет  Сиджей
     const auto underlined = [&](int start) {
