@@ -443,16 +443,16 @@ class Workspace {
     TTable* WritableTableAt(int tableRow);
     // The states: read with an opened file, written beside a saved one, and
     // what saving an entry does to its record.
+    void LoadStates(const std::filesystem::path& gxt, Notices& shown);
+    void SaveStates(const std::filesystem::path& gxt, Notices& shown);
+    Change StatesOnSave(int tableRow, int key, bool textChanged);
+    Change RecordChange(int tableRow, int key, const EntryRecord& after);
     // The project file beside `gxt`; nothing when it cannot be read, with a
     // warning saying what the states are then, and it is never written over.
     std::optional<EntryStates> ReadStates(const std::filesystem::path& gxt,
                                           std::string_view statesThen, Notices& shown);
-    void LoadStates(const std::filesystem::path& gxt, Notices& shown);
     // The edit that puts `read` in place of the states (Reload).
     Change StatesInto(EntryStates read);
-    void SaveStates(const std::filesystem::path& gxt, Notices& shown);
-    Change StatesOnSave(int tableRow, int key, bool textChanged);
-    Change RecordChange(int tableRow, int key, const EntryRecord& after);
     // Reads `path` into the document; an I/O error or a rejection empties it.
     bool ReadIntoDocument(const std::filesystem::path& path, Notices& shown,
                           std::optional<int>& truncatedTable);
