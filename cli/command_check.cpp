@@ -16,14 +16,8 @@ int RunCheck(const Arguments& args, Context& context) {
     const LoadedDocument original = LoadDocument(originalFile);
     const LoadedDocument translation = LoadDocument(translationFile);
     // A file cut short is checked as read, but the findings miss what was cut.
-    bool truncated = false;
-    for (const auto* loaded : {&original, &translation}) {
-        const auto& file = loaded == &original ? originalFile : translationFile;
-        if (const auto warning = TruncationWarning(*loaded, file); !warning.empty()) {
-            context.Err << "korvat-gxt: warning: " << warning << '\n';
-            truncated = true;
-        }
-    }
+    bool truncated = WarnIfTruncated(original, originalFile, context);
+    truncated = WarnIfTruncated(translation, translationFile, context) || truncated;
 
     const CheckSetup setup(args, context, translation.Doc, translationFile);
     std::size_t count = 0;

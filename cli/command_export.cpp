@@ -12,8 +12,7 @@ namespace korvat::cli {
 int RunExport(const Arguments& args, Context& context) {
     const auto file = PathFromUtf8(args.Operands[0]);
     LoadedDocument loaded = LoadDocument(file);
-    if (const auto warning = TruncationWarning(loaded, file); !warning.empty())
-        context.Err << "korvat-gxt: warning: " << warning << '\n';
+    WarnIfTruncated(loaded, file, context);
     GxtDocument& doc = loaded.Doc;
 
     const bool gtasa = ChooseGtaSa(args, doc);

@@ -8,8 +8,7 @@ namespace korvat::cli {
 int RunInfo(const Arguments& args, Context& context) {
     const auto file = PathFromUtf8(args.Operands[0]);
     const LoadedDocument loaded = LoadDocument(file);
-    if (const auto warning = TruncationWarning(loaded, file); !warning.empty())
-        context.Err << "korvat-gxt: warning: " << warning << '\n';
+    WarnIfTruncated(loaded, file, context);
 
     const GxtDocument& doc = loaded.Doc;
     std::size_t entries = 0;

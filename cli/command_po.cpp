@@ -20,10 +20,7 @@ namespace {
 LoadedDocument LoadWarningOfTruncation(const std::filesystem::path& file, Context& context,
                                        bool& truncated) {
     LoadedDocument loaded = LoadDocument(file);
-    if (const auto warning = TruncationWarning(loaded, file); !warning.empty()) {
-        context.Err << "korvat-gxt: warning: " << warning << '\n';
-        truncated = true;
-    }
+    if (WarnIfTruncated(loaded, file, context)) truncated = true;
     return loaded;
 }
 

@@ -14,14 +14,8 @@ int RunStats(const Arguments& args, Context& context) {
     const auto translationFile = PathFromUtf8(args.Operands[1]);
     const LoadedDocument original = LoadDocument(originalFile);
     const LoadedDocument translation = LoadDocument(translationFile);
-    bool truncated = false;
-    for (const auto* loaded : {&original, &translation}) {
-        const auto& file = loaded == &original ? originalFile : translationFile;
-        if (const auto warning = TruncationWarning(*loaded, file); !warning.empty()) {
-            context.Err << "korvat-gxt: warning: " << warning << '\n';
-            truncated = true;
-        }
-    }
+    bool truncated = WarnIfTruncated(original, originalFile, context);
+    truncated = WarnIfTruncated(translation, translationFile, context) || truncated;
     const EntryStates states = ReadProjectFile(translationFile);
     const std::vector<TableStatistics> tables =
         TranslationStatistics(original.Doc, translation.Doc, states);

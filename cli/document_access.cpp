@@ -24,6 +24,13 @@ std::string TruncationWarning(const LoadedDocument& loaded, const std::filesyste
     return CutShortWarning(files::MessagePath(file), index, name);
 }
 
+bool WarnIfTruncated(const LoadedDocument& loaded, const std::filesystem::path& file,
+                     Context& context) {
+    const std::string warning = TruncationWarning(loaded, file);
+    if (!warning.empty()) context.Err << "korvat-gxt: warning: " << warning << '\n';
+    return !warning.empty();
+}
+
 void RequireComplete(const LoadedDocument& loaded, const std::filesystem::path& file) {
     if (loaded.TruncatedTable) throw Failure(TruncationWarning(loaded, file) + "; not writing it");
 }

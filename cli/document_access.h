@@ -28,6 +28,10 @@ LoadedDocument LoadDocument(const std::filesystem::path& file);
 void RequireComplete(const LoadedDocument& loaded, const std::filesystem::path& file);
 // The warning for a document that was cut short, or an empty string.
 std::string TruncationWarning(const LoadedDocument& loaded, const std::filesystem::path& file);
+// Writes that warning to standard error when the document was cut short;
+// whether it was.
+bool WarnIfTruncated(const LoadedDocument& loaded, const std::filesystem::path& file,
+                     Context& context);
 
 // --mode, or by the file: a 16-bit file is always GTA IV, as in the editor.
 bool ChooseGtaSa(const Arguments& args, const GxtDocument& doc);

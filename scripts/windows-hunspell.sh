@@ -1,7 +1,7 @@
 # Hunspell for 64-bit Windows (mingw-w64) as a static library, built from
 # Debian's own source package of the libhunspell-dev that the Linux build
 # uses, into the same cache folder as Qt (scripts/windows-qt.sh, which this
-# needs sourced first for its private apt).
+# needs sourced first for its private apt and cache folders).
 #
 # Sourced by scripts/windows-check.sh and scripts/windows-release.sh, which
 # build it when it is missing (well under a minute: the library alone, no
@@ -20,12 +20,7 @@ hunspell_mingw_version() {
 }
 
 hunspell_mingw_cache() {
-  if [[ -n "${KORVAT_HUNSPELL_MINGW_CACHE:-}" ]]; then
-    printf '%s' "$KORVAT_HUNSPELL_MINGW_CACHE"
-  else
-    printf '%s/korvat-editor/hunspell-mingw-w64-%s' "${XDG_CACHE_HOME:-$HOME/.cache}" \
-      "$(hunspell_mingw_version | tr -c 'A-Za-z0-9.+\n-' '_')"
-  fi
+  mingw_cache_folder hunspell "$(hunspell_mingw_version)" "${KORVAT_HUNSPELL_MINGW_CACHE:-}"
 }
 
 hunspell_mingw_stamp() { printf '%s/korvat-hunspell-complete' "$(hunspell_mingw_cache)"; }

@@ -1,7 +1,7 @@
 # PCRE2 for 64-bit Windows (mingw-w64) as a static library, built from
 # Debian's own source package of the libpcre2-dev that the Linux build uses,
 # into the same cache folder as Qt (scripts/windows-qt.sh, which this needs
-# sourced first for its private apt).
+# sourced first for its private apt and cache folders).
 #
 # Sourced by scripts/windows-check.sh and scripts/windows-release.sh, which
 # build it when it is missing (about a minute: only the 8-bit library, no
@@ -20,12 +20,7 @@ pcre2_mingw_version() {
 }
 
 pcre2_mingw_cache() {
-  if [[ -n "${KORVAT_PCRE2_MINGW_CACHE:-}" ]]; then
-    printf '%s' "$KORVAT_PCRE2_MINGW_CACHE"
-  else
-    printf '%s/korvat-editor/pcre2-mingw-w64-%s' "${XDG_CACHE_HOME:-$HOME/.cache}" \
-      "$(pcre2_mingw_version | tr -c 'A-Za-z0-9.+\n-' '_')"
-  fi
+  mingw_cache_folder pcre2 "$(pcre2_mingw_version)" "${KORVAT_PCRE2_MINGW_CACHE:-}"
 }
 
 pcre2_mingw_stamp() { printf '%s/korvat-pcre2-complete' "$(pcre2_mingw_cache)"; }

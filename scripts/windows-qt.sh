@@ -18,14 +18,21 @@ qt_mingw_version() {
   dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null
 }
 
-qt_mingw_cache() {
-  if [[ -n "${KORVAT_QT_MINGW_CACHE:-}" ]]; then
-    printf '%s' "$KORVAT_QT_MINGW_CACHE"
+# The install folder of a library built here for mingw-w64 (Qt, and the
+# libraries of scripts/windows-pcre2.sh and scripts/windows-hunspell.sh):
+# OVERRIDE when set, else a folder under ~/.cache named after NAME and the
+# Debian VERSION it is built from.
+#   mingw_cache_folder NAME VERSION OVERRIDE
+mingw_cache_folder() {
+  if [[ -n "$3" ]]; then
+    printf '%s' "$3"
   else
-    printf '%s/korvat-editor/qt6-mingw-w64-%s' "${XDG_CACHE_HOME:-$HOME/.cache}" \
-      "$(qt_mingw_version | tr -c 'A-Za-z0-9.+\n-' '_')"
+    printf '%s/korvat-editor/%s-mingw-w64-%s' "${XDG_CACHE_HOME:-$HOME/.cache}" "$1" \
+      "$(printf '%s' "$2" | tr -c 'A-Za-z0-9.+\n-' '_')"
   fi
 }
+
+qt_mingw_cache() { mingw_cache_folder qt6 "$(qt_mingw_version)" "${KORVAT_QT_MINGW_CACHE:-}"; }
 
 qt_mingw_stamp() { printf '%s/korvat-qt-complete' "$(qt_mingw_cache)"; }
 

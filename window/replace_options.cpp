@@ -78,20 +78,7 @@ void TreplasF::ApplyChosen(const ReplacePreview& preview, const std::vector<bool
     ReplaceRun run;
     run.TablesSearched = preview.TablesSearched;
     for (const TextChange& change : changes) run.Changed.push_back(change.Entry);
-    if (!run.Changed.empty()) emit lastEntryReplaced(run.Changed.back());
-    ReplaceCount = static_cast<int>(run.Changed.size());
-    dialogs_.Message(this, QString::fromUtf8(ReplaceReport(run)));
-    emit reportShown();
-    EndRun();
-}
-
-void TreplasF::EndRun() {
-    ReplaBTN->setEnabled(true);
-    ExitBTN->setEnabled(true);
-    FindEdit->clear();
-    RepEdit->clear();
-    ReplaceCount = 0;
-    close();
+    EndRun(run);
 }
 
 }  // namespace korvat

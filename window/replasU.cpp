@@ -111,6 +111,10 @@ void TreplasF::ReplaBTNClick() {
     const ReplaceRun run =
         work_.ReplaceAll(start_table_, ui::QStringToBytes(FindEdit->text()), *replacement,
                          [this](const EntryRef& changed) { emit entryReplaced(changed); });
+    EndRun(run);
+}
+
+void TreplasF::EndRun(const ReplaceRun& run) {
     if (!run.Changed.empty()) emit lastEntryReplaced(run.Changed.back());
     ReplaceCount = static_cast<int>(run.Changed.size());
     dialogs_.Message(this, QString::fromUtf8(ReplaceReport(run)));

@@ -65,7 +65,8 @@ class TreplasF : public QDialog {
     void PreviewBTNClick();
     // Applies the chosen hits as one change and reports as Replace All does.
     void ApplyChosen(const ReplacePreview& preview, const std::vector<bool>& chosen);
-    void EndRun();
+    // Reports the run, then empties the edits and closes the dialog.
+    void EndRun(const ReplaceRun& run);
 
     int ReplaceCount = 0;  // entries changed by the current run
 
